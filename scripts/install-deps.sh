@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian packages needed to build, run and test lab14, if any
+# are missing. As root it uses apt-get directly, otherwise sudo; without
+# either it prints the command to run and stops.
+set -euo pipefail
+
+packages=(
+    cmake
+    g++
+    make
+    qt6-base-dev        # Qt 6 Widgets and Qt Test, with moc/rcc (qt6-base-dev-tools)
+    libgl-dev           # needed by Qt's CMake package for Qt6::Gui
+    fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
+)
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "install-deps: not a Debian system; make sure CMake 3.25+, a C++17 compiler and Qt 6 Widgets are installed." >&2
+    exit 0
+fi
+
+missing=()
+for pkg in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$pkg")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+# sudo is usable when it needs no password, or when someone is there to type it.
+can_sudo() {
+    command -v sudo >/dev/null 2>&1 || return 1
+    sudo -n true 2>/dev/null || [ -t 0 ]
+}
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if [ "$(id -u)" -eq 0 ]; then
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
+elif can_sudo; then
+    sudo apt-get update
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+else
+    echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
+    echo "install-deps: install them as root, then run make again:" >&2
+    echo "    sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+inline const QString ApplicationTitle = QStringLiteral("ЛАБОРАТОРНАЯ РАБОТА");
+
+// The program's QApplication: catches, as a last resort, an exception that
+// escaped an event handler and shows it in the standard error box.
+class Application : public QApplication {
+public:
+    Application(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// Ends the program: every modal run ends at its next turn, then the event
+// loop. Asks nothing and saves nothing.
+void Terminate();
+bool IsTerminated();
+// Marks the start and end of the application's own event loop, so that
+// Terminate() knows whether there is one to stop.
+int RunEventLoop();
+
+// Standard error box: the error's message with a full stop appended when its
+// last character sorts after '.', caption ApplicationTitle, error icon, OK.
+QString StandardErrorText(const QString &message);
+void ShowStandardError(const std::exception &error);
+
+// A message box with the caption "Ошибка", OK and no icon.
+void ShowErrorMessage(const QString &text);
+
+// Wraps an event handler so that an exception ends the handler, not the
+// program: it is shown in the standard error box and the event loop goes on.
+template <class Function>
+auto Guarded(Function function)
+{
+    return [function] {
+        try {
+            function();
+        } catch (const std::exception &error) {
+            ShowStandardError(error);
+        }
+    };
+}
+
+// Connects a signal to a member handler that takes no arguments, through Guarded.
+template <class Sender, class Signal, class Receiver>
+void ConnectHandler(Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*handler)())
+{
+    QObject::connect(sender, signal, receiver, Guarded([receiver, handler] { (receiver->*handler)(); }));
+}

@@ -1,0 +1,150 @@
+#include "form.h"
+
+#include "application.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+// The runs under way, innermost last.
+std::vector<BaseForm *> modalStack;
+} // namespace
+
+BaseForm::BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | (titleBar == TitleBar::CloseButton
+                                  ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                  : Qt::WindowFlags()))
+{
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    Paint(this, Teal, Qt::black);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(clientSize.width() / 2, clientSize.height() / 2));
+    }
+}
+
+BaseForm::~BaseForm()
+{
+    modalStack.erase(std::remove(modalStack.begin(), modalStack.end(), this), modalStack.end());
+}
+
+int BaseForm::ShowModal()
+{
+    m_modalResult = mrNone;
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && window->isEnabled()) {
+            window->setEnabled(false);
+            disabled.emplace_back(window);
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+
+    QEventLoop loop;
+    m_loop = &loop;
+    modalStack.push_back(this);
+    if (!IsTerminated())
+        loop.exec(QEventLoop::DialogExec);
+    modalStack.erase(std::remove(modalStack.begin(), modalStack.end(), this), modalStack.end());
+    m_loop = nullptr;
+
+    for (const QPointer<QWidget> &window : disabled)
+        if (window)
+            window->setEnabled(true);
+    hide();
+    return m_modalResult;
+}
+
+void BaseForm::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != mrNone && m_loop)
+        m_loop->exit();
+}
+
+void BaseForm::EndAllModalRuns()
+{
+    for (BaseForm *form : modalStack)
+        form->m_loop->exit();
+}
+
+void BaseForm::SetDefaultButton(QPushButton *button)
+{
+    m_defaultButton = button;
+    button->setDefault(true);
+}
+
+void BaseForm::SetCancelButton(QPushButton *button)
+{
+    m_cancelButton = button;
+}
+
+void BaseForm::SetButtonModalResult(QPushButton *button, int result)
+{
+    connect(button, &QPushButton::clicked, this, [this, result] { SetModalResult(result); });
+}
+
+void BaseForm::CloseRequested()
+{
+    hide();
+}
+
+void BaseForm::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        // From the window manager: a disabled window stays inert; an enabled
+        // one decides for itself.
+        event->ignore();
+        if (isEnabled())
+            Guarded([this] { CloseRequested(); })();
+        return;
+    }
+    // close() from the program hides the window; in a modal run it ends the run.
+    if (m_loop && m_modalResult == mrNone)
+        SetModalResult(mrCancel);
+    event->accept();
+}
+
+void BaseForm::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *target = nullptr;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            target = qobject_cast<QPushButton *>(focusWidget());
+            if (!target)
+                target = m_defaultButton;
+        } else if (event->key() == Qt::Key_Escape) {
+            target = m_cancelButton;
+        }
+    }
+    if (target && target->isEnabled() && target->isVisible()) {
+        target->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+}
+
+void Paint(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QEventLoop;
+class QPushButton;
+
+// Modal results of a window, as buttons carry them.
+enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
+
+inline const QColor Teal(0x00, 0x80, 0x80);
+inline const QColor Navy(0x00, 0x00, 0x80);
+inline const QColor Silver(0xC0, 0xC0, 0xC0);
+
+// A fixed-size top-level window of the program, centred on the screen, with a
+// default and a cancel button, and modal runs.
+//
+// Modal run: at its start every other window that is visible and enabled is
+// disabled; windows shown later stay usable. The run ends when the modal
+// result becomes non-zero or the program terminates; then exactly the windows
+// it disabled are enabled again and this window is hidden. A window disabled
+// by a run ignores the window manager's close request too.
+class BaseForm : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class TitleBar { NoButtons, CloseButton };
+
+    BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar);
+    ~BaseForm() override;
+
+    int ShowModal();
+    bool InModalRun() const { return m_loop != nullptr; }
+    int ModalResult() const { return m_modalResult; }
+    void SetModalResult(int result);
+    static void EndAllModalRuns();
+
+    // Enter presses the default button (or the focused button), Escape the cancel button.
+    void SetDefaultButton(QPushButton *button);
+    void SetCancelButton(QPushButton *button);
+    // Pressing the button sets this window's modal result.
+    void SetButtonModalResult(QPushButton *button, int result);
+
+protected:
+    // What a window manager's close request (title-bar close, Alt+F4) does on
+    // an enabled window; by default it hides the window like close().
+    virtual void CloseRequested();
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int m_modalResult = mrNone;
+    QEventLoop *m_loop = nullptr;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QPushButton> m_cancelButton;
+};
+
+// Places a child widget at left, top with the given size.
+void Place(QWidget *widget, int left, int top, int width, int height);
+// Fills a widget's background with a colour and sets its text colour.
+void Paint(QWidget *widget, const QColor &background, const QColor &text);

@@ -18,7 +18,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: build
-	@echo "lab14 has no windows yet."
+	@$(BUILD_DIR)/lab14
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)

@@ -1,0 +1,191 @@
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "controls.h"
+#include "model/screening.h"
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "platform/fonts.h"
+#include "platform/keydown.h"
+#include "platform/picturebutton.h"
+#include "platform/resultsgrid.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTimer>
+
+TForm1 *Form1 = nullptr;
+int EntryCounter = 0;
+
+TForm1::TForm1()
+    : BaseForm(QStringLiteral("Лабораторная работа №14 (Часть I)"), QSize(654, 202), TitleBar::NoButtons)
+{
+    setFont(UiFont(Face::SansSerif, 10));
+
+    Splitter1 = new QFrame(this);
+    Place(Splitter1, 0, 0, 2, 202);
+    Splitter1->setCursor(Qt::SplitHCursor);
+
+    createCableGroup();
+    createResultsGroup();
+    createButtons();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    ConnectHandler(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+
+    FormCreate();
+}
+
+void TForm1::createCableGroup()
+{
+    GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, 13, 13, 150, 100);
+    GroupBox1->setFont(UiFont(Face::SansSerif, 16));
+    cb1 = CreateCableBox(GroupBox1, 13, 39, 118, 24);
+    ConnectHandler(cb1, &QComboBox::editTextChanged, this, &TForm1::cb1Change);
+    OnKeyDown(cb1, [this](int &key) { cb1KeyDown(key); });
+}
+
+void TForm1::createResultsGroup()
+{
+    gb2 = CreateGroupBox(QStringLiteral("Результаты измерения КЗД"), this, 163, 13, 478, 100);
+    gb2->setFont(UiFont(Face::SansSerif, 16));
+    sg1 = new ResultsGrid({100, 66, 64, 66, 66, 70}, {24, 24}, gb2);
+    sg1->setFont(UiFont(Face::SansSerif, 15, true));
+    Place(sg1, 21, 29, 441, 51);
+}
+
+void TForm1::createButtons()
+{
+    GroupBox3 = new QGroupBox(this);
+    Paint(GroupBox3, Teal, Qt::white);
+    GroupBox3->setFont(UiFont(Face::SansSerif, 16, true));
+    Place(GroupBox3, 16, 120, 625, 67);
+
+    const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
+    const QFont smallFont = UiFont(Face::SansSerif, 13, true);
+
+    BitBtn3 = new PictureButton(QStringLiteral("&Ввести частоты"), QStringLiteral(":/check.xpm"), GroupBox3);
+    BitBtn3->setFont(buttonFont);
+    Place(BitBtn3, 13, 28, 148, 26);
+    ConnectHandler(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    SetDefaultButton(BitBtn3);
+
+    BitBtn1 = new QPushButton(QStringLiteral("&Сброс"), GroupBox3);
+    BitBtn1->setFont(smallFont);
+    Place(BitBtn1, 181, 28, 92, 26);
+    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+
+    bb2 = new PictureButton(QStringLiteral("&Измерить"), QStringLiteral(":/walk.xpm"), GroupBox3);
+    bb2->setFont(buttonFont);
+    Place(bb2, 295, 28, 106, 26);
+    ConnectHandler(bb2, &QPushButton::clicked, this, &TForm1::bb2Click);
+
+    BitBtn2 = new PictureButton(QStringLiteral("&2 часть"), QStringLiteral(":/double_check.xpm"), GroupBox3);
+    BitBtn2->setFont(buttonFont);
+    Place(BitBtn2, 423, 28, 82, 26);
+    ConnectHandler(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+
+    BitBtn4 = new PictureButton(QStringLiteral("&Выход"), QStringLiteral(":/cross.xpm"), GroupBox3);
+    BitBtn4->setFont(smallFont);
+    Place(BitBtn4, 527, 28, 85, 26);
+    ConnectHandler(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+
+    setTabOrder(cb1, bb2);
+    setTabOrder(bb2, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, BitBtn4);
+    setTabOrder(BitBtn4, BitBtn1);
+}
+
+void TForm1::FormCreate()
+{
+    sg1->SetCell(0, 0, QStringLiteral("Параметр"));
+    sg1->SetCell(0, 1, QStringLiteral("     КЗД"));
+    FillScreeningTable();
+}
+
+void TForm1::Timer1Timer()
+{
+    bb2->setEnabled(!cb1->currentText().isEmpty());
+    cb1->setEnabled(lb1.Count() >= 5);
+}
+
+void TForm1::BitBtn3Click()
+{
+    BitBtn3->setEnabled(false);
+    lb1.Clear();
+    Form2->Edit1->clear();
+    Form2->setWindowTitle(EntryPrompt(lb1.Count()));
+    Form2->ShowOver(this);
+    EntryCounter = 0;
+}
+
+void TForm1::bb2Click()
+{
+    // The box is editable, so its text may name no cable at all.
+    const int row = CableIndex(cb1->currentText().toStdString());
+    if (row < 0) {
+        ShowErrorMessage(QStringLiteral("Выберите марку кабеля из списка"));
+        return;
+    }
+    BitBtn3->setEnabled(false);
+    for (int i = 0; i < 5; ++i) {
+        const int f = TextToInt(lb1[i].toStdString());
+        const int band = FrequencyBand(f);
+        sg1->SetCell(i + 1, 1, DisplayValue(ScreeningFactor(band, f, row)));
+    }
+}
+
+void TForm1::cb1Change()
+{
+    gb2->setTitle(QStringLiteral("Результаты измерения КЗД ") + cb1->currentText());
+}
+
+void TForm1::cb1KeyDown(int &key)
+{
+    if (key == Qt::Key_Delete)
+        key = Qt::Key_Escape;
+}
+
+void TForm1::BitBtn1Click()
+{
+    for (int column = 1; column <= 5; ++column) {
+        Form3->sg1->SetCell(column, 0, QString());
+        Form3->sg1->SetCell(column, 1, QString());
+        sg1->SetCell(column, 0, QString());
+        sg1->SetCell(column, 1, QString());
+    }
+    ClearCableBox(Form3->cb2);
+    ClearCableBox(Form3->cb1);
+    ClearCableBox(cb1);
+    BitBtn3->setEnabled(true);
+    lb1.Clear();
+    bb2->setEnabled(false);
+
+    // An entry under way starts again from value 1, so it completes only
+    // once five frequencies are in the list.
+    EntryCounter = 0;
+    if (Form2->isVisible())
+        Form2->setWindowTitle(EntryPrompt(lb1.Count()));
+}
+
+void TForm1::BitBtn4Click()
+{
+    Terminate();
+}
+
+void TForm1::BitBtn2Click()
+{
+    hide();
+    Form3->ShowModal();
+}
+
+void TForm1::CloseRequested()
+{
+    BitBtn4->click();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/picturebutton.h"
+#include "platform/valuelist.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QPushButton;
+class QTimer;
+class ResultsGrid;
+
+// Part I of the exercise: five frequencies, one cable, its screening factor
+// (КЗД) at each frequency.
+class TForm1 : public BaseForm {
+public:
+    TForm1();
+
+    QFrame *Splitter1;
+    QGroupBox *GroupBox1;
+    QComboBox *cb1;
+    QGroupBox *gb2;
+    ResultsGrid *sg1;
+    QGroupBox *GroupBox3;
+    PictureButton *BitBtn3;  // "&Ввести частоты"
+    QPushButton *BitBtn1;    // "&Сброс"
+    PictureButton *bb2;      // "&Измерить"
+    PictureButton *BitBtn2;  // "&2 часть"
+    PictureButton *BitBtn4;  // "&Выход"
+    ValueList lb1;           // the frequencies, as typed
+    QTimer *Timer1;
+
+    void FormCreate();
+    void Timer1Timer();
+    void BitBtn3Click();
+    void bb2Click();
+    void cb1Change();
+    void cb1KeyDown(int &key);
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void BitBtn2Click();
+
+protected:
+    void CloseRequested() override;
+
+private:
+    void createCableGroup();
+    void createResultsGroup();
+    void createButtons();
+};
+
+extern TForm1 *Form1;
+
+// Values the frequency dialog accepted since it was opened.
+extern int EntryCounter;

@@ -1,0 +1,43 @@
+#include "Unit2.h"
+
+#include "Unit1.h"
+#include "controls.h"
+
+TForm2 *Form2 = nullptr;
+
+namespace {
+
+EntrySettings frequencySettings()
+{
+    EntrySettings settings;
+    settings.clientSize = QSize(216, 80);
+    settings.editBox = QRect(7, 13, 98, 24);
+    settings.acceptButton = QRect(117, 13, 92, 27);
+    settings.cancelButton = QRect(117, 46, 92, 27);
+    settings.minimum = 50;
+    settings.maximum = 1000;
+    settings.rangeMessage = QStringLiteral("Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
+    settings.unitSuffix = QStringLiteral("Гц");
+    settings.selectBeforeConvert = true;
+    return settings;
+}
+
+} // namespace
+
+TForm2::TForm2()
+    : EntryDialog(frequencySettings(), EntryOwner{Form1->lb1, Form1->sg1, Form1->BitBtn3}),
+      Edit1(EditBox())
+{
+    FormCreate();
+}
+
+void TForm2::FormCreate()
+{
+    EntryCounter = 0;
+    setWindowTitle(EntryPrompt(Form1->lb1.Count()));
+}
+
+void TForm2::ValueAccepted()
+{
+    ++EntryCounter;
+}

@@ -1,0 +1,156 @@
+#include "Unit3.h"
+
+#include "Unit1.h"
+#include "Unit4.h"
+#include "controls.h"
+#include "model/sheath.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/keydown.h"
+#include "platform/picturebutton.h"
+#include "platform/resultsgrid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3()
+    : BaseForm(QStringLiteral("Часть II"), QSize(685, 208), TitleBar::NoButtons)
+{
+    setFont(UiFont(Face::SansSerif, 10));
+
+    createCableGroup();
+    createResultsGroup();
+    createButtons();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    ConnectHandler(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    Timer1->start();
+
+    FormCreate();
+}
+
+void TForm3::createCableGroup()
+{
+    const QFont labelFont = UiFont(Face::SansSerif, 11, true);
+    GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, 13, 7, 183, 117);
+    GroupBox1->setFont(UiFont(Face::SansSerif, 15, true));
+    Label2 = CreateLabel(QStringLiteral("влияющий"), GroupBox1, 33, 20, labelFont);
+    cb2 = CreateCableBox(GroupBox1, 33, 33, 117, 24);
+    Label2->setBuddy(cb2);
+    OnKeyDown(cb2, [this](int &key) { cb2KeyDown(key); });
+    Label3 = CreateLabel(QStringLiteral("подверженный"), GroupBox1, 33, 65, labelFont);
+    cb1 = CreateCableBox(GroupBox1, 33, 78, 117, 24);
+    Label3->setBuddy(cb1);
+    OnKeyDown(cb1, [this](int &key) { cb1KeyDown(key); });
+}
+
+void TForm3::createResultsGroup()
+{
+    GroupBox2 = CreateGroupBox(QStringLiteral("Результаты измерения взаимного влияния между цепями"), this,
+                               195, 7, 478, 117);
+    GroupBox2->setFont(UiFont(Face::SansSerif, 15, true));
+    // The last letter is a Latin B.
+    Label1 = CreateLabel(QStringLiteral("Напряжения на выходе генератора и оболочки, B"), GroupBox2, 78, 33,
+                         UiFont(Face::SansSerif, 11, true));
+    sg1 = new ResultsGrid({89, 64, 64, 64, 64, 64}, {28, 27}, GroupBox2);
+    sg1->setFont(UiFont(Face::SansSerif, 15, true));
+    Place(sg1, 39, 46, 420, 58);
+}
+
+void TForm3::createButtons()
+{
+    GroupBox3 = new QGroupBox(this);
+    Paint(GroupBox3, Teal, Qt::black);
+    const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
+    GroupBox3->setFont(buttonFont);
+    Place(GroupBox3, 13, 130, 660, 66);
+
+    BitBtn1 = new PictureButton(QStringLiteral("&Ввести напряжения"), QStringLiteral(":/check.xpm"), GroupBox3);
+    Place(BitBtn1, 21, 26, 180, 27);
+    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    SetDefaultButton(BitBtn1);
+
+    Bb1 = new PictureButton(QStringLiteral("&Измерить"), QStringLiteral(":/walk.xpm"), GroupBox3);
+    Place(Bb1, 219, 26, 110, 27);
+    ConnectHandler(Bb1, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
+
+    BitBtn2 = new PictureButton(QStringLiteral("&Возврат к 1 части"), QStringLiteral(":/arrows.xpm"), GroupBox3);
+    Place(BitBtn2, 351, 26, 178, 27);
+    ConnectHandler(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+
+    BitBtn4 = new PictureButton(QStringLiteral("&Выход"), QStringLiteral(":/cross.xpm"), GroupBox3);
+    Place(BitBtn4, 552, 26, 89, 27);
+    SetButtonModalResult(BitBtn4, mrAbort);
+    ConnectHandler(BitBtn4, &QPushButton::clicked, this, &TForm3::BitBtn4Click);
+
+    setTabOrder(cb1, cb2);
+    setTabOrder(cb2, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn4);
+    setTabOrder(BitBtn4, Bb1);
+    setTabOrder(Bb1, BitBtn1);
+}
+
+void TForm3::FormCreate()
+{
+    sg1->SetCell(0, 0, QStringLiteral("U вых, В"));
+    sg1->SetCell(0, 1, QStringLiteral("U об, В"));
+}
+
+void TForm3::Timer1Timer()
+{
+    Bb1->setEnabled(!cb1->currentText().isEmpty() && !cb2->currentText().isEmpty() && ListBox1.Count() >= 5);
+}
+
+void TForm3::BitBtn1Click()
+{
+    BitBtn1->setEnabled(false);
+    ListBox1.Clear();
+    Form4->setWindowTitle(EntryPrompt(ListBox1.Count()));
+    Form4->ShowOver(this);
+}
+
+void TForm3::BitBtn3Click()
+{
+    // Only the affected cable enters the computation; the box is editable,
+    // so its text may name no cable at all.
+    const int group = CableGroup(cb1->currentText().toStdString());
+    if (group < 0) {
+        ShowErrorMessage(QStringLiteral("Выберите марку кабеля из списка"));
+        return;
+    }
+    for (int i = 0; i < 5; ++i)
+        sg1->SetCell(i + 1, 1, DisplayValue(SheathVoltage(group, ListBox1[i].toStdString())));
+}
+
+void TForm3::cb1KeyDown(int &key)
+{
+    if (key == Qt::Key_Delete)
+        key = Qt::Key_Escape;
+}
+
+void TForm3::cb2KeyDown(int &key)
+{
+    if (key == Qt::Key_Delete)
+        key = Qt::Key_Escape;
+}
+
+void TForm3::BitBtn2Click()
+{
+    Form1->show();
+    close();
+}
+
+void TForm3::BitBtn4Click()
+{
+    Terminate();
+}
+
+void TForm3::CloseRequested()
+{
+    BitBtn4->click();
+}

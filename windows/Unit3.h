@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/picturebutton.h"
+#include "platform/valuelist.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QTimer;
+class ResultsGrid;
+
+// Part II of the exercise: five generator voltages, the influencing and the
+// affected cable, the voltage on the sheath for each generator voltage.
+class TForm3 : public BaseForm {
+public:
+    TForm3();
+
+    QGroupBox *GroupBox1;
+    QLabel *Label2;
+    QComboBox *cb2;          // influencing cable
+    QLabel *Label3;
+    QComboBox *cb1;          // affected cable
+    QGroupBox *GroupBox2;
+    QLabel *Label1;
+    ResultsGrid *sg1;
+    QGroupBox *GroupBox3;
+    PictureButton *BitBtn1;  // "&Ввести напряжения"
+    PictureButton *Bb1;      // "&Измерить"
+    PictureButton *BitBtn2;  // "&Возврат к 1 части"
+    PictureButton *BitBtn4;  // "&Выход"
+    ValueList ListBox1;      // the generator voltages, as typed
+    QTimer *Timer1;
+
+    void FormCreate();
+    void Timer1Timer();
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void cb1KeyDown(int &key);
+    void cb2KeyDown(int &key);
+    void BitBtn2Click();
+    void BitBtn4Click();
+
+protected:
+    void CloseRequested() override;
+
+private:
+    void createCableGroup();
+    void createResultsGroup();
+    void createButtons();
+};
+
+extern TForm3 *Form3;

@@ -1,0 +1,88 @@
+#include "entrydialog.h"
+
+#include "controls.h"
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "platform/fonts.h"
+#include "platform/picturebutton.h"
+#include "platform/resultsgrid.h"
+#include "platform/valuelist.h"
+
+#include <QLineEdit>
+#include <QWindow>
+
+namespace {
+constexpr int ValuesPerEntry = 5;
+} // namespace
+
+EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
+    : BaseForm(EntryPrompt(owner.values.Count()), settings.clientSize, TitleBar::NoButtons),
+      m_settings(settings), m_owner(owner)
+{
+    setFont(UiFont(Face::SansSerif, 10));
+    const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
+
+    m_edit = new QLineEdit(this);
+    m_edit->setFont(buttonFont);
+    m_edit->setGeometry(settings.editBox);
+
+    BitBtn1 = new PictureButton(QStringLiteral("&Ввести"), QStringLiteral(":/check.xpm"), this);
+    BitBtn1->setFont(buttonFont);
+    BitBtn1->setGeometry(settings.acceptButton);
+    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &EntryDialog::BitBtn1Click);
+    SetDefaultButton(BitBtn1);
+
+    BitBtn2 = new PictureButton(QStringLiteral("&Отмена"), QStringLiteral(":/no.xpm"), this);
+    BitBtn2->setFont(buttonFont);
+    BitBtn2->setGeometry(settings.cancelButton);
+    ConnectHandler(BitBtn2, &QPushButton::clicked, this, &EntryDialog::BitBtn2Click);
+    SetCancelButton(BitBtn2);
+
+    setTabOrder(m_edit, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    m_edit->setFocus();
+}
+
+void EntryDialog::BitBtn1Click()
+{
+    if (m_settings.selectBeforeConvert)
+        m_edit->selectAll();
+    const int value = TextToInt(m_edit->text().toStdString());
+    if (value < m_settings.minimum || value > m_settings.maximum) {
+        ShowErrorMessage(m_settings.rangeMessage);
+        m_edit->selectAll();
+        return;
+    }
+    m_edit->selectAll();
+    ValueList &values = m_owner.values;
+    values.Add(m_edit->text());
+    setWindowTitle(EntryPrompt(values.Count()));
+    ValueAccepted();
+    if (values.Count() >= ValuesPerEntry) {
+        hide();
+        for (int column = 1; column <= ValuesPerEntry; ++column)
+            m_owner.grid->SetCell(column, 0, values[column - 1] + m_settings.unitSuffix);
+    }
+}
+
+void EntryDialog::BitBtn2Click()
+{
+    m_owner.entryButton->setEnabled(true);
+    m_owner.values.Clear();
+    hide();
+}
+
+void EntryDialog::ShowOver(QWidget *opener)
+{
+    winId();
+    opener->winId();
+    windowHandle()->setTransientParent(opener->windowHandle());
+    show();
+    raise();
+    activateWindow();
+}
+
+void EntryDialog::CloseRequested()
+{
+    BitBtn2->click();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <QRect>
+#include <QString>
+
+class PictureButton;
+class QLineEdit;
+class QPushButton;
+class ResultsGrid;
+class ValueList;
+
+// What tells the frequency and the voltage dialog apart.
+struct EntrySettings {
+    QSize clientSize;
+    QRect editBox, acceptButton, cancelButton;
+    int minimum, maximum;      // accepted range, inclusive
+    QString rangeMessage;
+    QString unitSuffix;        // appended to each value in row 0 of the owner's grid
+    bool selectBeforeConvert;  // select the edit text before converting it, or only after
+};
+
+// The owner's state the dialog works on.
+struct EntryOwner {
+    ValueList &values;
+    ResultsGrid *grid;
+    QPushButton *entryButton;
+};
+
+// A small dialog that collects five whole numbers one at a time into its
+// owner's value list, with a range check; after the fifth it hides itself and
+// writes the values with their unit into row 0 of the owner's grid. The owner
+// opens it non-modally with the prompt for value 1 as its caption.
+class EntryDialog : public BaseForm {
+public:
+    EntryDialog(const EntrySettings &settings, const EntryOwner &owner);
+
+    PictureButton *BitBtn1;  // "&Ввести"
+    PictureButton *BitBtn2;  // "&Отмена"
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    // Shows the dialog, not modally, kept above the window that opens it.
+    void ShowOver(QWidget *opener);
+
+protected:
+    QLineEdit *EditBox() const { return m_edit; }
+    // Called after a value has been appended to the owner's list.
+    virtual void ValueAccepted() {}
+    void CloseRequested() override;
+
+private:
+    EntrySettings m_settings;
+    EntryOwner m_owner;
+    QLineEdit *m_edit;
+};

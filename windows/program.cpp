@@ -1,0 +1,55 @@
+#include "program.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+
+#include <QIcon>
+#include <QStyleFactory>
+
+void SetUpApplication()
+{
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QApplication::setApplicationName(QStringLiteral("lab14"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.xpm")));
+    QApplication::setFont(UiFont(Face::SansSerif, 10));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void CreateForms()
+{
+    Form5 = new TForm5;
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+}
+
+void DestroyForms()
+{
+    delete Form4;
+    Form4 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    delete Form5;
+    Form5 = nullptr;
+}
+
+int RunProgram()
+{
+    SetUpApplication();
+    CreateForms();
+    Form5->show();
+    const int status = RunEventLoop();
+    DestroyForms();
+    return status;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// Application-wide look: style, icon, default font; no quitting when the
+// last window hides (the program ends by Terminate() or the start screen).
+void SetUpApplication();
+
+// Creates the five windows in their fixed order: Form5, Form1, Form2, Form3,
+// Form4; DestroyForms releases them in reverse.
+void CreateForms();
+void DestroyForms();
+
+// The whole program: set-up, the windows, the start screen, the event loop.
+int RunProgram();

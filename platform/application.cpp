@@ -12,6 +12,9 @@ bool inEventLoop = false;
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The program ends by Terminate() or by closing the start screen, never
+    // because its last visible window was hidden.
+    setQuitOnLastWindowClosed(false);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -30,6 +33,11 @@ void Terminate()
     BaseForm::EndAllModalRuns();
     if (inEventLoop)
         QCoreApplication::exit(0);
+}
+
+void ResetTermination()
+{
+    terminated = false;
 }
 
 bool IsTerminated()

@@ -21,6 +21,8 @@ public:
 // loop. Asks nothing and saves nothing.
 void Terminate();
 bool IsTerminated();
+// Forgets an earlier Terminate(), as a new run of the program begins.
+void ResetTermination();
 // Marks the start and end of the application's own event loop, so that
 // Terminate() knows whether there is one to stop.
 int RunEventLoop();

@@ -99,17 +99,23 @@ void BaseForm::CloseRequested()
     hide();
 }
 
+void BaseForm::Close()
+{
+    m_closing = true;
+    close();
+    m_closing = false;
+}
+
 void BaseForm::closeEvent(QCloseEvent *event)
 {
-    if (event->spontaneous()) {
-        // From the window manager: a disabled window stays inert; an enabled
-        // one decides for itself.
+    if (!m_closing) {
+        // From outside: a disabled window stays inert; an enabled one decides
+        // for itself.
         event->ignore();
         if (isEnabled())
             Guarded([this] { CloseRequested(); })();
         return;
     }
-    // close() from the program hides the window; in a modal run it ends the run.
     if (m_loop && m_modalResult == mrNone)
         SetModalResult(mrCancel);
     event->accept();

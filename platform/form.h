@@ -25,7 +25,7 @@ inline const QColor Silver(0xC0, 0xC0, 0xC0);
 // disabled; windows shown later stay usable. The run ends when the modal
 // result becomes non-zero or the program terminates; then exactly the windows
 // it disabled are enabled again and this window is hidden. A window disabled
-// by a run ignores the window manager's close request too.
+// by a run ignores a close request too.
 class BaseForm : public QWidget {
     Q_OBJECT
 
@@ -36,6 +36,10 @@ public:
     ~BaseForm() override;
 
     int ShowModal();
+    // Closes the window from the program: hides it and ends its modal run.
+    // Every other close event is a request from outside, such as the window
+    // manager's, and goes to CloseRequested().
+    void Close();
     bool InModalRun() const { return m_loop != nullptr; }
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int result);
@@ -48,8 +52,8 @@ public:
     void SetButtonModalResult(QPushButton *button, int result);
 
 protected:
-    // What a window manager's close request (title-bar close, Alt+F4) does on
-    // an enabled window; by default it hides the window like close().
+    // What a close request from outside (title-bar close, Alt+F4) does on an
+    // enabled window; by default it hides the window.
     virtual void CloseRequested();
 
     void closeEvent(QCloseEvent *event) override;
@@ -57,6 +61,7 @@ protected:
 
 private:
     int m_modalResult = mrNone;
+    bool m_closing = false;
     QEventLoop *m_loop = nullptr;
     QPointer<QPushButton> m_defaultButton;
     QPointer<QPushButton> m_cancelButton;

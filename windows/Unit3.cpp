@@ -142,7 +142,7 @@ void TForm3::cb2KeyDown(int &key)
 void TForm3::BitBtn2Click()
 {
     Form1->show();
-    close();
+    Close();
 }
 
 void TForm3::BitBtn4Click()

@@ -18,11 +18,11 @@ void SetUpApplication()
     QApplication::setApplicationName(QStringLiteral("lab14"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.xpm")));
     QApplication::setFont(UiFont(Face::SansSerif, 10));
-    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void CreateForms()
 {
+    ResetTermination();
     Form5 = new TForm5;
     Form1 = new TForm1;
     Form2 = new TForm2;

@@ -1,11 +1,10 @@
 #pragma once
 
-// Application-wide look: style, icon, default font; no quitting when the
-// last window hides (the program ends by Terminate() or the start screen).
+// Application-wide look: style, icon, default font.
 void SetUpApplication();
 
 // Creates the five windows in their fixed order: Form5, Form1, Form2, Form3,
-// Form4; DestroyForms releases them in reverse.
+// Form4, as a new run of the program; DestroyForms releases them in reverse.
 void CreateForms();
 void DestroyForms();
 

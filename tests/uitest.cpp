@@ -1,0 +1,121 @@
+#include "uitest.h"
+
+#include "model/cables.h"
+#include "windows/entrydialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWindow>
+
+QDebug operator<<(QDebug debug, const ShownBox &box)
+{
+    return debug << box.caption << box.text << box.icon;
+}
+
+char *toString(const ShownBox &box)
+{
+    return QTest::toString(QStringLiteral("[%1] %2 (icon %3)").arg(box.caption, box.text).arg(box.icon));
+}
+
+void UiTest::init()
+{
+    CreateForms();
+    m_boxes.clear();
+    m_boxWatcher.setInterval(5);
+    connect(&m_boxWatcher, &QTimer::timeout, this, &UiTest::answerBoxes, Qt::UniqueConnection);
+    m_boxWatcher.start();
+}
+
+void UiTest::cleanup()
+{
+    m_boxWatcher.stop();
+    const QList<ShownBox> unexpected = takeBoxes();
+    DestroyForms();
+    for (const ShownBox &box : unexpected)
+        qWarning() << "unexpected message box:" << box;
+    QVERIFY2(unexpected.isEmpty(), "the program showed a message box the test did not expect");
+}
+
+void UiTest::answerBoxes()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    m_boxes.append({box->windowTitle(), box->text(), box->icon()});
+    box->button(QMessageBox::Ok)->click();
+}
+
+QList<ShownBox> UiTest::takeBoxes()
+{
+    return std::exchange(m_boxes, {});
+}
+
+void UiTest::tick()
+{
+    QTest::qWait(40);
+}
+
+void UiTest::later(std::function<void()> f, int ms)
+{
+    QTimer::singleShot(ms, qApp, std::move(f));
+}
+
+ShownBox UiTest::errorBox(const QString &text)
+{
+    return {QStringLiteral("Ошибка"), text, QMessageBox::NoIcon};
+}
+
+ShownBox UiTest::standardError(const QString &text)
+{
+    return {ApplicationTitle, text, QMessageBox::Critical};
+}
+
+void UiTest::enter(EntryDialog *dialog, const QString &text)
+{
+    auto *edit = dialog->findChild<QLineEdit *>();
+    edit->setText(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void UiTest::enterAll(EntryDialog *dialog, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        enter(dialog, text);
+}
+
+void UiTest::type(QWidget *widget, const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+}
+
+void UiTest::choose(QComboBox *box, const QString &cable)
+{
+    const int index = box->findText(cable);
+    QVERIFY2(index >= 0, qPrintable(cable));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void UiTest::requestClose(QWidget *window)
+{
+    window->winId();
+    window->windowHandle()->close();
+}
+
+void UiTest::click(QWidget *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+const QStringList &UiTest::cables()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (std::string_view name : CableList)
+            list << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        return list;
+    }();
+    return names;
+}

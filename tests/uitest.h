@@ -1,0 +1,85 @@
+#pragma once
+
+// Shared fixture of the window tests: a fresh set of the five windows for
+// every test, message boxes answered and recorded instead of left waiting,
+// and small helpers to drive the windows as a student would.
+
+#include "platform/application.h"
+#include "windows/program.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+class QComboBox;
+class EntryDialog;
+
+// A message box the program showed: caption, text and icon.
+struct ShownBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    bool operator==(const ShownBox &other) const
+    {
+        return caption == other.caption && text == other.text && icon == other.icon;
+    }
+};
+QDebug operator<<(QDebug debug, const ShownBox &box);
+char *toString(const ShownBox &box);
+
+class UiTest : public QObject {
+    Q_OBJECT
+
+protected:
+    // Boxes shown since the last call, in order; each one was answered with OK.
+    QList<ShownBox> takeBoxes();
+
+    // Lets the windows' 10 ms timers tick a few times.
+    static void tick();
+    // Runs f from the event loop that is running shortly, such as a modal run.
+    static void later(std::function<void()> f, int ms = 0);
+
+    static ShownBox errorBox(const QString &text);     // caption "Ошибка", no icon
+    static ShownBox standardError(const QString &text);  // application title, error icon
+
+    // Types a text into a dialog's edit box and presses Enter.
+    static void enter(EntryDialog *dialog, const QString &text);
+    static void enterAll(EntryDialog *dialog, const QStringList &texts);
+    // Types a text key by key, Cyrillic letters included.
+    static void type(QWidget *widget, const QString &text);
+    // Chooses a cable from a box's list, as a click in the drop-down does.
+    static void choose(QComboBox *box, const QString &cable);
+    // A close request from outside, as the window manager's (title-bar close, Alt+F4).
+    static void requestClose(QWidget *window);
+    static void click(QWidget *button);
+
+    static const QStringList &cables();
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    void answerBoxes();
+
+    QTimer m_boxWatcher;
+    QList<ShownBox> m_boxes;
+};
+
+// main() of a window test: offscreen unless told otherwise, the program's
+// own QApplication (with its last-resort error box) and its look.
+#define LAB14_UI_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        Application app(argc, argv);                                                               \
+        SetUpApplication();                                                                        \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

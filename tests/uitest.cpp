@@ -30,6 +30,7 @@ void UiTest::init()
 void UiTest::cleanup()
 {
     m_boxWatcher.stop();
+    m_failSafe.stop();
     const QList<ShownBox> unexpected = takeBoxes();
     DestroyForms();
     for (const ShownBox &box : unexpected)
@@ -59,6 +60,21 @@ void UiTest::tick()
 void UiTest::later(std::function<void()> f, int ms)
 {
     QTimer::singleShot(ms, qApp, std::move(f));
+}
+
+void UiTest::runModal(const std::function<void()> &start, const std::function<void()> &inside)
+{
+    m_failSafe.setSingleShot(true);
+    m_failSafe.setInterval(10000);
+    m_failSafe.callOnTimeout(this, [] {
+        QTest::qFail("a modal run did not end", __FILE__, __LINE__);
+        Terminate();
+    });
+    m_failSafe.start();
+    later(inside);
+    start();
+    m_failSafe.stop();
+    disconnect(&m_failSafe, nullptr, this, nullptr);
 }
 
 ShownBox UiTest::errorBox(const QString &text)

@@ -43,6 +43,10 @@ protected:
     static void tick();
     // Runs f from the event loop that is running shortly, such as a modal run.
     static void later(std::function<void()> f, int ms = 0);
+    // Runs f, which starts a modal run, with the steps queued to run inside
+    // it. Should the run still be going after a few seconds, the test fails
+    // and the program is terminated, so that the run ends instead of hanging.
+    void runModal(const std::function<void()> &start, const std::function<void()> &inside);
 
     static ShownBox errorBox(const QString &text);     // caption "Ошибка", no icon
     static ShownBox standardError(const QString &text);  // application title, error icon
@@ -68,6 +72,7 @@ private:
     void answerBoxes();
 
     QTimer m_boxWatcher;
+    QTimer m_failSafe;
     QList<ShownBox> m_boxes;
 };
 

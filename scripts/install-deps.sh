@@ -8,8 +8,7 @@ packages=(
     cmake
     g++
     make
-    qt6-base-dev        # Qt 6 Widgets and Qt Test, with moc/rcc (qt6-base-dev-tools)
-    libgl-dev           # needed by Qt's CMake package for Qt6::Gui
+    qt6-base-dev        # Qt 6 Widgets and Qt Test, moc and rcc, the offscreen platform
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
 )

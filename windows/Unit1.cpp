@@ -46,6 +46,7 @@ void TForm1::createCableGroup()
     GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, 13, 13, 150, 100);
     GroupBox1->setFont(UiFont(Face::SansSerif, 16));
     cb1 = CreateCableBox(GroupBox1, 13, 39, 118, 24);
+    cb1->setAccessibleName(GroupBox1->title());
     ConnectHandler(cb1, &QComboBox::editTextChanged, this, &TForm1::cb1Change);
     OnKeyDown(cb1, [this](int &key) { cb1KeyDown(key); });
 }
@@ -56,6 +57,7 @@ void TForm1::createResultsGroup()
     gb2->setFont(UiFont(Face::SansSerif, 16));
     sg1 = new ResultsGrid({100, 66, 64, 66, 66, 70}, {24, 24}, gb2);
     sg1->setFont(UiFont(Face::SansSerif, 15, true));
+    sg1->setAccessibleName(gb2->title());
     Place(sg1, 21, 29, 441, 51);
 }
 

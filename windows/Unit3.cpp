@@ -59,6 +59,7 @@ void TForm3::createResultsGroup()
                          UiFont(Face::SansSerif, 11, true));
     sg1 = new ResultsGrid({89, 64, 64, 64, 64, 64}, {28, 27}, GroupBox2);
     sg1->setFont(UiFont(Face::SansSerif, 15, true));
+    sg1->setAccessibleName(GroupBox2->title());
     Place(sg1, 39, 46, 420, 58);
 }
 

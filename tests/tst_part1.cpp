@@ -15,14 +15,6 @@
 class TestPartI : public UiTest {
     Q_OBJECT
 
-    static QStringList row(ResultsGrid *grid, int r)
-    {
-        QStringList cells;
-        for (int c = 1; c <= 5; ++c)
-            cells << grid->Cell(c, r);
-        return cells;
-    }
-
     // "&Ввести частоты" and five accepted frequencies.
     void enterFrequencies(const QStringList &texts)
     {

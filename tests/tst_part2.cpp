@@ -16,14 +16,6 @@
 class TestPartII : public UiTest {
     Q_OBJECT
 
-    static QStringList row(ResultsGrid *grid, int r)
-    {
-        QStringList cells;
-        for (int c = 1; c <= 5; ++c)
-            cells << grid->Cell(c, r);
-        return cells;
-    }
-
     static void enterVoltages(const QStringList &texts)
     {
         click(Form3->BitBtn1);

@@ -1,6 +1,6 @@
 #include "uitest.h"
 
-#include "model/cables.h"
+#include "platform/resultsgrid.h"
 #include "windows/entrydialog.h"
 
 #include <QAbstractButton>
@@ -125,13 +125,10 @@ void UiTest::click(QWidget *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-const QStringList &UiTest::cables()
+QStringList UiTest::row(ResultsGrid *grid, int r)
 {
-    static const QStringList names = [] {
-        QStringList list;
-        for (std::string_view name : CableList)
-            list << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        return list;
-    }();
-    return names;
+    QStringList cells;
+    for (int c = 1; c <= 5; ++c)
+        cells << grid->Cell(c, r);
+    return cells;
 }

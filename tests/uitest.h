@@ -18,6 +18,7 @@
 
 class QComboBox;
 class EntryDialog;
+class ResultsGrid;
 
 // A message box the program showed: caption, text and icon.
 struct ShownBox {
@@ -62,7 +63,8 @@ protected:
     static void requestClose(QWidget *window);
     static void click(QWidget *button);
 
-    static const QStringList &cables();
+    // Cells (1, r) to (5, r) of a results grid.
+    static QStringList row(ResultsGrid *grid, int r);
 
 private slots:
     void init();

@@ -33,10 +33,7 @@ TForm1::TForm1()
     createResultsGroup();
     createButtons();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(10);
-    ConnectHandler(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Timer1->start();
+    Timer1 = CreateTimer(this, &TForm1::Timer1Timer);
 
     FormCreate();
 }
@@ -150,8 +147,7 @@ void TForm1::cb1Change()
 
 void TForm1::cb1KeyDown(int &key)
 {
-    if (key == Qt::Key_Delete)
-        key = Qt::Key_Escape;
+    DeleteActsAsEscape(key);
 }
 
 void TForm1::BitBtn1Click()

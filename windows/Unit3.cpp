@@ -26,10 +26,7 @@ TForm3::TForm3()
     createResultsGroup();
     createButtons();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(10);
-    ConnectHandler(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
-    Timer1->start();
+    Timer1 = CreateTimer(this, &TForm3::Timer1Timer);
 
     FormCreate();
 }
@@ -130,14 +127,12 @@ void TForm3::BitBtn3Click()
 
 void TForm3::cb1KeyDown(int &key)
 {
-    if (key == Qt::Key_Delete)
-        key = Qt::Key_Escape;
+    DeleteActsAsEscape(key);
 }
 
 void TForm3::cb2KeyDown(int &key)
 {
-    if (key == Qt::Key_Delete)
-        key = Qt::Key_Escape;
+    DeleteActsAsEscape(key);
 }
 
 void TForm3::BitBtn2Click()

@@ -71,3 +71,9 @@ QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, con
     label->adjustSize();
     return label;
 }
+
+void DeleteActsAsEscape(int &key)
+{
+    if (key == Qt::Key_Delete)
+        key = Qt::Key_Escape;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/application.h"
+
 #include <QString>
+#include <QTimer>
 
 class QComboBox;
 class QFont;
@@ -26,3 +29,19 @@ QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, int left, int
 
 // A white label placed at left, top and sized to its text.
 QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font);
+
+// The key-down rule of the cable boxes: Delete acts as Escape, so it never
+// removes text; every other key edits as usual.
+void DeleteActsAsEscape(int &key);
+
+// The exercise windows' 10 ms timer, always running, which keeps the enabled
+// state of the controls in step with the window's state.
+template <class Form>
+QTimer *CreateTimer(Form *form, void (Form::*handler)())
+{
+    auto *timer = new QTimer(form);
+    timer->setInterval(10);
+    ConnectHandler(timer, &QTimer::timeout, form, handler);
+    timer->start();
+    return timer;
+}

@@ -79,7 +79,8 @@ private:
 };
 
 // main() of a window test: offscreen unless told otherwise, the program's
-// own QApplication (with its last-resort error box) and its look.
+// own QApplication (with its last-resort error box) and its look, and "."
+// as the decimal separator whatever the machine's locale.
 #define LAB14_UI_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
@@ -87,6 +88,7 @@ private:
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         Application app(argc, argv);                                                               \
         SetUpApplication();                                                                        \
+        QLocale::setDefault(QLocale::c());                                                         \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

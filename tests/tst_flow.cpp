@@ -104,7 +104,7 @@ private slots:
                      QVERIFY(!Form4->isEnabled());
                      requestClose(Form4);
                      QVERIFY(Form4->isVisible());
-                     QVERIFY(Form4->isEnabled() == false);
+                     QVERIFY(!Form4->isEnabled());
 
                      click(Form1->BitBtn3);
                      QVERIFY(Form2->isVisible());

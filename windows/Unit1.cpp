@@ -111,7 +111,7 @@ void TForm1::FormCreate()
 void TForm1::Timer1Timer()
 {
     bb2->setEnabled(!cb1->currentText().isEmpty());
-    cb1->setEnabled(lb1.Count() >= 5);
+    cb1->setEnabled(lb1.Count() >= ValuesPerEntry);
 }
 
 void TForm1::BitBtn3Click()
@@ -133,7 +133,7 @@ void TForm1::bb2Click()
         return;
     }
     BitBtn3->setEnabled(false);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < ValuesPerEntry; ++i) {
         const int f = TextToInt(lb1[i].toStdString());
         const int band = FrequencyBand(f);
         sg1->SetCell(i + 1, 1, DisplayValue(ScreeningFactor(band, f, row)));
@@ -152,7 +152,7 @@ void TForm1::cb1KeyDown(int &key)
 
 void TForm1::BitBtn1Click()
 {
-    for (int column = 1; column <= 5; ++column) {
+    for (int column = 1; column <= ValuesPerEntry; ++column) {
         Form3->sg1->SetCell(column, 0, QString());
         Form3->sg1->SetCell(column, 1, QString());
         sg1->SetCell(column, 0, QString());

@@ -101,7 +101,7 @@ void TForm3::FormCreate()
 
 void TForm3::Timer1Timer()
 {
-    Bb1->setEnabled(!cb1->currentText().isEmpty() && !cb2->currentText().isEmpty() && ListBox1.Count() >= 5);
+    Bb1->setEnabled(!cb1->currentText().isEmpty() && !cb2->currentText().isEmpty() && ListBox1.Count() >= ValuesPerEntry);
 }
 
 void TForm3::BitBtn1Click()
@@ -121,7 +121,7 @@ void TForm3::BitBtn3Click()
         ShowErrorMessage(QStringLiteral("Выберите марку кабеля из списка"));
         return;
     }
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < ValuesPerEntry; ++i)
         sg1->SetCell(i + 1, 1, DisplayValue(SheathVoltage(group, ListBox1[i].toStdString())));
 }
 

@@ -13,6 +13,10 @@ class QWidget;
 
 // Controls and texts the exercise windows share.
 
+// Each half of the exercise takes five values; they fill columns 1 to 5 of
+// the results grids.
+inline constexpr int ValuesPerEntry = 5;
+
 // "Введите N-ое значение", N being the number of the next value.
 QString EntryPrompt(int valuesEntered);
 

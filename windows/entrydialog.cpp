@@ -11,10 +11,6 @@
 #include <QLineEdit>
 #include <QWindow>
 
-namespace {
-constexpr int ValuesPerEntry = 5;
-} // namespace
-
 EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
     : BaseForm(EntryPrompt(owner.values.Count()), settings.clientSize, TitleBar::NoButtons),
       m_settings(settings), m_owner(owner)

@@ -4,6 +4,9 @@
 # either it prints the command to run and stops.
 set -euo pipefail
 
+# Usage: install-deps.sh [group ...]. Every run installs the packages that
+# build, run and test the program; a group names extra packages for one make
+# target (see the case below).
 packages=(
     cmake
     g++
@@ -12,6 +15,12 @@ packages=(
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
 )
+
+for group in "$@"; do
+    case "$group" in
+        *) echo "install-deps: unknown package group '$group'" >&2; exit 2 ;;
+    esac
+done
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "install-deps: not a Debian system; make sure CMake 3.25+, a C++17 compiler and Qt 6 Widgets are installed." >&2

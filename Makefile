@@ -4,7 +4,16 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test clean
+# `make test-sanitize`: every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (GCC, SANITIZE_DIR), then a bounded libFuzzer run
+# of the number conversions (Clang, FUZZ_DIR). `make fuzz` fuzzes for longer.
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_RUNS ?= 200000
+FUZZ_SEED ?= 1
+FUZZ_TIME ?= 600
+
+.PHONY: all deps configure build run test clean test-sanitize fuzz-build fuzz
 
 all: build
 
@@ -23,5 +32,22 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
+# Tests labelled nosanitize cannot run meaningfully in the sanitizer build.
+test-sanitize: fuzz-build
+	@cmake -S . -B $(SANITIZE_DIR) -DLAB14_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS) -LE nosanitize
+	@ctest --test-dir $(FUZZ_DIR) --output-on-failure --parallel $(JOBS) -L '^fuzz$$'
+
+fuzz-build:
+	@scripts/install-deps.sh sanitize
+	@cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ \
+	    -DFUZZ_RUNS=$(FUZZ_RUNS) -DFUZZ_SEED=$(FUZZ_SEED) -DFUZZ_TIME=$(FUZZ_TIME) >/dev/null
+	@cmake --build $(FUZZ_DIR) --parallel $(JOBS)
+
+# Each fuzz target for FUZZ_TIME seconds, side by side.
+fuzz: fuzz-build
+	@ctest --test-dir $(FUZZ_DIR) --output-on-failure --parallel $(JOBS) -L '^fuzz-long$$'
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

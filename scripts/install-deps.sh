@@ -18,6 +18,9 @@ packages=(
 
 for group in "$@"; do
     case "$group" in
+        # make test-sanitize, make fuzz: GCC's sanitizer runtimes come with g++;
+        # libFuzzer needs Clang and its runtime libraries (only recommended by clang).
+        sanitize) packages+=(clang libclang-rt-14-dev) ;;
         *) echo "install-deps: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

@@ -18,7 +18,7 @@ void SetUpApplication()
     QApplication::setApplicationName(QStringLiteral("lab14"));
     // The desktop entry the program is installed with, so that a desktop
     // shows the program's name and icon for its windows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("ru.lab14.Lab14"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LAB14_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(UiFont(Face::SansSerif, 10));
 }

@@ -2,7 +2,11 @@
 
 #include <QBitmap>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace {
 
@@ -17,6 +21,67 @@ QPixmap frame(const QPixmap &picture, int index, qreal ratio)
     return pixmap;
 }
 
+// The frames of a picture at 1x and, when there is one, at 2x. Any screen
+// scale above 100 % draws from the 2x frame, scaled down where the scale is
+// not 200 %; 100 % and below draw from the 1x frame.
+class PictureEngine : public QIconEngine {
+public:
+    PictureEngine(const QPixmap &frames, const QPixmap &sharpFrames)
+    {
+        for (int index = 0; index < 2; ++index) {
+            m_frames[index] = frame(frames, index, 1.0);
+            if (!sharpFrames.isNull())
+                m_sharp[index] = frame(sharpFrames, index, 2.0);
+        }
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const int index = mode == QIcon::Disabled ? 1 : 0;
+        const QPixmap &source = scale > 1.0 && !m_sharp[index].isNull() ? m_sharp[index] : m_frames[index];
+        const QSize logical = m_frames[index].size().scaled(size, Qt::KeepAspectRatio).boundedTo(m_frames[index].size());
+        const QSize device(static_cast<int>(std::lround(logical.width() * scale)),
+                           static_cast<int>(std::lround(logical.height() * scale)));
+        QPixmap result = source.size() == device
+                             ? source
+                             : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result.setDevicePixelRatio(scale);
+        return result;
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap pixmap = scaledPixmap(rect.size(), mode, state, scale);
+        const QSize logical = pixmap.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - logical.width()) / 2,
+                                                          (rect.height() - logical.height()) / 2),
+                                  logical),
+                            pixmap);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_frames[0].size().scaled(size, Qt::KeepAspectRatio).boundedTo(m_frames[0].size());
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_frames[0].size()}; }
+    QIconEngine *clone() const override { return new PictureEngine(*this); }
+    QString key() const override { return QStringLiteral("PictureEngine"); }
+    bool isNull() override { return m_frames[0].isNull(); }
+
+private:
+    PictureEngine(const PictureEngine &) = default;
+
+    QPixmap m_frames[2];  // normal, disabled at 1x
+    QPixmap m_sharp[2];   // the same at 2x, or null
+};
+
 } // namespace
 
 QString HighResolutionPath(const QString &picture)
@@ -29,20 +94,10 @@ QString HighResolutionPath(const QString &picture)
 
 QIcon TwoFramePicture(const QString &picture)
 {
-    QIcon icon;
     const QPixmap frames(picture);
     if (frames.isNull())
-        return icon;
-    icon.addPixmap(frame(frames, 0, 1.0), QIcon::Normal);
-    icon.addPixmap(frame(frames, 1, 1.0), QIcon::Disabled);
-    // The same picture drawn at twice the size, for screens scaled to 200 %
-    // (and, scaled down, to anything above 100 %).
-    const QPixmap sharp(HighResolutionPath(picture));
-    if (!sharp.isNull()) {
-        icon.addPixmap(frame(sharp, 0, 2.0), QIcon::Normal);
-        icon.addPixmap(frame(sharp, 1, 2.0), QIcon::Disabled);
-    }
-    return icon;
+        return {};
+    return QIcon(new PictureEngine(frames, QPixmap(HighResolutionPath(picture))));
 }
 
 QSize TwoFramePictureSize(const QString &picture)

@@ -13,7 +13,7 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps configure build run test clean test-sanitize fuzz-build fuzz
+.PHONY: all deps configure build run test package clean test-sanitize fuzz-build fuzz
 
 all: build
 
@@ -48,6 +48,11 @@ fuzz-build:
 # Each fuzz target for FUZZ_TIME seconds, side by side.
 fuzz: fuzz-build
 	@ctest --test-dir $(FUZZ_DIR) --output-on-failure --parallel $(JOBS) -L '^fuzz-long$$'
+
+# The Debian package (build/lab14_<version>_<arch>.deb), made by CPack.
+package: build
+	@scripts/install-deps.sh package
+	@cmake --build $(BUILD_DIR) --target package
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

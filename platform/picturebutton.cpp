@@ -2,27 +2,121 @@
 
 #include <QBitmap>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace {
 
-QPixmap frame(const QPixmap &picture, int index)
+// Frame `index` (0 normal, 1 disabled) of a two-frame picture, its olive
+// background cut out.
+QPixmap frame(const QPixmap &picture, int index, qreal ratio)
 {
     const int width = picture.width() / 2;
     QPixmap pixmap = picture.copy(index * width, 0, width, picture.height());
     pixmap.setMask(pixmap.createMaskFromColor(QColor(0x80, 0x80, 0x00), Qt::MaskInColor));
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
+// The frames of a picture at 1x and, when there is one, at 2x. Any screen
+// scale above 100 % draws from the 2x frame, scaled down where the scale is
+// not 200 %; 100 % and below draw from the 1x frame.
+class PictureEngine : public QIconEngine {
+public:
+    PictureEngine(const QPixmap &frames, const QPixmap &sharpFrames)
+    {
+        for (int index = 0; index < 2; ++index) {
+            m_frames[index] = frame(frames, index, 1.0);
+            if (!sharpFrames.isNull())
+                m_sharp[index] = frame(sharpFrames, index, 2.0);
+        }
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const int index = mode == QIcon::Disabled ? 1 : 0;
+        const QPixmap &source = scale > 1.0 && !m_sharp[index].isNull() ? m_sharp[index] : m_frames[index];
+        const QSize logical = m_frames[index].size().scaled(size, Qt::KeepAspectRatio).boundedTo(m_frames[index].size());
+        const QSize device(static_cast<int>(std::lround(logical.width() * scale)),
+                           static_cast<int>(std::lround(logical.height() * scale)));
+        QPixmap result = source.size() == device
+                             ? source
+                             : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result.setDevicePixelRatio(scale);
+        return result;
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap pixmap = scaledPixmap(rect.size(), mode, state, scale);
+        const QSize logical = pixmap.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - logical.width()) / 2,
+                                                          (rect.height() - logical.height()) / 2),
+                                  logical),
+                            pixmap);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_frames[0].size().scaled(size, Qt::KeepAspectRatio).boundedTo(m_frames[0].size());
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_frames[0].size()}; }
+    QIconEngine *clone() const override { return new PictureEngine(*this); }
+    QString key() const override { return QStringLiteral("PictureEngine"); }
+    bool isNull() override { return m_frames[0].isNull(); }
+
+private:
+    PictureEngine(const PictureEngine &) = default;
+
+    QPixmap m_frames[2];  // normal, disabled at 1x
+    QPixmap m_sharp[2];   // the same at 2x, or null
+};
+
 } // namespace
+
+QString HighResolutionPath(const QString &picture)
+{
+    const qsizetype dot = picture.lastIndexOf(QLatin1Char('.'));
+    if (dot <= picture.lastIndexOf(QLatin1Char('/')))
+        return picture + QStringLiteral("@2x");
+    return picture.left(dot) + QStringLiteral("@2x") + picture.mid(dot);
+}
+
+QIcon TwoFramePicture(const QString &picture)
+{
+    const QPixmap frames(picture);
+    if (frames.isNull())
+        return {};
+    return QIcon(new PictureEngine(frames, QPixmap(HighResolutionPath(picture))));
+}
+
+QSize TwoFramePictureSize(const QString &picture)
+{
+    const QPixmap frames(picture);
+    return {frames.width() / 2, frames.height()};
+}
 
 PictureButton::PictureButton(const QString &caption, const QString &picture, QWidget *parent)
     : QPushButton(caption, parent)
 {
-    const QPixmap frames(picture);
+    setIcon(TwoFramePicture(picture));
+    setIconSize(TwoFramePictureSize(picture));
+}
+
+QIcon ApplicationIcon()
+{
     QIcon icon;
-    icon.addPixmap(frame(frames, 0), QIcon::Normal);
-    icon.addPixmap(frame(frames, 1), QIcon::Disabled);
-    setIcon(icon);
-    setIconSize(QSize(frames.width() / 2, frames.height()));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/lab14.png").arg(size), QSize(size, size));
+    return icon;
 }

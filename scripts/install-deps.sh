@@ -14,6 +14,11 @@ packages=(
     qt6-base-dev        # Qt 6 Widgets and Qt Test, moc and rcc, the offscreen platform
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
+    python3             # checks that the committed pictures match resources/make_pictures.py
+    desktop-file-utils  # desktop-file-validate, for the desktop entry
+    appstream           # appstreamcli, for the metainfo
+    dpkg-dev            # dpkg-shlibdeps: the Debian package's library dependencies (the package test builds it)
+    file                # CPack's Debian generator and the install test read file types with it
 )
 
 for group in "$@"; do
@@ -21,6 +26,8 @@ for group in "$@"; do
         # make test-sanitize, make fuzz: GCC's sanitizer runtimes come with g++;
         # libFuzzer needs Clang and its runtime libraries (only recommended by clang).
         sanitize) packages+=(clang libclang-rt-14-dev) ;;
+        # make package: everything it needs is above, as make test builds the package too.
+        package) ;;
         *) echo "install-deps: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

@@ -7,8 +7,8 @@
 #include "Unit5.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/picturebutton.h"
 
-#include <QIcon>
 #include <QStyleFactory>
 
 void SetUpApplication()
@@ -16,7 +16,10 @@ void SetUpApplication()
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
     QApplication::setApplicationName(QStringLiteral("lab14"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.xpm")));
+    // The desktop entry the program is installed with, so that a desktop
+    // shows the program's name and icon for its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LAB14_APP_ID));
+    QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(UiFont(Face::SansSerif, 10));
 }
 

@@ -25,6 +25,8 @@ QString DisplayValue(double value);
 
 // An editable drop-down box listing the nine cables, its text empty.
 QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int height);
+// The name a screen reader reads for a cable box: its group's caption or its label.
+void NameCableBox(QComboBox *box, const QString &name);
 // Empties a cable box's text (and its selection in the list).
 void ClearCableBox(QComboBox *box);
 

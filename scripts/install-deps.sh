@@ -14,6 +14,10 @@ packages=(
     qt6-base-dev        # Qt 6 Widgets and Qt Test, moc and rcc, the offscreen platform
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
+    xvfb                # the X server the AT-SPI test runs the program on
+    dbus-daemon         # that test's own D-Bus session
+    at-spi2-core        # the AT-SPI bus and registry a screen reader talks to
+    python3-pyatspi     # the assistive-technology client of that test
 )
 
 for group in "$@"; do

@@ -6,10 +6,11 @@ and AT-SPI bus, switches the screen-reader flag on as a screen reader does,
 and then, through pyatspi only: presses the start button and "Ввести частоты",
 types five frequencies into the dialog and presses "Ввести" after each,
 chooses a cable with the arrow keys in the cable box, presses "Измерить" and
-reads the factors out of the grid's table cells. On the way it checks the
-names a screen reader reads: buttons by caption, the cable box by its group,
-the dialog's edit box by the prompt, the grid's cells with their headers, the
-message box with its text.
+reads the factors out of the grid's table cells; then looks into Part II
+and comes back. On the way it checks what a screen reader reads: buttons by
+caption, the cable boxes labelled by their group or label, the dialog's edit
+box by the prompt, the grid's cells with their headers, the message box with
+its text.
 
 Usage: tst_atspi.py PATH-TO-lab14
 
@@ -315,6 +316,22 @@ def measure(pyatspi):
     headers = [grid.getColumnHeader(c).name for c in range(1, 6)]
     check(headers == [f + "Гц" for f in FREQUENCIES], f"the column headers read {headers}")
     check(grid.getRowHeader(1).name == "     КЗД", f"row 1's header reads '{grid.getRowHeader(1).name}'")
+
+    step = "Part II window"
+    program.press(program.find(part1, "push button", "2 часть"))
+    part2 = program.window("frame", "Часть II")
+    buttons = [b.name for b in tree(part2) if b.getRoleName() == "push button"]
+    check(sorted(buttons) == sorted(["Ввести напряжения", "Измерить", "Возврат к 1 части", "Выход"]),
+          f"the Part II buttons read {buttons}")
+    boxes = [labels_of(pyatspi, box) for box in tree(part2) if box.getRoleName() == "combo box"]
+    check(len(boxes) == 2 and "влияющий" in boxes[0] and "подверженный" in boxes[1],
+          f"the Part II cable boxes are labelled {boxes}")
+    grid2 = program.find(part2, "table", "Результаты измерения взаимного влияния между цепями").queryTable()
+    check([cell(grid2, 0, 0), cell(grid2, 1, 0)] == ["U вых, В", "U об, В"],
+          f"the Part II grid's row labels read {[cell(grid2, 0, 0), cell(grid2, 1, 0)]}")
+    program.press(program.find(part2, "push button", "Возврат к 1 части"))
+    program.gone(part2, "the Part II window")
+    check(grid_row(grid, 1) == FACTORS, "the Part I factors did not survive the trip to Part II")
 
     step = "exit"
     program.press(program.find(part1, "push button", "Выход"))

@@ -78,8 +78,6 @@ int BaseForm::ShowModal()
         if (window)
             window->setEnabled(true);
     hide();
-    // The keyboard goes back to the run underneath, if it is on screen.
-    ActivateCurrentRun();
     return m_modalResult;
 }
 

@@ -371,13 +371,13 @@ def main():
         env.update(XDG_RUNTIME_DIR=scratch.name, LC_ALL="C.UTF-8")
 
         step = "X server"
-        xvfb, display = start_with_fd(
+        _, display = start_with_fd(
             ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
             "Xvfb to choose a display", env, servers_log)
         env["DISPLAY"] = ":" + display
 
         step = "D-Bus session"
-        bus, address = start_with_fd(
+        _, address = start_with_fd(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"],
             "dbus-daemon to give its address", env, servers_log)
         env["DBUS_SESSION_BUS_ADDRESS"] = address

@@ -3,10 +3,22 @@
 #include "form.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 bool terminated = false;
 bool inEventLoop = false;
+
+// Shows a message box over the active window and gives the keyboard back to
+// that window when the box is answered, window manager or not.
+void showBox(QMessageBox::Icon icon, const QString &caption, const QString &text)
+{
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
 } // namespace
 
 Application::Application(int &argc, char **argv)
@@ -64,15 +76,10 @@ QString StandardErrorText(const QString &message)
 
 void ShowStandardError(const std::exception &error)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle,
-                    StandardErrorText(QString::fromUtf8(error.what())), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    showBox(QMessageBox::Critical, ApplicationTitle, StandardErrorText(QString::fromUtf8(error.what())));
 }
 
 void ShowErrorMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ошибка"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    showBox(QMessageBox::NoIcon, QStringLiteral("Ошибка"), text);
 }

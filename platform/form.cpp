@@ -2,6 +2,8 @@
 
 #include "application.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,14 +16,28 @@
 namespace {
 // The runs under way, innermost last.
 std::vector<BaseForm *> modalStack;
+
+// Our windows are plain widgets, which assistive technology would see as
+// anonymous panes; this presents each as a window or a dialog with its caption.
+QAccessibleInterface *formAccessible(const QString &, QObject *object)
+{
+    auto *form = qobject_cast<BaseForm *>(object);
+    if (!form)
+        return nullptr;
+    return new QAccessibleWidget(form, form->WindowKind() == BaseForm::Kind::Dialog ? QAccessible::Dialog
+                                                                                    : QAccessible::Window);
+}
 } // namespace
 
-BaseForm::BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar)
+BaseForm::BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar, Kind kind)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | (titleBar == TitleBar::CloseButton
                                   ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                  : Qt::WindowFlags()))
+                                  : Qt::WindowFlags())),
+      m_kind(kind)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(formAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setWindowTitle(caption);
     setFixedSize(clientSize);
     Paint(this, Teal, Qt::black);
@@ -76,6 +92,14 @@ void BaseForm::EndAllModalRuns()
 {
     for (BaseForm *form : modalStack)
         form->m_loop->exit();
+}
+
+bool BaseForm::ActivateCurrentRun()
+{
+    if (modalStack.empty() || !modalStack.back()->isVisible())
+        return false;
+    modalStack.back()->activateWindow();
+    return true;
 }
 
 void BaseForm::SetDefaultButton(QPushButton *button)

@@ -31,8 +31,11 @@ class BaseForm : public QWidget {
 
 public:
     enum class TitleBar { NoButtons, CloseButton };
+    // What assistive technology announces the window as: an application
+    // window or a dialog.
+    enum class Kind { Window, Dialog };
 
-    BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar);
+    BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar, Kind kind = Kind::Window);
     ~BaseForm() override;
 
     int ShowModal();
@@ -41,9 +44,13 @@ public:
     // manager's, and goes to CloseRequested().
     void Close();
     bool InModalRun() const { return m_loop != nullptr; }
+    Kind WindowKind() const { return m_kind; }
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int result);
     static void EndAllModalRuns();
+    // Gives the keyboard to the window of the innermost modal run, if that
+    // window is on screen; tells whether it did.
+    static bool ActivateCurrentRun();
 
     // Enter presses the default button (or the focused button), Escape the cancel button.
     void SetDefaultButton(QPushButton *button);
@@ -60,6 +67,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    const Kind m_kind;
     int m_modalResult = mrNone;
     bool m_closing = false;
     QEventLoop *m_loop = nullptr;

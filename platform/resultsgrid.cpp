@@ -57,6 +57,13 @@ ResultsGrid::ResultsGrid(const std::array<int, Columns> &columnWidths, const std
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c)
             setItem(r, c, new QTableWidgetItem);
+    // The view's own headers stay hidden; for assistive technology they
+    // repeat the grid's header cells, so a result cell is read with its
+    // value and its row label rather than with a bare column number.
+    for (int c = 0; c < Columns; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+    for (int r = 0; r < Rows; ++r)
+        setVerticalHeaderItem(r, new QTableWidgetItem);
     setEnabled(false);
 }
 
@@ -68,4 +75,8 @@ QString ResultsGrid::Cell(int column, int row) const
 void ResultsGrid::SetCell(int column, int row, const QString &text)
 {
     item(row, column)->setText(text);
+    if (row == 0)
+        horizontalHeaderItem(column)->setText(text);
+    if (column == 0)
+        verticalHeaderItem(row)->setText(text);
 }

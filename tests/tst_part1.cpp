@@ -222,6 +222,7 @@ private slots:
         click(Form1->BitBtn1);
         QVERIFY(Form2->isVisible());
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Введите 1-ое значение"));
+        QCOMPARE(Form2->Edit1->accessibleName(), QStringLiteral("Введите 1-ое значение"));
         QCOMPARE(EntryCounter, 0);
 
         enterAll(Form2, {"50", "60"});

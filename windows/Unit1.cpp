@@ -43,7 +43,7 @@ void TForm1::createCableGroup()
     GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, 13, 13, 150, 100);
     GroupBox1->setFont(UiFont(Face::SansSerif, 16));
     cb1 = CreateCableBox(GroupBox1, 13, 39, 118, 24);
-    cb1->setAccessibleName(GroupBox1->title());
+    NameCableBox(cb1, GroupBox1->title());
     ConnectHandler(cb1, &QComboBox::editTextChanged, this, &TForm1::cb1Change);
     OnKeyDown(cb1, [this](int &key) { cb1KeyDown(key); });
 }

@@ -39,10 +39,12 @@ void TForm3::createCableGroup()
     Label2 = CreateLabel(QStringLiteral("влияющий"), GroupBox1, 33, 20, labelFont);
     cb2 = CreateCableBox(GroupBox1, 33, 33, 117, 24);
     Label2->setBuddy(cb2);
+    NameCableBox(cb2, Label2->text());
     OnKeyDown(cb2, [this](int &key) { cb2KeyDown(key); });
     Label3 = CreateLabel(QStringLiteral("подверженный"), GroupBox1, 33, 65, labelFont);
     cb1 = CreateCableBox(GroupBox1, 33, 78, 117, 24);
     Label3->setBuddy(cb1);
+    NameCableBox(cb1, Label3->text());
     OnKeyDown(cb1, [this](int &key) { cb1KeyDown(key); });
 }
 
@@ -57,6 +59,7 @@ void TForm3::createResultsGroup()
     sg1 = new ResultsGrid({89, 64, 64, 64, 64, 64}, {28, 27}, GroupBox2);
     sg1->setFont(UiFont(Face::SansSerif, 15, true));
     sg1->setAccessibleName(GroupBox2->title());
+    sg1->setAccessibleDescription(Label1->text());
     Place(sg1, 39, 46, 420, 58);
 }
 

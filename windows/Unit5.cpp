@@ -24,6 +24,10 @@ TForm5::TForm5()
     BitBtn1->setFont(UiFont(Face::TimesNewRoman, 13, true));
     Place(BitBtn1, 88, 176, 369, 33);
     ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
+
+    // The caption is a blank; a screen reader names the window by its title lines instead.
+    setAccessibleName(Label2->text());
+    setAccessibleDescription(Label3->text() + QLatin1Char(' ') + Label4->text());
 }
 
 void TForm5::BitBtn1Click()

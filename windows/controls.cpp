@@ -43,6 +43,12 @@ QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int hei
     return box;
 }
 
+void NameCableBox(QComboBox *box, const QString &name)
+{
+    box->setAccessibleName(name);
+    box->lineEdit()->setAccessibleName(name);
+}
+
 void ClearCableBox(QComboBox *box)
 {
     box->setCurrentIndex(-1);

@@ -25,6 +25,10 @@ QString DisplayValue(double value);
 
 // An editable drop-down box listing the nine cables, its text empty.
 QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int height);
+// Names a cable box and its edit field for screen readers by its group's
+// caption or its label. (On Linux a combo box is read by its text once it has
+// one; screen readers then take the group and the label as its labels.)
+void NameCableBox(QComboBox *box, const QString &name);
 // Empties a cable box's text (and its selection in the list).
 void ClearCableBox(QComboBox *box);
 

@@ -8,11 +8,12 @@
 #include "platform/resultsgrid.h"
 #include "platform/valuelist.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QWindow>
 
 EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
-    : BaseForm(EntryPrompt(owner.values.Count()), settings.clientSize, TitleBar::NoButtons),
+    : BaseForm(EntryPrompt(owner.values.Count()), settings.clientSize, TitleBar::NoButtons, Kind::Dialog),
       m_settings(settings), m_owner(owner)
 {
     setFont(UiFont(Face::SansSerif, 10));
@@ -21,6 +22,8 @@ EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
     m_edit = new QLineEdit(this);
     m_edit->setFont(buttonFont);
     m_edit->setGeometry(settings.editBox);
+    // A screen reader reads the edit box by the prompt in the caption.
+    m_edit->setAccessibleName(windowTitle());
 
     BitBtn1 = new PictureButton(QStringLiteral("&Ввести"), QStringLiteral(":/check.xpm"), this);
     BitBtn1->setFont(buttonFont);
@@ -55,7 +58,7 @@ void EntryDialog::BitBtn1Click()
     setWindowTitle(EntryPrompt(values.Count()));
     ValueAccepted();
     if (values.Count() >= ValuesPerEntry) {
-        hide();
+        hideDialog();
         for (int column = 1; column <= ValuesPerEntry; ++column)
             m_owner.grid->SetCell(column, 0, values[column - 1] + m_settings.unitSuffix);
     }
@@ -65,17 +68,32 @@ void EntryDialog::BitBtn2Click()
 {
     m_owner.entryButton->setEnabled(true);
     m_owner.values.Clear();
+    hideDialog();
+}
+
+void EntryDialog::hideDialog()
+{
     hide();
+    if (!ActivateCurrentRun() && m_opener && m_opener->isVisible())
+        m_opener->activateWindow();
 }
 
 void EntryDialog::ShowOver(QWidget *opener)
 {
+    m_opener = opener;
     winId();
     opener->winId();
     windowHandle()->setTransientParent(opener->windowHandle());
     show();
     raise();
     activateWindow();
+}
+
+void EntryDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange && m_edit)
+        m_edit->setAccessibleName(windowTitle());
+    BaseForm::changeEvent(event);
 }
 
 void EntryDialog::CloseRequested()

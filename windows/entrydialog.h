@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -50,9 +51,14 @@ protected:
     // Called after a value has been appended to the owner's list.
     virtual void ValueAccepted() {}
     void CloseRequested() override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Hides the dialog and gives the keyboard back to the window it serves.
+    void hideDialog();
+
     EntrySettings m_settings;
     EntryOwner m_owner;
-    QLineEdit *m_edit;
+    QLineEdit *m_edit = nullptr;
+    QPointer<QWidget> m_opener;
 };

@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include <cstdio>
 #include <deque>
 #include <random>
 
@@ -413,7 +414,7 @@ void TestRandomStudent::act()
     if (m_history.size() > HistoryLength)
         m_history.pop_front();
     if (m_trace)
-        qInfo().noquote() << line;
+        std::fprintf(stderr, "%s\n", qPrintable(line));  // past Qt Test's limit on messages
     else if (m_events % 1000 == 0)
         qInfo().noquote() << QStringLiteral("random student: %1 events, session %2").arg(m_events).arg(m_session);
 
@@ -747,7 +748,7 @@ void TestRandomStudent::checkControls(QStringList &problems)
     if (Form5->isVisible())
         rule(Form5->BitBtn1, true);
     if (Form1->isVisible()) {
-        rule(Form1->bb2, !Form1->cb1->currentText().isEmpty());
+        rule(Form1->bb2, !Form1->cb1->currentText().isEmpty() && m_expected.frequencies.size() >= ValuesPerEntry);
         rule(Form1->cb1, m_expected.frequencies.size() >= ValuesPerEntry);
         rule(Form1->BitBtn3, m_expected.enterFrequenciesEnabled);
         rule(Form1->BitBtn1, true);

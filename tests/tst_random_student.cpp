@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 #include <deque>
@@ -114,7 +115,10 @@ private:
 };
 
 // One thing the student does, described before it is done: doing it may
-// start a modal run that only ends many events later.
+// start a modal run that only ends many events later. Keys go where the
+// student has put the focus, as by a click into the box first; a key sent
+// past the focus would meet the window's own handling of Enter and Escape,
+// which looks at the focused button.
 struct Step {
     QString what;
     std::function<void()> perform;
@@ -123,6 +127,7 @@ struct Step {
 struct Candidate {
     double weight;
     std::function<Step()> prepare;
+    QWidget *window = nullptr;  // the window the student turns to first, if any
 };
 
 struct Key {
@@ -140,6 +145,12 @@ const QList<Key> EditKeys = {
     {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},    {Qt::Key_Space, Qt::NoModifier, "Space"},
     {Qt::Key_Up, Qt::NoModifier, "Up"},            {Qt::Key_Down, Qt::NoModifier, "Down"},
 };
+
+QString Describe(const ShownBox &box)
+{
+    return QStringLiteral("box [%1] «%2»%3")
+        .arg(box.caption, box.text, box.icon == QMessageBox::Critical ? QStringLiteral(" with the error icon") : QString());
+}
 
 QString Shorten(const QString &text)
 {
@@ -245,6 +256,10 @@ void TestRandomStudent::randomStudent()
     }
     m_trace = !qEnvironmentVariableIsEmpty("LAB14_RANDOM_TRACE");
     m_dice = Dice(m_seed);
+    // Window activation and focus changes take effect at once, not at some
+    // later turn of the event loop, so the same seed replays the same run.
+    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+    auto asynchronous = qScopeGuard([] { QWindowSystemInterface::setSynchronousWindowSystemEvents(false); });
     previousHandler = qInstallMessageHandler(QuietHandler);
     auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
     qInfo().noquote() << QStringLiteral("random student: seed %1, %2 events (replay with LAB14_RANDOM_SEED=%1)")
@@ -289,6 +304,8 @@ void TestRandomStudent::randomStudent()
         qWarning().noquote() << "last events:";
         for (const QString &event : m_history)
             qWarning().noquote() << "  " << event;
+        for (const ShownBox &box : takeBoxes())
+            qWarning().noquote() << "then" << Describe(box);
         QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(m_seed).arg(m_failure)));
     }
     // A run this long that never measured would have tested little.
@@ -406,6 +423,13 @@ void TestRandomStudent::act()
         }
         point -= candidate.weight;
     }
+    // A student types into the window in front: a click on it brings it there.
+    if (chosen->window && QApplication::activeWindow() != chosen->window) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(chosen->window);
+        QT_WARNING_POP
+    }
     const Step step = chosen->prepare();
 
     ++m_events;
@@ -414,7 +438,7 @@ void TestRandomStudent::act()
     if (m_history.size() > HistoryLength)
         m_history.pop_front();
     if (m_trace)
-        std::fprintf(stderr, "%s\n", qPrintable(line));  // past Qt Test's limit on messages
+        std::fprintf(stderr, "%s [of %d, %g]\n", qPrintable(line), int(list.size()), total);  // past Qt Test's limit on messages
     else if (m_events % 1000 == 0)
         qInfo().noquote() << QStringLiteral("random student: %1 events, session %2").arg(m_events).arg(m_session);
 
@@ -457,7 +481,7 @@ void TestRandomStudent::fail(const QString &what)
 void TestRandomStudent::newSession()
 {
     if (const QList<ShownBox> boxes = takeBoxes(); !boxes.isEmpty())
-        fail(QStringLiteral("message box after termination: ") + QString::fromLatin1(toString(boxes.first())));
+        fail(QStringLiteral("after termination: ") + Describe(boxes.first()));
     DestroyForms();
     CreateForms();
     m_expected = Expected();
@@ -561,10 +585,10 @@ void TestRandomStudent::expectBoxes(const QList<ShownBox> &expected, const QStri
         return;
     QStringList texts;
     for (const ShownBox &box : shown)
-        texts << QString::fromLatin1(toString(box));
+        texts << Describe(box);
     QStringList wanted;
     for (const ShownBox &box : expected)
-        wanted << QString::fromLatin1(toString(box));
+        wanted << Describe(box);
     fail(QStringLiteral("after %1 the program showed [%2], expected [%3]")
              .arg(after, texts.join(QStringLiteral("; ")), wanted.join(QStringLiteral("; "))));
 }
@@ -694,7 +718,7 @@ void TestRandomStudent::check()
     QStringList problems;
     if (const QList<ShownBox> boxes = takeBoxes(); !boxes.isEmpty())
         for (const ShownBox &box : boxes)
-            problems << QStringLiteral("unexpected message box ") + QString::fromLatin1(toString(box));
+            problems << QStringLiteral("unexpected ") + Describe(box);
     if (QWidget *popup = QApplication::activePopupWidget())
         problems << QStringLiteral("a popup was left open: ") + nameOf(popup);
     if (m_expected.stage != Stage::Terminated) {
@@ -873,33 +897,40 @@ void TestRandomStudent::addWindowSteps(QList<Candidate> &list, QWidget *window)
                                   return Step{QStringLiteral("click disabled ") + nameOf(target), [target] {
                                                   click(target);
                                               }};
-                              }};
+                              }, window};
             continue;
         }
         list << Candidate{buttonWeight(button), [this, target] {
                               return Step{QStringLiteral("click ") + nameOf(target), [target] { click(target); }};
-                          }};
+                          }, window};
     }
     if (!enabled)
         return;
 
-    // A key pressed wherever the focus is.
-    list << Candidate{1.0, [this, window] {
-                          QWidget *target = window->focusWidget();
-                          if (!target || !target->isVisible() || !target->isEnabled())
-                              target = window;
-                          const Key key = m_dice.pick(EditKeys);
-                          QPointer<QWidget> receiver(target);
-                          return Step{QStringLiteral("%1 on %2 in %3").arg(key.name, nameOf(target), nameOf(window)),
-                                      [receiver, key] {
-                                          if (receiver)
-                                              QTest::keyClick(receiver, key.key, key.modifiers);
-                                      }};
-                      }};
+    // A key on a control the student has put the focus on: Enter and Space
+    // on a button, Tab onwards from there, and the rest.
+    QList<QWidget *> controls;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool focusable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
+                               || (qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control->parent()));
+        if (focusable && control->isVisible() && control->isEnabled())
+            controls << control;
+    }
+    if (!controls.isEmpty()) {
+        list << Candidate{1.0, [this, controls] {
+                              QWidget *target = m_dice.pick(controls);
+                              const Key key = m_dice.pick(EditKeys);
+                              return Step{QStringLiteral("%1 on %2").arg(key.name, nameOf(target)), [target, key] {
+                                              target->setFocus(Qt::MouseFocusReason);
+                                              QTest::keyClick(target->focusProxy() ? target->focusProxy() : target,
+                                                              key.key, key.modifiers);
+                                          }};
+                          }, window};
+    }
     if (ResultsGrid *grid = window->findChild<ResultsGrid *>()) {
         list << Candidate{0.1, [this, grid] {
                               return Step{QStringLiteral("click ") + nameOf(grid), [grid] { click(grid); }};
-                          }};
+                          }, window};
     }
 }
 
@@ -949,6 +980,7 @@ void TestRandomStudent::addDialogSteps(QList<Candidate> &list, EntryDialog *dial
                           return Step{QStringLiteral("type %1 into %2 %3%4")
                                           .arg(Shorten(text), nameOf(edit), TestRandomStudent::clearing(clearing), ends),
                                       [dialog, edit, text, clearing, ending] {
+                                          edit->setFocus(Qt::MouseFocusReason);
                                           clearText(edit, clearing);
                                           type(edit, text);
                                           if (ending < 6)
@@ -958,24 +990,30 @@ void TestRandomStudent::addDialogSteps(QList<Candidate> &list, EntryDialog *dial
                                           else if (ending < 9)
                                               click(dialog->BitBtn1);
                                       }};
-                      }};
+                      }, dialog};
     // Keys in the edit box.
     list << Candidate{1.0, [this, edit] {
                           const Key key = m_dice.pick(EditKeys);
                           return Step{QStringLiteral("%1 in %2").arg(key.name, nameOf(edit)),
-                                      [edit, key] { QTest::keyClick(edit, key.key, key.modifiers); }};
-                      }};
+                                      [edit, key] {
+                                          edit->setFocus(Qt::MouseFocusReason);
+                                          QTest::keyClick(edit, key.key, key.modifiers);
+                                      }};
+                      }, dialog};
     // Random text without entering it.
     list << Candidate{0.5, [this, edit] {
                           const QString text = randomText(1 + m_dice.below(12));
                           return Step{QStringLiteral("type %1 into %2").arg(Shorten(text), nameOf(edit)),
-                                      [edit, text] { type(edit, text); }};
-                      }};
+                                      [edit, text] {
+                                          edit->setFocus(Qt::MouseFocusReason);
+                                          type(edit, text);
+                                      }};
+                      }, dialog};
 }
 
 void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
 {
-    list << Candidate{3.0, [this, box] { return chooseFromList(box); }};
+    list << Candidate{3.0, [this, box] { return chooseFromList(box); }, box->window()};
     list << Candidate{1.5, [this, box] {
                           const QString text = m_dice.chance(60) ? Cable(m_dice.below(CableCount)) : cableText();
                           const int clearing = m_dice.below(5);
@@ -984,18 +1022,22 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
                                           .arg(Shorten(text), nameOf(box), TestRandomStudent::clearing(clearing),
                                                enter ? QStringLiteral(", Enter") : QString()),
                                       [box, text, clearing, enter] {
+                                          box->setFocus(Qt::MouseFocusReason);
                                           clearText(box->lineEdit(), clearing);
                                           type(box->lineEdit(), text);
                                           if (enter)
                                               QTest::keyClick(box->lineEdit(), Qt::Key_Return);
                                       }};
-                      }};
+                      }, box->window()};
     list << Candidate{1.0, [this, box] {
                           const Key key = m_dice.pick(EditKeys);
                           QWidget *target = m_dice.chance(70) ? static_cast<QWidget *>(box->lineEdit()) : box;
                           return Step{QStringLiteral("%1 in %2").arg(key.name, nameOf(box)),
-                                      [target, key] { QTest::keyClick(target, key.key, key.modifiers); }};
-                      }};
+                                      [box, target, key] {
+                                          box->setFocus(Qt::MouseFocusReason);
+                                          QTest::keyClick(target, key.key, key.modifiers);
+                                      }};
+                      }, box->window()};
 }
 
 Step TestRandomStudent::chooseFromList(QComboBox *box)
@@ -1016,6 +1058,7 @@ Step TestRandomStudent::chooseFromList(QComboBox *box)
     else
         what += QStringLiteral(", Escape");
     return Step{what, [box, opening, item, choosing, downs] {
+                    box->setFocus(Qt::MouseFocusReason);
                     if (opening == 0)
                         QTest::keyClick(box, Qt::Key_F4);
                     else if (opening == 1)

@@ -35,7 +35,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>

@@ -12,6 +12,7 @@ packages=(
     g++
     make
     qt6-base-dev        # Qt 6 Widgets and Qt Test, moc and rcc, the offscreen platform
+    qt6-base-private-dev  # Qt's window-system interface, so the random-student test replays exactly
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
     python3             # checks that the committed pictures match resources/make_pictures.py

@@ -236,6 +236,37 @@ private slots:
         QVERIFY(Form1->cb1->isEnabled());
     }
 
+    // The reset during an entry leaves "&Ввести частоты" usable after that
+    // entry completes; a new entry then empties the list while the cable box
+    // keeps its cable, and "&Измерить" waits for five frequencies again
+    // instead of reading past the end of the list.
+    void newEntryKeepingTheCable()
+    {
+        enterFrequencies({"100", "200"});
+        click(Form1->BitBtn1);
+        enterAll(Form2, {"100", "200", "300", "400", "500"});
+        tick();
+        choose(Form1->cb1, "МКСБ-4Х4");
+        tick();
+        QVERIFY(Form1->bb2->isEnabled());
+        QVERIFY(Form1->BitBtn3->isEnabled());
+
+        click(Form1->BitBtn3);
+        enter(Form2, "600");
+        tick();
+        QCOMPARE(Form1->cb1->currentText(), QStringLiteral("МКСБ-4Х4"));
+        QVERIFY(!Form1->cb1->isEnabled());
+        QVERIFY(!Form1->bb2->isEnabled());
+        click(Form1->bb2);
+        QCOMPARE(takeBoxes(), QList<ShownBox>());
+
+        enterAll(Form2, {"700", "800", "900", "1000"});
+        tick();
+        QVERIFY(Form1->bb2->isEnabled());
+        click(Form1->bb2);
+        QCOMPARE(row(Form1->sg1, 1), QStringList(5, "0.4"));
+    }
+
     void unknownCable_data()
     {
         QTest::addColumn<QString>("text");

@@ -110,7 +110,10 @@ void TForm1::FormCreate()
 
 void TForm1::Timer1Timer()
 {
-    bb2->setEnabled(!cb1->currentText().isEmpty());
+    // A reset during an entry leaves "&Ввести частоты" usable once that entry
+    // completes, and a new entry empties the list but not the cable box: so
+    // "&Измерить" also waits for the five frequencies it measures.
+    bb2->setEnabled(!cb1->currentText().isEmpty() && lb1.Count() >= ValuesPerEntry);
     cb1->setEnabled(lb1.Count() >= ValuesPerEntry);
 }
 

@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
@@ -23,5 +23,14 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
+# Speed and memory figures for this machine (a benchmark, not a test): its own
+# Xvfb, a RelWithDebInfo build in $(BENCH_BUILD_DIR), a table of medians.
+BENCH_BUILD_DIR ?= build-bench
+bench:
+	@scripts/install-deps.sh bench
+	@cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB14_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD_DIR) --parallel $(JOBS)
+	@/usr/bin/python3 bench/run.py --build-dir $(BENCH_BUILD_DIR)
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(BENCH_BUILD_DIR)

@@ -18,6 +18,12 @@ packages=(
 
 for group in "$@"; do
     case "$group" in
+        bench) packages+=(
+            xvfb                # the X server the benchmark starts for itself
+            libxcb1-dev         # the benchmark's own X client: window maps, clicks
+            libxcb-xtest0-dev   # clicks through the XTEST extension
+            python3             # the benchmark's driver script
+        ) ;;
         *) echo "install-deps: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

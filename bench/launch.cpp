@@ -12,6 +12,10 @@
 // extension, as a mouse would, and waits for the next top-level window:
 //
 //   next_map_ms    from the click to the MapNotify of that window
+//
+// With --idle SECONDS it then leaves the program alone for a second and
+// measures over the given time:
+//
 //   cpu_pct        CPU time of all the program's threads over --idle seconds,
 //                  as a percentage of one core, from the nanosecond run times
 //                  in /proc/PID/task/*/schedstat
@@ -198,7 +202,7 @@ int main(int argc, char **argv)
     double settleMs = 500;
     bool click = false;
     int clickX = 0, clickY = 0;
-    double idleSeconds = 10;
+    double idleSeconds = 0;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -273,7 +277,9 @@ int main(int argc, char **argv)
         if (!waitForMap(c, clickedAt + 10000, window, nextAt))
             failAndEnd("no further window was mapped within 10 s of the click");
         std::printf("next_map_ms=%.3f\n", nextAt - clickedAt);
+    }
 
+    if (idleSeconds > 0) {
         idle(c, 1000);
         const CpuSample before = sampleCpu(child);
         const double from = nowMs();

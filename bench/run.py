@@ -124,6 +124,12 @@ def main():
             idles.append(out)
         print(f"  idle runs in the Part I window: {runs} x {args.idle:g} s", flush=True)
 
+        floor = []
+        for _ in range(runs):
+            floor.append(parse(run_helper([launch, "--idle", str(args.idle), "--", bare, "--timer"],
+                                          env, args.idle + 60)))
+        print(f"  idle runs of the bare window with a 10 ms timer: {runs} x {args.idle:g} s", flush=True)
+
         out = run_helper([click, str(clicks)], env, 120)
         measured = [parse(line) for line in out.splitlines() if "click_ms=" in line]
         print(f"  clicks on Измерить: {len(measured)} (after 2 warm-up clicks)", flush=True)
@@ -156,6 +162,7 @@ def main():
     row("CPU idling in Part I (% of a core)", [r["cpu_pct"] for r in idles], 0.5)
     row("  same from utime+stime, 10 ms ticks (%)", [r["cpu_stat_pct"] for r in idles])
     row("  wake-ups per second, all threads", [r["wakeups_per_s"] for r in idles])
+    row("  bare Qt window, one 10 ms timer (%)", [r["cpu_pct"] for r in floor])
     row("click Измерить to grid painted (ms)", [r["click_ms"] for r in measured], 5.0)
     row("  of which in the program, from release (ms)", [r["release_ms"] for r in measured])
 

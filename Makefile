@@ -13,7 +13,7 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps configure build run test package clean test-sanitize fuzz-build fuzz
+.PHONY: all deps configure build run test package clean test-sanitize fuzz-build fuzz bench
 
 all: build
 
@@ -54,5 +54,16 @@ package: build
 	@scripts/install-deps.sh package
 	@cmake --build $(BUILD_DIR) --target package
 
+# Speed and memory figures for this machine (a benchmark, not a test): its own
+# Xvfb, a RelWithDebInfo build in $(BENCH_BUILD_DIR), a table of medians.
+# BENCH_ARGS go to bench/run.py, e.g. BENCH_ARGS="--display 42 --runs 15".
+BENCH_BUILD_DIR ?= build-bench
+BENCH_ARGS ?=
+bench:
+	@scripts/install-deps.sh bench
+	@cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB14_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD_DIR) --parallel $(JOBS)
+	@/usr/bin/python3 bench/run.py --build-dir $(BENCH_BUILD_DIR) $(BENCH_ARGS)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_BUILD_DIR)

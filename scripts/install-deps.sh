@@ -33,6 +33,12 @@ for group in "$@"; do
         sanitize) packages+=(clang libclang-rt-14-dev) ;;
         # make package: everything it needs is above, as make test builds the package too.
         package) ;;
+        bench) packages+=(
+            xvfb                # the X server the benchmark starts for itself
+            libxcb1-dev         # the benchmark's own X client: window maps, clicks
+            libxcb-xtest0-dev   # clicks through the XTEST extension
+            python3             # the benchmark's driver script
+        ) ;;
         *) echo "install-deps: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

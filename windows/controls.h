@@ -44,12 +44,17 @@ void DeleteActsAsEscape(int &key);
 
 // The exercise windows' 10 ms timer, always running, which keeps the enabled
 // state of the controls in step with the window's state.
+//
+// It starts in the event loop's next pass, which is where it could first tick
+// anyway. The windows are created a few milliseconds apart, yet their timers
+// thus start in the same pass, fall due together and are handled in one
+// wake-up of the program every 10 ms instead of one each.
 template <class Form>
 QTimer *CreateTimer(Form *form, void (Form::*handler)())
 {
     auto *timer = new QTimer(form);
     timer->setInterval(10);
     ConnectHandler(timer, &QTimer::timeout, form, handler);
-    timer->start();
+    QMetaObject::invokeMethod(timer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
     return timer;
 }

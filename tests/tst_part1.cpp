@@ -306,10 +306,17 @@ private slots:
         QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД МКТАБ-"));
     }
 
+    // Enter presses the default button while no button has the keyboard.
+    // The first tick decides which control takes the keyboard on showing
+    // (a button once the cable box is disabled), so the keyboard is put on
+    // the window itself to make the run independent of that timing.
     void acceleratorsAndDefaultButton()
     {
+        tick();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->setFocus();
+        QCOMPARE(Form1->focusWidget(), Form1);
         QTest::keyClick(Form1, Qt::Key_Return);
         QVERIFY(Form2->isVisible());
         QVERIFY(!Form1->BitBtn3->isEnabled());

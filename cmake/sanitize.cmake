@@ -20,10 +20,13 @@ add_link_options(${lab14_sanitize_flags})
 # ctest reads this before it starts any test, so every test, also one added
 # later, runs with these options unless the caller set them already. Leaks
 # listed in lsan.supp are in system libraries, not in the program.
+# strict_string_checks stays off: it reads a strndup() source up to its NUL
+# even where the length given is shorter, and so reports the X keyboard
+# library's legal strndup() of a counted string when the program runs on X11.
 set(lab14_lsan_supp ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/sanitize-env.cmake @ONLY CONTENT [[
 foreach(pair
-        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:print_stacktrace=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:print_stacktrace=1:check_initialization_order=1:detect_stack_use_after_return=1"
         "UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1"
         "LSAN_OPTIONS=suppressions=@lab14_lsan_supp@:print_suppressions=0")
     string(REGEX MATCH "^[A-Z_]+" name "${pair}")

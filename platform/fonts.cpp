@@ -1,32 +1,78 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+#include <array>
+
+namespace {
+struct Typeface {
+    QStringList families; // in order of preference
+    QFont::StyleHint hint;
+};
+
+const Typeface &TypefaceOf(Face face)
+{
+    static const std::array<Typeface, 4> typefaces{{
+        {{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+          QStringLiteral("DejaVu Sans")},
+         QFont::SansSerif},
+        {{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Nimbus Sans Narrow"),
+          QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
+         QFont::SansSerif},
+        {{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")},
+         QFont::TypeWriter},
+        {{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")},
+         QFont::Serif},
+    }};
+    return typefaces[static_cast<std::size_t>(face)];
+}
+
+// The installed families by name. Qt lists a family that several foundries
+// make as "Name [foundry]"; the foundry is dropped here. (Asking
+// QFontDatabase::hasFamily() instead would have the system resolve every
+// missing name as an alias, which costs more than the lookup saves.)
+QStringList InstalledFamilies()
+{
+    QStringList names;
+    for (QString family : QFontDatabase::families()) {
+        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+        if (foundry > 0)
+            family.truncate(foundry);
+        names.append(family);
+    }
+    return names;
+}
+
+// The first installed family of the face's list, looked up once per face.
+// A font naming that one family loads at once; a list of families, or a
+// first family that is missing, makes Qt ask the system for fallback fonts
+// of every family in the list, which is most of the program's start-up time.
+// When none is installed the list is kept and Qt chooses by the style hint.
+const QStringList &FamiliesOf(Face face)
+{
+    static std::array<QStringList, 4> chosen;
+    QStringList &families = chosen[static_cast<std::size_t>(face)];
+    if (families.isEmpty()) {
+        static const QStringList installed = InstalledFamilies();
+        const Typeface &typeface = TypefaceOf(face);
+        families = typeface.families;
+        for (const QString &family : typeface.families) {
+            if (installed.contains(family, Qt::CaseInsensitive)) {
+                families = QStringList{family};
+                break;
+            }
+        }
+    }
+    return families;
+}
+} // namespace
 
 QFont UiFont(Face face, int pixelSize, bool bold)
 {
     QFont font;
-    switch (face) {
-    case Face::SansSerif:
-        font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-        font.setStyleHint(QFont::SansSerif);
-        break;
-    case Face::SansSerifNarrow:
-        font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Nimbus Sans Narrow"),
-                          QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        font.setStyleHint(QFont::SansSerif);
-        break;
-    case Face::CourierNew:
-        font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                          QStringLiteral("DejaVu Sans Mono")});
-        font.setStyleHint(QFont::TypeWriter);
-        break;
-    case Face::TimesNewRoman:
-        font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                          QStringLiteral("DejaVu Serif")});
-        font.setStyleHint(QFont::Serif);
-        break;
-    }
+    font.setFamilies(FamiliesOf(face));
+    font.setStyleHint(TypefaceOf(face).hint);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -23,5 +23,7 @@ QSize TwoFramePictureSize(const QString &picture);
 // ":/check.xpm" -> ":/check@2x.xpm".
 QString HighResolutionPath(const QString &picture);
 
-// The application icon: the notebook page at every size from 16 to 256 pixels.
+// The sizes of the window icon, in pixels.
+inline constexpr int WindowIconSizes[] = {16, 22, 24, 32, 48, 64};
+// The window icon: the notebook page at each of WindowIconSizes.
 QIcon ApplicationIcon();

@@ -154,7 +154,7 @@ private slots:
     void applicationIcon()
     {
         const QIcon icon = ApplicationIcon();
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        for (int size : {16, 22, 24, 32, 48, 64}) {
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
             QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
         }

@@ -107,14 +107,14 @@ def main():
         print(f"lab14 benchmark: {platform.node()}, {cpu_model()}, {os.cpu_count()} CPUs; "
               f"build type {build_type}; Xvfb {display} {SCREEN}, no window manager", flush=True)
 
-        launches = {"lab14": [], "bare": []}
+        commands = {"lab14": [lab14], "bare": [bare], "text": [bare, "--text"]}
+        launches = {name: [] for name in commands}
         for i in range(runs):
-            # Alternate which program goes first, so that neither always
-            # starts with warmer caches.
-            order = ("bare", "lab14") if i % 2 == 0 else ("lab14", "bare")
+            # Rotate which program goes first, so that none always starts
+            # with warmer caches.
+            order = list(commands)[i % 3:] + list(commands)[:i % 3]
             for name in order:
-                program = lab14 if name == "lab14" else bare
-                launches[name].append(parse(run_helper([launch, "--", program], env, 60)))
+                launches[name].append(parse(run_helper([launch, "--"] + commands[name], env, 60)))
         print(f"  launches: {runs} of each", flush=True)
 
         idles = []
@@ -154,10 +154,16 @@ def main():
     b_rss = [r["rss_kb"] / 1024 for r in launches["bare"]]
     row("launch to mapped window, lab14 (ms)", l_map)
     row("launch to mapped window, bare Qt (ms)", b_map)
+    t_map = [r["map_ms"] for r in launches["text"]]
+    t_rss = [r["rss_kb"] / 1024 for r in launches["text"]]
     row("launch ratio lab14 / bare", [a / b for a, b in zip(l_map, b_map)], 1.25)
+    row("  bare Qt window with one line of text (ms)", t_map)
+    row("  ratio of that one to bare", [a / b for a, b in zip(t_map, b_map)])
     row("resident memory shown, lab14 (MiB)", l_rss)
     row("resident memory shown, bare Qt (MiB)", b_rss)
     row("memory ratio lab14 / bare", [a / b for a, b in zip(l_rss, b_rss)], 1.25)
+    row("  bare Qt window with one line of text (MiB)", t_rss)
+    row("  ratio of that one to bare", [a / b for a, b in zip(t_rss, b_rss)])
     row("start button to Part I mapped (ms)", [r["next_map_ms"] for r in idles])
     row("CPU idling in Part I (% of a core)", [r["cpu_pct"] for r in idles], 0.5)
     row("  same from utime+stime, 10 ms ticks (%)", [r["cpu_stat_pct"] for r in idles])

@@ -47,7 +47,7 @@ QStringList InstalledFamilies()
 // The first installed family of the face's list, looked up once per face.
 // A font naming that one family loads at once; a list of families, or a
 // first family that is missing, makes Qt ask the system for fallback fonts
-// of every family in the list, which is most of the program's start-up time.
+// of every family in the list, about a quarter of the program's start-up work.
 // When none is installed the list is kept and Qt chooses by the style hint.
 const QStringList &FamiliesOf(Face face)
 {

@@ -49,9 +49,9 @@ fuzz-build:
 fuzz: fuzz-build
 	@ctest --test-dir $(FUZZ_DIR) --output-on-failure --parallel $(JOBS) -L '^fuzz-long$$'
 
-# The Debian package (build/lab14_<version>_<arch>.deb), made by CPack.
+# The Debian package (build/lab14_<version>_<arch>.deb), made by CPack; what it
+# needs is in the default package list, as the tests build it too.
 package: build
-	@scripts/install-deps.sh package
 	@cmake --build $(BUILD_DIR) --target package
 
 # Speed and memory figures for this machine (a benchmark, not a test): its own

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,27 +45,26 @@ QStringList InstalledFamilies()
     return names;
 }
 
-// The first installed family of the face's list, looked up once per face.
+// The first installed family of each face's list, looked up once.
 // A font naming that one family loads at once; a list of families, or a
 // first family that is missing, makes Qt ask the system for fallback fonts
 // of every family in the list, about a quarter of the program's start-up work.
 // When none is installed the list is kept and Qt chooses by the style hint.
 const QStringList &FamiliesOf(Face face)
 {
-    static std::array<QStringList, 4> chosen;
-    QStringList &families = chosen[static_cast<std::size_t>(face)];
-    if (families.isEmpty()) {
-        static const QStringList installed = InstalledFamilies();
-        const Typeface &typeface = TypefaceOf(face);
-        families = typeface.families;
-        for (const QString &family : typeface.families) {
-            if (installed.contains(family, Qt::CaseInsensitive)) {
-                families = QStringList{family};
-                break;
-            }
+    static const std::array<QStringList, 4> chosen = [] {
+        const QStringList installed = InstalledFamilies();
+        std::array<QStringList, 4> families;
+        for (std::size_t i = 0; i < families.size(); ++i) {
+            const QStringList &preferred = TypefaceOf(static_cast<Face>(i)).families;
+            const auto found = std::find_if(preferred.begin(), preferred.end(), [&](const QString &family) {
+                return installed.contains(family, Qt::CaseInsensitive);
+            });
+            families[i] = found == preferred.end() ? preferred : QStringList{*found};
         }
-    }
-    return families;
+        return families;
+    }();
+    return chosen[static_cast<std::size_t>(face)];
 }
 } // namespace
 

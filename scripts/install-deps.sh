@@ -31,8 +31,6 @@ for group in "$@"; do
         # make test-sanitize, make fuzz: GCC's sanitizer runtimes come with g++;
         # libFuzzer needs Clang and its runtime libraries (only recommended by clang).
         sanitize) packages+=(clang libclang-rt-14-dev) ;;
-        # make package: everything it needs is above, as make test builds the package too.
-        package) ;;
         bench) packages+=(
             xvfb                # the X server the benchmark starts for itself
             libxcb1-dev         # the benchmark's own X client: window maps, clicks

@@ -24,6 +24,7 @@ packages=(
     dbus-daemon         # that test's own D-Bus session
     at-spi2-core        # the AT-SPI bus and registry a screen reader talks to
     python3-pyatspi     # the assistive-technology client of that test
+    poppler-utils       # pdftotext, pdfinfo: the protocol test reads back the PDF the program writes
 )
 
 for group in "$@"; do

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/picturebutton.h"
+#include "report/helpwindow.h"
 
 #include <QStyleFactory>
 
@@ -21,6 +22,7 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(LAB14_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(UiFont(Face::SansSerif, 10));
+    InstallHelpKey();
 }
 
 void CreateForms()
@@ -35,6 +37,7 @@ void CreateForms()
 
 void DestroyForms()
 {
+    DestroyHelp();
     delete Form4;
     Form4 = nullptr;
     delete Form3;

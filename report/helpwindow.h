@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/form.h"
+
+class QTextBrowser;
+
+// "Справка": the program's help, a read-only text compiled in from
+// report/help.html. Not modal; created on first use. Like every window it
+// follows the modal-run rule: open when a run starts, it is disabled for that
+// run; F1 during the run shows it anew, usable, as any window shown during a
+// run is.
+class HelpWindow : public BaseForm {
+public:
+    HelpWindow();
+
+    QTextBrowser *Text;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Opens the help window, creating it on first use, or raises it if it is open.
+void ShowHelp();
+// The help window if it has been created, else null.
+HelpWindow *ExistingHelpWindow();
+// Destroys the help window if there is one (the program's windows go too).
+void DestroyHelp();
+// F1 in any window of the program (not in a message box or a standard
+// dialog, which are modal) opens the help window.
+void InstallHelpKey();

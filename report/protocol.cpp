@@ -1,0 +1,424 @@
+#include "protocol.h"
+
+#include "platform/application.h"
+#include "platform/fonts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString Title = QStringLiteral("Лабораторная работа №14");
+const QString Subtitle = QStringLiteral("Исследование экранирующих характеристик оболочек и экранов кабелей связи");
+const QString StudentLine = QStringLiteral("Ф.И.О. студента, группа:");
+const QString NotDone = QStringLiteral("не выполнялась");
+
+// Sizes in points (1/72 inch).
+constexpr qreal MarginMm = 15;
+constexpr qreal GapAfterTitle = 10;
+constexpr qreal GapBetweenBlocks = 10;
+constexpr qreal StudentLineHeight = 30;
+constexpr qreal TableRowHeight = 18;
+constexpr qreal CellPadding = 3;
+constexpr qreal ChartHeight = 165;
+constexpr qreal FooterHeight = 16;
+
+void SetUpPage(QPagedPaintDevice &device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+}
+
+QFont DocumentFont(qreal points, bool bold = false)
+{
+    QFont font = UiFont(Face::SansSerif, 10, bold);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// One thing on a page that is never split: its height in device units and
+// how to paint it with its top at y.
+struct Block {
+    qreal height;
+    std::function<void(QPainter &, qreal y)> paint;
+};
+
+// Lays blocks out top to bottom, starting a new page where the next block
+// does not fit; with no painter it only counts the pages.
+class Pages {
+public:
+    Pages(QPagedPaintDevice &device, QPainter *painter, int total)
+        : m_device(device), m_painter(painter), m_total(total)
+    {
+        const int dpi = device.logicalDpiY();
+        m_unit = dpi / 72.0;
+        const QRectF paint = device.pageLayout().paintRectPixels(dpi);
+        m_width = paint.width();
+        m_height = paint.height() - pt(FooterHeight);
+    }
+
+    qreal pt(qreal points) const { return points * m_unit; }
+    qreal width() const { return m_width; }
+
+    void add(const Block &block)
+    {
+        if (m_y > 0 && m_y + block.height > m_height)
+            newPage();
+        if (m_painter)
+            block.paint(*m_painter, m_y);
+        m_y += block.height;
+    }
+
+    void gap(qreal points) { m_y += pt(points); }
+
+    int finish()
+    {
+        footer();
+        return m_page;
+    }
+
+private:
+    void newPage()
+    {
+        footer();
+        if (m_painter)
+            m_device.newPage();
+        ++m_page;
+        m_y = 0;
+    }
+
+    // The page number, when there is more than one page.
+    void footer()
+    {
+        if (!m_painter || m_total < 2)
+            return;
+        m_painter->setFont(DocumentFont(9));
+        m_painter->setPen(Qt::black);
+        const QRectF area(0, m_height, m_width, pt(FooterHeight));
+        m_painter->drawText(area, Qt::AlignRight | Qt::AlignBottom,
+                            QStringLiteral("%1 — стр. %2 из %3").arg(Title).arg(m_page).arg(m_total));
+    }
+
+    QPagedPaintDevice &m_device;
+    QPainter *m_painter;
+    int m_total;
+    qreal m_unit = 1;
+    qreal m_width = 0;
+    qreal m_height = 0;
+    qreal m_y = 0;
+    int m_page = 1;
+};
+
+// A paragraph of wrapped text.
+Block TextBlock(const Pages &pages, QPaintDevice *device, const QString &text, const QFont &font,
+                Qt::Alignment alignment = Qt::AlignLeft)
+{
+    const int flags = int(alignment) | Qt::TextWordWrap;
+    const qreal width = pages.width();
+    const qreal height = QFontMetricsF(font, device).boundingRect(QRectF(0, 0, width, 1e6), flags, text).height();
+    return {height, [=](QPainter &painter, qreal y) {
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(0, y, width, height), flags, text);
+            }};
+}
+
+// The line for the student's name, to fill in by hand.
+Block StudentBlock(const Pages &pages, QPaintDevice *device)
+{
+    const QFont font = DocumentFont(11);
+    const qreal width = pages.width();
+    const qreal height = pages.pt(StudentLineHeight);
+    const qreal labelWidth = QFontMetricsF(font, device).horizontalAdvance(StudentLine);
+    const qreal gap = pages.pt(6);
+    return {height, [=](QPainter &painter, qreal y) {
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                const QRectF label(0, y, labelWidth + 1, height);
+                painter.drawText(label, Qt::AlignLeft | Qt::AlignBottom, StudentLine);
+                const qreal baseline = y + height - QFontMetricsF(font, painter.device()).descent();
+                painter.setPen(QPen(Qt::black, pages.pt(0.6)));
+                painter.drawLine(QPointF(labelWidth + gap, baseline), QPointF(width, baseline));
+            }};
+}
+
+// A series: its caption and a table of two rows, the entered values and the
+// results, each cell as the grid showed it.
+Block SeriesBlock(const Pages &pages, QPaintDevice *device, const ProtocolPart &part, const ProtocolSeries &series)
+{
+    const QFont captionFont = DocumentFont(11);
+    const qreal captionHeight = QFontMetricsF(captionFont, device).height() * 1.4;
+    const qreal rowHeight = pages.pt(TableRowHeight);
+    const qreal padding = pages.pt(CellPadding);
+    const qreal width = pages.width();
+
+    QList<QStringList> rows{QStringList{part.inputLabel.trimmed()}, QStringList{part.resultLabel.trimmed()}};
+    const int values = int(std::max(series.inputs.size(), series.results.size()));
+    for (int i = 0; i < values; ++i) {
+        rows[0] << series.inputs.value(i).trimmed();
+        rows[1] << series.results.value(i).trimmed();
+    }
+    const int columns = values + 1;
+
+    // The label column as wide as its labels; the value columns share the
+    // rest, and the font shrinks until the longest value fits.
+    const QFont labelFont = DocumentFont(10, true);
+    const QFontMetricsF labelMetrics(labelFont, device);
+    const qreal labelWidth = std::max(labelMetrics.horizontalAdvance(rows[0][0]),
+                                      labelMetrics.horizontalAdvance(rows[1][0]))
+                             + 2 * padding;
+    const qreal valueWidth = values > 0 ? (width - labelWidth) / values : 0;
+    QFont valueFont = DocumentFont(10);
+    for (qreal size = 10; size >= 6; size -= 0.5) {
+        valueFont.setPointSizeF(size);
+        const QFontMetricsF metrics(valueFont, device);
+        qreal widest = 0;
+        for (const QStringList &row : rows)
+            for (int c = 1; c < row.size(); ++c)
+                widest = std::max(widest, metrics.horizontalAdvance(row[c]));
+        if (widest + 2 * padding <= valueWidth)
+            break;
+    }
+
+    const qreal height = captionHeight + 2 * rowHeight + pages.pt(GapBetweenBlocks);
+    const QString caption = series.caption;
+    return {height, [=](QPainter &painter, qreal y) {
+                painter.setPen(Qt::black);
+                painter.setFont(captionFont);
+                painter.drawText(QRectF(0, y, width, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
+                const qreal top = y + captionHeight;
+                const QPen line(Qt::black, pages.pt(0.6));
+                for (int r = 0; r < 2; ++r) {
+                    for (int c = 0; c < columns; ++c) {
+                        const QRectF cell(c == 0 ? 0 : labelWidth + (c - 1) * valueWidth, top + r * rowHeight,
+                                          c == 0 ? labelWidth : valueWidth, rowHeight);
+                        painter.setPen(line);
+                        painter.setBrush(r == 0 || c == 0 ? QColor(0xE4, 0xE4, 0xE4) : QColor(Qt::white));
+                        painter.drawRect(cell);
+                        painter.setPen(Qt::black);
+                        painter.setFont(c == 0 ? labelFont : valueFont);
+                        painter.drawText(cell.adjusted(padding, 0, -padding, 0),
+                                         (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, rows[r][c]);
+                    }
+                }
+                painter.setBrush(Qt::NoBrush);
+            }};
+}
+
+Block ChartBlock(const Pages &pages, const ProtocolPart &part)
+{
+    const qreal height = pages.pt(ChartHeight);
+    const qreal width = pages.width();
+    const auto draw = part.drawChart;
+    return {height + pages.pt(GapBetweenBlocks), [=](QPainter &painter, qreal y) {
+                painter.save();
+                draw(painter, QRectF(0, y, width, height));
+                painter.restore();
+            }};
+}
+
+// A part: its heading kept with what follows it, each series, then its chart;
+// or the heading and "не выполнялась".
+void AddPart(Pages &pages, QPaintDevice *device, const ProtocolPart &part)
+{
+    std::vector<Block> blocks;
+    if (part.series.isEmpty()) {
+        blocks.push_back(TextBlock(pages, device, NotDone, DocumentFont(11)));
+    } else {
+        for (const ProtocolSeries &series : part.series)
+            blocks.push_back(SeriesBlock(pages, device, part, series));
+        if (part.drawChart)
+            blocks.push_back(ChartBlock(pages, part));
+    }
+    const Block heading = TextBlock(pages, device, part.heading, DocumentFont(12, true));
+    const qreal headingGap = pages.pt(4);
+    const Block first = blocks.front();
+    blocks.front() = {heading.height + headingGap + first.height, [=](QPainter &painter, qreal y) {
+                          heading.paint(painter, y);
+                          first.paint(painter, y + heading.height + headingGap);
+                      }};
+    for (const Block &block : blocks)
+        pages.add(block);
+    pages.gap(GapBetweenBlocks);
+}
+
+int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &content, int total)
+{
+    Pages pages(device, painter, total);
+    pages.add(TextBlock(pages, &device, Title, DocumentFont(16, true), Qt::AlignHCenter));
+    pages.add(TextBlock(pages, &device, Subtitle, DocumentFont(12, true), Qt::AlignHCenter));
+    pages.gap(GapAfterTitle);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QString made = russian.toString(content.made, QStringLiteral("d MMMM yyyy 'г.,' HH:mm"));
+    pages.add(TextBlock(pages, &device, QStringLiteral("Дата и время: ") + made, DocumentFont(11)));
+    pages.add(StudentBlock(pages, &device));
+    pages.gap(GapAfterTitle);
+    AddPart(pages, &device, content.partI);
+    AddPart(pages, &device, content.partII);
+    return pages.finish();
+}
+
+QString SaveFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось сохранить протокол в файл\n%1\n\nПричина: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Why a file could not be opened for writing at path, in Russian.
+QString OpenFailureReason(const QFileInfo &target, const QSaveFile &file)
+{
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("папки %1 нет").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isDir())
+        return QStringLiteral("%1 — это файл, а не папка").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("файл защищён от записи");
+    return QStringLiteral("в папку %1 нельзя записывать (%2)")
+        .arg(QDir::toNativeSeparators(folder.filePath()), file.errorString());
+}
+
+QString WriteFailureReason(const QSaveFile &file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("на диске не хватает места");
+    return QStringLiteral("файл не удалось записать целиком, возможно, диск переполнен (%1)").arg(file.errorString());
+}
+
+void ShowMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QPointer<QWidget> owner = parent;
+    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+ProtocolPathChooser &PathChooser()
+{
+    static ProtocolPathChooser chooser;
+    return chooser;
+}
+
+QString AskForPath(QWidget *parent, const QString &suggested)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить протокол в PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content)
+{
+    SetUpPage(device);
+    const int total = Lay(device, nullptr, content, 0);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int pages = Lay(device, &painter, content, total);
+    painter.end();
+    return pages;
+}
+
+QByteArray ProtocolPdf(const ProtocolContent &content)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setTitle(QStringLiteral("Протокол: ") + Title);
+        writer.setCreator(QStringLiteral("lab14"));
+        if (RenderProtocol(writer, content) == 0)
+            return QByteArray();
+    }
+    return buffer.data();
+}
+
+QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
+{
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isDir())
+        return SaveFailure(path, QStringLiteral("это папка, а не файл"));
+    const QByteArray pdf = ProtocolPdf(content);
+    if (pdf.isEmpty())
+        return SaveFailure(path, QStringLiteral("документ не удалось построить"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return SaveFailure(path, OpenFailureReason(target, file));
+    if (file.write(pdf) != pdf.size() || !file.commit()) {
+        const QString reason = WriteFailureReason(file);
+        file.cancelWriting();
+        return SaveFailure(path, reason);
+    }
+    return QString();
+}
+
+QString SuggestedProtocolPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Протокол ЛР14.pdf"));
+}
+
+void SetProtocolPathChooser(ProtocolPathChooser chooser)
+{
+    PathChooser() = std::move(chooser);
+}
+
+void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
+{
+    const QString suggested = SuggestedProtocolPath();
+    const QString path = PathChooser() ? PathChooser()(parent, suggested) : AskForPath(parent, suggested);
+    if (path.isEmpty())
+        return;
+    const QString failure = SaveProtocolPdf(path, content);
+    if (!failure.isEmpty())
+        ShowMessage(parent, QMessageBox::Warning, failure);
+}
+
+void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
+{
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        ShowMessage(parent, QMessageBox::Warning, NoPrinterMessage);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Протокол ЛР14"));
+    SetUpPage(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать протокола"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (RenderProtocol(printer, content) == 0)
+        ShowMessage(parent, QMessageBox::Warning,
+                    QStringLiteral("Не удалось напечатать протокол на принтере %1.").arg(printer.printerName()));
+}

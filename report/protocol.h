@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+class QWidget;
+
+// The measurement protocol: one document, printed or saved as PDF, made from
+// the values the exercise windows show. Nothing here reads or changes a
+// measurement.
+
+// One measured series as its grid showed it.
+struct ProtocolSeries {
+    QString caption;        // what was measured: the cable, or both cables
+    QStringList inputs;     // row 0 of the grid: the entered values with their unit
+    QStringList results;    // row 1 of the grid: the measured values
+};
+
+// One half of the exercise.
+struct ProtocolPart {
+    QString heading;
+    QString inputLabel;     // the row labels of its table
+    QString resultLabel;
+    QList<ProtocolSeries> series;   // in the order they were measured
+    // Draws the part's chart into a rectangle of the painter's device; none
+    // when the part has no chart.
+    std::function<void(QPainter &, const QRectF &)> drawChart;
+};
+
+struct ProtocolContent {
+    QDateTime made;
+    ProtocolPart partI;
+    ProtocolPart partII;
+};
+
+// Lays the protocol out on A4 portrait pages of the device and paints it:
+// the title, the date and time, the line for the student's name, each part's
+// tables and chart (or "не выполнялась"). A series' table is never split
+// across pages. Returns the number of pages.
+int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content);
+
+// The protocol as a PDF document: A4, real text in embedded fonts, vector charts.
+QByteArray ProtocolPdf(const ProtocolContent &content);
+
+// Writes the protocol's PDF to path atomically. Returns an empty text on
+// success, else the message for the student (in Russian, with the path and
+// the reason); then no file was written or changed.
+QString SaveProtocolPdf(const QString &path, const ProtocolContent &content);
+
+// The name suggested by the save dialog: "Протокол ЛР14.pdf" in the user's
+// documents folder.
+QString SuggestedProtocolPath();
+
+// What the menu items do, with their dialogs. parent is the exercise window.
+// Save: a save dialog (asking before overwriting), then SaveProtocolPdf; a
+// failure is shown in a message box. Print: with no printer installed a
+// message box says so; otherwise the print dialog, then printing.
+void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
+void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
+
+// The save dialog, replaceable so that a test can answer it: it gets the
+// parent and the suggested path and returns the chosen path, or an empty
+// text when the student cancels.
+using ProtocolPathChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
+void SetProtocolPathChooser(ProtocolPathChooser chooser);   // an empty one restores the dialog
+
+inline const QString NoPrinterMessage =
+    QStringLiteral("Принтер не установлен. Установите принтер или сохраните протокол в PDF (Ctrl+S).");

@@ -3,12 +3,13 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+namespace report {
 
 namespace {
 QPointer<HelpWindow> helpWindow;
@@ -39,7 +40,7 @@ protected:
             return false;
         const QWidget *window = widget->window();
         // A modal message box or standard dialog, or a drop-down list, keeps the key.
-        if (qobject_cast<const QDialog *>(window) || window->windowType() == Qt::Popup)
+        if (window->isModal() || window->windowType() == Qt::Popup)
             return false;
         ShowHelp();
         return true;
@@ -108,3 +109,5 @@ void InstallHelpKey()
         qApp->installEventFilter(filter);
     }
 }
+
+} // namespace report

@@ -4,6 +4,8 @@
 
 class QTextBrowser;
 
+namespace report {
+
 // "Справка": the program's help, a read-only text compiled in from
 // report/help.html. Not modal; created on first use. Like every window it
 // follows the modal-run rule: open when a run starts, it is disabled for that
@@ -28,3 +30,5 @@ void DestroyHelp();
 // F1 in any window of the program (not in a message box or a standard
 // dialog, which are modal) opens the help window.
 void InstallHelpKey();
+
+} // namespace report

@@ -1,9 +1,14 @@
 #include "protocol.h"
 
+#include "chart.h"
+#include "measurements.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 
 #include <QBuffer>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QValueAxis>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +29,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace report {
+
 namespace {
 
 const QString Title = QStringLiteral("Лабораторная работа №14");
@@ -38,7 +45,7 @@ constexpr qreal GapBetweenBlocks = 10;
 constexpr qreal StudentLineHeight = 30;
 constexpr qreal TableRowHeight = 18;
 constexpr qreal CellPadding = 3;
-constexpr qreal ChartHeight = 165;
+constexpr qreal ChartHeight = 190;
 constexpr qreal FooterHeight = 16;
 
 void SetUpPage(QPagedPaintDevice &device)
@@ -278,8 +285,7 @@ int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &con
 
 QString SaveFailure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не удалось сохранить протокол в файл\n%1\n\nПричина: %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 // Why a file could not be opened for writing at path, in Russian.
@@ -303,15 +309,6 @@ QString WriteFailureReason(const QSaveFile &file)
     return QStringLiteral("файл не удалось записать целиком, возможно, диск переполнен (%1)").arg(file.errorString());
 }
 
-void ShowMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text)
-{
-    QPointer<QWidget> owner = parent;
-    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::Ok, parent);
-    box.exec();
-    if (owner && owner->isVisible())
-        owner->activateWindow();
-}
-
 ProtocolPathChooser &PathChooser()
 {
     static ProtocolPathChooser chooser;
@@ -332,7 +329,73 @@ QString AskForPath(QWidget *parent, const QString &suggested)
     return dialog.selectedFiles().constFirst();
 }
 
+// The log's chart, laid out as wide as on screen and as high as the area's
+// proportions give, which leaves room for fewer horizontal grid lines; drawn
+// as vector graphics on a PDF or printer painter.
+void DrawChart(const MeasurementLog &log, QPainter &painter, const QRectF &area)
+{
+    const QSizeF layout(ChartLayoutSize.width(), ChartLayoutSize.width() * area.height() / area.width());
+    QGraphicsScene scene;
+    QChart *chart = CreateChart(log);
+    scene.addItem(chart);
+    for (QAbstractAxis *axis : chart->axes()) {
+        auto *values = qobject_cast<QValueAxis *>(axis);
+        if (!values)
+            continue;
+        if (axis->orientation() == Qt::Vertical)
+            values->setTickCount(6);
+        else
+            // Whole numbers ("%d" shows no labels at all once the chart
+            // localizes its numbers, in Qt 6.4).
+            values->setLabelFormat(QStringLiteral("%.0f"));
+    }
+    chart->setGeometry(QRectF(QPointF(0, 0), layout));
+    scene.setSceneRect(chart->geometry());
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, area, scene.sceneRect(), Qt::KeepAspectRatio);
+}
+
+// Part I "Кабель: …", Part II both cables.
+QString SeriesCaption(const Series &series)
+{
+    if (series.influencingCable.isEmpty())
+        return QStringLiteral("Кабель: ") + series.cable;
+    return QStringLiteral("Влияющий кабель: %1, подверженный кабель: %2").arg(series.influencingCable, series.cable);
+}
+
+ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QString &unit)
+{
+    ProtocolPart part;
+    part.heading = heading;
+    for (const Series &series : log.AllSeries()) {
+        if (part.series.isEmpty()) {
+            part.inputLabel = series.headerRow.value(0);
+            part.resultLabel = series.resultRow.value(0);
+        }
+        ProtocolSeries row{SeriesCaption(series), {}, {}};
+        // The values as entered, with their unit; the results as the grid
+        // showed them (column 0 of the grid holds the row label).
+        for (int i = 0; i < series.enteredTexts.size(); ++i) {
+            row.inputs << series.enteredTexts[i] + unit;
+            row.results << series.resultRow.value(i + 1);
+        }
+        part.series << row;
+    }
+    if (!log.IsEmpty()) {
+        const MeasurementLog *chartLog = &log;
+        part.drawChart = [chartLog](QPainter &painter, const QRectF &area) { DrawChart(*chartLog, painter, area); };
+    }
+    return part;
+}
+
 } // namespace
+
+ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made)
+{
+    return {made,
+            PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"), QStringLiteral("Гц")),
+            PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"), QStringLiteral(" ,В"))};
+}
 
 int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content)
 {
@@ -402,13 +465,13 @@ void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
         return;
     const QString failure = SaveProtocolPdf(path, content);
     if (!failure.isEmpty())
-        ShowMessage(parent, QMessageBox::Warning, failure);
+        ShowErrorMessage(failure);
 }
 
 void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
 {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        ShowMessage(parent, QMessageBox::Warning, NoPrinterMessage);
+        ShowErrorMessage(NoPrinterMessage);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -419,6 +482,7 @@ void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (RenderProtocol(printer, content) == 0)
-        ShowMessage(parent, QMessageBox::Warning,
-                    QStringLiteral("Не удалось напечатать протокол на принтере %1.").arg(printer.printerName()));
+        ShowErrorMessage(QStringLiteral("Не удалось напечатать протокол на принтере %1.").arg(printer.printerName()));
 }
+
+} // namespace report

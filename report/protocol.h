@@ -12,6 +12,10 @@ class QPagedPaintDevice;
 class QPainter;
 class QWidget;
 
+namespace report {
+
+class MeasurementLog;
+
 // The measurement protocol: one document, printed or saved as PDF, made from
 // the values the exercise windows show. Nothing here reads or changes a
 // measurement.
@@ -39,6 +43,12 @@ struct ProtocolContent {
     ProtocolPart partI;
     ProtocolPart partII;
 };
+
+// The protocol of what the two logs hold now, made at the given time: every
+// series of each log with its cables, its entered values with their unit and
+// its results as the grid showed them, and the log's chart. The logs must
+// outlive the content, which draws their charts.
+ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made);
 
 // Lays the protocol out on A4 portrait pages of the device and paints it:
 // the title, the date and time, the line for the student's name, each part's
@@ -73,3 +83,5 @@ void SetProtocolPathChooser(ProtocolPathChooser chooser);   // an empty one rest
 
 inline const QString NoPrinterMessage =
     QStringLiteral("Принтер не установлен. Установите принтер или сохраните протокол в PDF (Ctrl+S).");
+
+} // namespace report

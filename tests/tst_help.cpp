@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+using namespace report;
+
 namespace {
 
 BaseForm *WindowNamed(const QString &name)

@@ -1,6 +1,7 @@
 // The measurement protocol as a document: what its PDF holds, read back with
 // poppler's pdftotext and pdfinfo, and how a failed save is reported.
 
+#include "report/measurements.h"
 #include "report/protocol.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@
 
 #include <sys/resource.h>
 #include <csignal>
+
+using namespace report;
+
+Q_DECLARE_METATYPE(Series)
 
 namespace {
 
@@ -43,56 +48,73 @@ QString PdfText(const QString &file, int page = 0)
     return Run(Tool("pdftotext"), arguments).simplified();
 }
 
-ProtocolSeries PartISeries(const QString &cable, const QStringList &inputs, const QStringList &results)
+// A series as a window records it: the entered texts, the grid's rows as
+// shown (column 0 the row label) and the computed values.
+Series Measured(const QString &cable, const QString &influencing, const QStringList &entered,
+                const QStringList &results)
 {
-    return {cable, inputs, results};
-}
-
-ProtocolPart PartI(const QList<ProtocolSeries> &series)
-{
-    ProtocolPart part{QStringLiteral("Часть I. Коэффициент защитного действия"), QStringLiteral("Параметр"),
-                      QStringLiteral("     КЗД"), series, {}};
-    // Stands in for the chart: a frame and a line.
-    part.drawChart = [](QPainter &painter, const QRectF &area) {
-        painter.drawRect(area);
-        painter.drawLine(area.topLeft(), area.bottomRight());
-    };
-    return part;
-}
-
-ProtocolPart PartII(const QList<ProtocolSeries> &series)
-{
-    ProtocolPart part{QStringLiteral("Часть II. Взаимное влияние между цепями"), QStringLiteral("U вых, В"),
-                      QStringLiteral("U об, В"), series, {}};
-    part.drawChart = [](QPainter &painter, const QRectF &area) { painter.drawEllipse(area); };
-    return part;
-}
-
-const ProtocolSeries Mksb = PartISeries(QStringLiteral("Кабель: МКСБ-4Х4"),
-                                        {"50Гц", "51Гц", "65Гц", "80Гц", "81Гц"},
-                                        {"0,76", "0,759333333333333", "0,75", "0,74", "0,7365"});
-const ProtocolSeries Tg = PartISeries(QStringLiteral("Кабель: ТГ-30Х2Х0.5"),
-                                      {"075Гц", "$64Гц", "1000Гц", "50Гц", "700Гц"},
-                                      {"0,953333333333333", "0,91", "0,7", "0,98", "0,7"});
-const ProtocolSeries Sheath = PartISeries(
-    QStringLiteral("Влияющий кабель: МКСБ-4Х4, подверженный кабель: МКСАБп-1Х4"),
-    {"5 ,В", "7 ,В", "12 ,В", "13 ,В", "25 ,В"}, {"0,06", "0,084", "0,144", "0,156", "0,3"});
-
-// Every cable of the list in one part: more than a page.
-QList<ProtocolSeries> ManySeries()
-{
-    const QStringList cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
-                             "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
-    QList<ProtocolSeries> series;
-    for (int i = 0; i < cables.size(); ++i) {
-        QStringList results;
-        for (int k = 0; k < 5; ++k)
-            results << QStringLiteral("0,%1%2").arg(i + 1).arg(k + 1);
-        series << PartISeries(QStringLiteral("Кабель: ") + cables[i], {"100Гц", "200Гц", "300Гц", "400Гц", "500Гц"},
-                              results);
+    Series series;
+    series.cable = cable;
+    series.influencingCable = influencing;
+    series.enteredTexts = entered;
+    const bool partI = influencing.isEmpty();
+    series.headerRow = {partI ? QStringLiteral("Параметр") : QStringLiteral("U вых, В")};
+    series.resultRow = {partI ? QStringLiteral("     КЗД") : QStringLiteral("U об, В")};
+    for (int i = 0; i < entered.size(); ++i) {
+        series.headerRow << entered[i] + (partI ? QStringLiteral("Гц") : QStringLiteral(" ,В"));
+        series.resultRow << results[i];
+        series.values.push_back(QLocale(QLocale::Russian).toDouble(results[i]));
     }
     return series;
 }
+
+const Series Mksb = Measured("МКСБ-4Х4", {}, {"50", "51", "65", "80", "81"},
+                             {"0,76", "0,759333333333333", "0,75", "0,74", "0,7365"});
+const Series Tg = Measured("ТГ-30Х2Х0.5", {}, {"075", "$64", "1000", "50", "700"},
+                           {"0,953333333333333", "0,91", "0,7", "0,98", "0,7"});
+const Series Sheath = Measured("МКСАБп-1Х4", "МКСБ-4Х4", {"5", "7", "12", "13", "25"},
+                               {"0,06", "0,084", "0,144", "0,156", "0,3"});
+
+const QStringList Cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
+                         "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
+
+// Every cable of the list in one part: more than a page.
+QList<Series> Every(bool partI)
+{
+    QList<Series> all;
+    for (int i = 0; i < Cables.size(); ++i) {
+        QStringList results;
+        for (int k = 0; k < 5; ++k)
+            results << QStringLiteral("0,%1%2").arg(i + 1).arg(k + 1);
+        all << Measured(Cables[i], partI ? QString() : Cables[(i + 1) % Cables.size()],
+                        {"100", "200", "300", "400", "500"}, results);
+    }
+    return all;
+}
+
+// What the protocol shows of a series: its caption and every cell.
+QString Caption(const Series &series)
+{
+    return series.influencingCable.isEmpty()
+               ? QStringLiteral("Кабель: ") + series.cable
+               : QStringLiteral("Влияющий кабель: %1, подверженный кабель: %2").arg(series.influencingCable, series.cable);
+}
+
+struct Logs {
+    MeasurementLog partI{Characteristic::ScreeningFactor};
+    MeasurementLog partII{Characteristic::SheathVoltage};
+    Logs(const QList<Series> &one, const QList<Series> &two)
+    {
+        for (const Series &series : one)
+            partI.Record(series);
+        for (const Series &series : two)
+            partII.Record(series);
+    }
+    ProtocolContent Content(const QDateTime &made = QDateTime::currentDateTime()) const
+    {
+        return ProtocolOf(partI, partII, made);
+    }
+};
 
 } // namespace
 
@@ -120,14 +142,14 @@ private slots:
 
     void document_data()
     {
-        QTest::addColumn<QList<ProtocolSeries>>("partI");
-        QTest::addColumn<QList<ProtocolSeries>>("partII");
+        QTest::addColumn<QList<Series>>("partI");
+        QTest::addColumn<QList<Series>>("partII");
         QTest::addColumn<int>("pages");
 
-        QTest::newRow("both parts measured") << QList<ProtocolSeries>{Mksb, Tg} << QList<ProtocolSeries>{Sheath} << 1;
-        QTest::newRow("nothing measured") << QList<ProtocolSeries>{} << QList<ProtocolSeries>{} << 1;
-        QTest::newRow("only Part II") << QList<ProtocolSeries>{} << QList<ProtocolSeries>{Sheath} << 1;
-        QTest::newRow("every cable in both parts") << ManySeries() << ManySeries() << 3;
+        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 1;
+        QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1;
+        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1;
+        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 3;
     }
 
     // The title, the date, the name line, and per part each series' caption
@@ -135,12 +157,12 @@ private slots:
     // series' table whole on one page.
     void document()
     {
-        QFETCH(QList<ProtocolSeries>, partI);
-        QFETCH(QList<ProtocolSeries>, partII);
+        QFETCH(QList<Series>, partI);
+        QFETCH(QList<Series>, partII);
         QFETCH(int, pages);
 
-        const ProtocolContent content{QDateTime(QDate(2026, 12, 22), QTime(9, 5)), PartI(partI), PartII(partII)};
-        const QString file = write(content, QStringLiteral("protocol.pdf"));
+        const Logs logs(partI, partII);
+        const QString file = write(logs.Content(QDateTime(QDate(2026, 12, 22), QTime(9, 5))), QStringLiteral("protocol.pdf"));
         QVERIFY(!file.isEmpty());
 
         const QString info = Run(Tool("pdfinfo"), {file});
@@ -162,14 +184,15 @@ private slots:
         QStringList pageTexts;
         for (int page = 1; page <= pages; ++page)
             pageTexts << QLatin1Char(' ') + PdfText(file, page) + QLatin1Char(' ');
-        for (const QList<ProtocolSeries> &part : {partI, partII}) {
-            for (const ProtocolSeries &series : part) {
+        for (const QList<Series> &part : {partI, partII}) {
+            for (const Series &series : part) {
+                const QString caption = Caption(series);
                 const auto page = std::find_if(pageTexts.begin(), pageTexts.end(),
-                                               [&](const QString &t) { return t.contains(series.caption); });
-                QVERIFY2(page != pageTexts.end(), qPrintable(series.caption));
-                for (const QString &cell : series.inputs + series.results)
+                                               [&](const QString &t) { return t.contains(caption); });
+                QVERIFY2(page != pageTexts.end(), qPrintable(caption));
+                for (const QString &cell : series.headerRow.mid(1) + series.resultRow.mid(1))
                     QVERIFY2(page->contains(QLatin1Char(' ') + cell + QLatin1Char(' ')),
-                             qPrintable(series.caption + QStringLiteral(": ") + cell));
+                             qPrintable(caption + QStringLiteral(": ") + cell));
             }
         }
     }
@@ -209,7 +232,8 @@ private slots:
         marker.close();
         const QStringList before = QDir(m_scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-        const ProtocolContent content{QDateTime::currentDateTime(), PartI({Mksb}), PartII({Sheath})};
+        const Logs logs({Mksb}, {Sheath});
+        const ProtocolContent content = logs.Content();
         rlimit saved{};
         if (sizeLimit > 0) {
             std::signal(SIGXFSZ, SIG_IGN);
@@ -222,9 +246,8 @@ private slots:
         if (sizeLimit > 0)
             setrlimit(RLIMIT_FSIZE, &saved);
 
-        QVERIFY2(failure.startsWith(QStringLiteral("Не удалось сохранить протокол в файл\n") + path + "\n"),
+        QVERIFY2(failure.startsWith(QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2").arg(path, reason)),
                  qPrintable(failure));
-        QVERIFY2(failure.contains(QStringLiteral("Причина: ") + reason), qPrintable(failure));
         QCOMPARE(QDir(m_scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(!QFileInfo::exists(path) || QFileInfo(path).isDir());
     }
@@ -233,11 +256,11 @@ private slots:
     void overwrite()
     {
         const QString path = m_scratch.filePath(QStringLiteral("again.pdf"));
-        QVERIFY(SaveProtocolPdf(path, {QDateTime::currentDateTime(), PartI({Mksb}), PartII({})}).isEmpty());
-        QVERIFY(SaveProtocolPdf(path, {QDateTime::currentDateTime(), PartI({Tg}), PartII({})}).isEmpty());
+        QVERIFY(SaveProtocolPdf(path, Logs({Mksb}, {}).Content()).isEmpty());
+        QVERIFY(SaveProtocolPdf(path, Logs({Tg}, {}).Content()).isEmpty());
         const QString text = PdfText(path);
-        QVERIFY(text.contains(Tg.caption));
-        QVERIFY(!text.contains(Mksb.caption));
+        QVERIFY(text.contains(Caption(Tg)));
+        QVERIFY(!text.contains(Caption(Mksb)));
     }
 
     void suggestedName()

@@ -22,7 +22,7 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(LAB14_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(UiFont(Face::SansSerif, 10));
-    InstallHelpKey();
+    report::InstallHelpKey();
 }
 
 void CreateForms()
@@ -37,7 +37,7 @@ void CreateForms()
 
 void DestroyForms()
 {
-    DestroyHelp();
+    report::DestroyHelp();
     delete Form4;
     Form4 = nullptr;
     delete Form3;

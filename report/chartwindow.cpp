@@ -1,0 +1,206 @@
+#include "chartwindow.h"
+
+#include "chart.h"
+#include "measurements.h"
+#include "platform/application.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace report {
+
+namespace {
+
+QString askWithSaveDialog(QWidget *parent, const QString &suggestedPath)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить изображение"), suggestedPath,
+                       QStringLiteral("Изображение PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+ChartWindow::PathQuestion &pathQuestion()
+{
+    static ChartWindow::PathQuestion question = askWithSaveDialog;
+    return question;
+}
+
+// Why a file could not be written there, in words; the system's own text
+// follows in brackets.
+QString failureReason(const QString &path, const QString &stage, const QString &systemText)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    QString reason;
+    if (!folder.exists())
+        reason = QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
+    else if (!folder.isDir())
+        reason = QStringLiteral("«%1» — не папка").arg(QDir::toNativeSeparators(folder.filePath()));
+    else if (file.isDir())
+        reason = QStringLiteral("под этим именем уже есть папка");
+    else if (!folder.isWritable())
+        reason = QStringLiteral("в папку «%1» нельзя записывать").arg(QDir::toNativeSeparators(folder.filePath()));
+    else
+        reason = stage;
+    if (!systemText.isEmpty())
+        reason += QStringLiteral(" (") + systemText + QLatin1Char(')');
+    return reason;
+}
+
+} // namespace
+
+ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
+    : QDialog(exerciseWindow), m_log(log), m_exerciseWindow(exerciseWindow)
+{
+    const QString caption = ChartCaption(log.Kind());
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    setModal(false);
+    setSizeGripEnabled(true);
+
+    m_view = new QChartView(CreateChart(log), this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setMinimumSize(360, 240);
+    m_view->setAccessibleName(caption);
+
+    m_saveButton = new QPushButton(QStringLiteral("Сохранить изображение…"), this);
+    m_saveButton->setAutoDefault(false);
+    connect(m_saveButton, &QPushButton::clicked, this, Guarded([this] { SaveImage(); }));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_saveButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(buttons);
+    resize(ChartLayoutSize.toSize() + QSize(0, m_saveButton->sizeHint().height() + layout->spacing()));
+
+    auto *copy = new QAction(QStringLiteral("Копировать изображение"), this);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, Guarded([this] { CopyImage(); }));
+    auto *save = new QAction(QStringLiteral("Сохранить изображение…"), this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setShortcutContext(Qt::WindowShortcut);
+    connect(save, &QAction::triggered, this, Guarded([this] { SaveImage(); }));
+    addAction(copy);
+    addAction(save);
+    // The same two on the chart's context menu (right button, Menu key).
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_view->addAction(copy);
+    m_view->addAction(save);
+
+    connect(&log, &MeasurementLog::Changed, this, &ChartWindow::refresh);
+    refresh();
+    if (exerciseWindow)
+        exerciseWindow->installEventFilter(this);
+}
+
+QChart *ChartWindow::Chart() const
+{
+    return m_view->chart();
+}
+
+void ChartWindow::Open()
+{
+    m_showWithExerciseWindow = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+QImage ChartWindow::Image() const
+{
+    return m_view->grab().toImage();
+}
+
+void ChartWindow::CopyImage()
+{
+    QGuiApplication::clipboard()->setImage(Image());
+}
+
+void ChartWindow::SaveImage()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(windowTitle() + QStringLiteral(".png"));
+    const QString path = pathQuestion()(this, suggested);
+    if (!path.isEmpty())
+        SaveImageTo(path);
+}
+
+bool ChartWindow::SaveImageTo(const QString &path)
+{
+    const QImage image = Image();
+    QSaveFile file(path);
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly))
+        failure = failureReason(path, QStringLiteral("файл не удалось создать"), file.errorString());
+    else if (!image.save(&file, "PNG"))
+        failure = failureReason(path, QStringLiteral("не удалось записать изображение, возможно, диск заполнен"),
+                                file.errorString());
+    else if (!file.commit())
+        failure = failureReason(path, QStringLiteral("не удалось записать файл, возможно, диск заполнен"),
+                                file.errorString());
+    if (failure.isEmpty())
+        return true;
+    file.cancelWriting();
+    ShowErrorMessage(QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2.")
+                         .arg(QDir::toNativeSeparators(path), failure));
+    return false;
+}
+
+void ChartWindow::SetPathQuestion(PathQuestion question)
+{
+    pathQuestion() = question ? std::move(question) : PathQuestion(askWithSaveDialog);
+}
+
+bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_exerciseWindow && !event->spontaneous()) {
+        if (event->type() == QEvent::Hide) {
+            m_showWithExerciseWindow = isVisible();
+            hide();
+        } else if (event->type() == QEvent::Show && m_showWithExerciseWindow) {
+            m_showWithExerciseWindow = false;
+            show();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ChartWindow::closeEvent(QCloseEvent *event)
+{
+    // Like every window of the program: while a modal run has it disabled,
+    // a close request changes nothing.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ChartWindow::refresh()
+{
+    UpdateChart(m_view->chart(), m_log);
+    const QString description = ChartDescription(m_log);
+    setAccessibleDescription(description);
+    m_view->setAccessibleDescription(description);
+}
+
+} // namespace report

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QChart;
+class QChartView;
+class QPushButton;
+
+// The chart window of one exercise window: non-modal, transient for that
+// window (a dialog-type window, so that the X window manager is told so),
+// hidden while that window is hidden and shown again with it. It follows its
+// log while it exists. Ctrl+C copies the chart as an image, "Сохранить
+// изображение…" writes it as PNG; Escape and the close button close it.
+
+namespace report {
+
+class MeasurementLog;
+
+class ChartWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // The log outlives the window; exerciseWindow may be null (a free window).
+    ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow);
+
+    QChartView *View() const { return m_view; }
+    QChart *Chart() const;
+    QPushButton *SaveButton() const { return m_saveButton; }
+
+    // Shows the window, or raises it when it is open, and gives it the keyboard.
+    void Open();
+    // The chart as shown, at the screen's pixel density.
+    QImage Image() const;
+    void CopyImage();
+    // Asks for a file through a save dialog, then writes the PNG there.
+    void SaveImage();
+    // Writes the PNG to path atomically; on failure shows a message with the
+    // path and the reason, leaves no file, and returns false.
+    bool SaveImageTo(const QString &path);
+
+    // Asks where to save; returns the chosen path or an empty text. The save
+    // dialog by default; a test puts its own answer here.
+    using PathQuestion = std::function<QString(QWidget *parent, const QString &suggestedPath)>;
+    static void SetPathQuestion(PathQuestion question);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void refresh();
+
+    const MeasurementLog &m_log;
+    QWidget *const m_exerciseWindow;
+    QChartView *m_view = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    // Open when the exercise window was hidden, so it comes back with it.
+    bool m_showWithExerciseWindow = false;
+};
+
+} // namespace report

@@ -1,0 +1,72 @@
+#include "measurements.h"
+
+// The number conversions live in the model library; this also builds
+// against the tree from before they moved there.
+#if __has_include("model/convert.h")
+#include "model/convert.h"
+#else
+#include "platform/convert.h"
+#endif
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace report {
+
+std::vector<Point> Series::Points() const
+{
+    std::vector<Point> points;
+    const std::size_t count = std::min<std::size_t>(enteredTexts.size(), values.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString &text = enteredTexts[static_cast<int>(i)];
+        double x = 0;
+        try {
+            x = TextToInt(text.toStdString());
+        } catch (const std::exception &) {
+            continue;
+        }
+        const bool seen = std::any_of(points.begin(), points.end(), [x](const Point &p) { return p.x == x; });
+        if (seen)
+            continue;
+        // Column 0 of the grid holds the row label, the values follow it.
+        const int column = static_cast<int>(i) + 1;
+        points.push_back({x, values[i], text, column < resultRow.size() ? resultRow[column] : QString()});
+    }
+    std::stable_sort(points.begin(), points.end(), [](const Point &a, const Point &b) { return a.x < b.x; });
+    return points;
+}
+
+MeasurementLog::MeasurementLog(Characteristic characteristic, QObject *parent)
+    : QObject(parent), m_characteristic(characteristic)
+{
+}
+
+const Series *MeasurementLog::Latest() const
+{
+    return m_latest < 0 ? nullptr : &m_series[static_cast<std::size_t>(m_latest)];
+}
+
+void MeasurementLog::Record(Series series)
+{
+    const auto same = std::find_if(m_series.begin(), m_series.end(),
+                                   [&series](const Series &s) { return s.cable == series.cable; });
+    if (same != m_series.end()) {
+        *same = std::move(series);
+        m_latest = static_cast<int>(same - m_series.begin());
+    } else {
+        m_series.push_back(std::move(series));
+        m_latest = static_cast<int>(m_series.size()) - 1;
+    }
+    emit Changed();
+}
+
+void MeasurementLog::Clear()
+{
+    if (m_series.empty())
+        return;
+    m_series.clear();
+    m_latest = -1;
+    emit Changed();
+}
+
+} // namespace report

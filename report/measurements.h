@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What the exercise windows measured, as plain values, for the charts, the
+// copied tables and the printed protocol. Nothing here knows the windows:
+// they hand over the cables, the texts as typed and shown, and the numbers.
+
+namespace report {
+
+// The two characteristics of the exercise: the screening factor (КЗД) of
+// one cable against frequency (Part I), and the voltage on the sheath of the
+// affected cable against the generator voltage (Part II).
+enum class Characteristic { ScreeningFactor, SheathVoltage };
+
+// One plotted point: x read from the entered text by the whole-number rule
+// of the entry dialogs ("075" is 75, "$64" is 100), y the computed value, and
+// both texts as the window shows them.
+struct Point {
+    double x = 0;
+    double y = 0;
+    QString xText;  // the entered text, as typed
+    QString yText;  // the result, as the grid shows it
+};
+
+// One press of "&Измерить".
+struct Series {
+    // The cable the series is named after and replaced by: Part I the cable
+    // measured, Part II the affected cable.
+    QString cable;
+    // Part II only: the influencing cable; empty for Part I.
+    QString influencingCable;
+    // The entered values, exactly as typed, in entry order.
+    QStringList enteredTexts;
+    // The results grid's two rows as shown after the measurement, columns 0
+    // to 5 each (column 0 holds the row label).
+    QStringList headerRow;
+    QStringList resultRow;
+    // The computed values, in entry order, one per entered text.
+    std::vector<double> values;
+
+    // The points to draw: one per distinct x (a value entered twice is drawn
+    // once, with its first entry's texts), in increasing order of x. An
+    // entered text that is no whole number, or a missing value, gives no point.
+    std::vector<Point> Points() const;
+};
+
+// The series measured since the last reset, for one characteristic. A new
+// measurement of a cable already in the log replaces its series in place;
+// one of another cable is added at the end, so earlier ones stay overlaid.
+class MeasurementLog : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MeasurementLog(Characteristic characteristic, QObject *parent = nullptr);
+
+    Characteristic Kind() const { return m_characteristic; }
+    // In order of each cable's first measurement since the last reset.
+    const std::vector<Series> &AllSeries() const { return m_series; }
+    bool IsEmpty() const { return m_series.empty(); }
+    // The series of the most recent measurement, or nullptr when nothing was
+    // measured since the last reset.
+    const Series *Latest() const;
+
+    // Adds the series, or replaces the one of the same cable; emits Changed.
+    void Record(Series series);
+    // Forgets every series; emits Changed when there was one.
+    void Clear();
+
+signals:
+    void Changed();
+
+private:
+    const Characteristic m_characteristic;
+    std::vector<Series> m_series;
+    int m_latest = -1;
+};
+
+} // namespace report

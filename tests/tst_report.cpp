@@ -1,0 +1,577 @@
+// The report library on its own: the measured series and their log, the
+// tables for the clipboard, the charts and the chart window, fed plain values
+// as the exercise windows feed them.
+
+#include "report/chart.h"
+#include "report/chartwindow.h"
+#include "report/measurements.h"
+#include "report/table.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QImageReader>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <QtTest>
+
+using namespace report;
+
+Q_DECLARE_METATYPE(Characteristic)
+
+namespace {
+
+// A Part I series of a cable at the five frequencies, with the factors as the
+// grid would show them.
+Series screening(const QString &cable, const QStringList &frequencies, const std::vector<double> &factors)
+{
+    Series series;
+    series.cable = cable;
+    series.enteredTexts = frequencies;
+    series.values = factors;
+    series.headerRow = {QStringLiteral("Параметр")};
+    series.resultRow = {QStringLiteral("     КЗД")};
+    for (int i = 0; i < frequencies.size(); ++i) {
+        series.headerRow.append(frequencies[i] + QStringLiteral("Гц"));
+        series.resultRow.append(QLocale().toString(factors[static_cast<std::size_t>(i)], 'g', 15));
+    }
+    return series;
+}
+
+Series sheath(const QString &influencing, const QString &affected, const std::vector<double> &voltages)
+{
+    Series series;
+    series.cable = affected;
+    series.influencingCable = influencing;
+    series.headerRow = {QStringLiteral("U вых, В")};
+    series.resultRow = {QStringLiteral("U об, В")};
+    for (int v : {5, 7, 12, 13, 25}) {
+        series.enteredTexts.append(QString::number(v));
+        series.headerRow.append(QString::number(v) + QStringLiteral(" ,В"));
+    }
+    series.values = voltages;
+    for (double v : voltages)
+        series.resultRow.append(QLocale().toString(v, 'g', 15));
+    return series;
+}
+
+const QStringList frequencies = {QStringLiteral("50"), QStringLiteral("075"), QStringLiteral("100"),
+                                 QStringLiteral("500"), QStringLiteral("1000")};
+const std::vector<double> mksb = {0.76, 0.743333333333333, 0.67, 0.41, 0.4};
+const std::vector<double> mktab = {0.21, 0.17, 0.1, 0.14, 0.1};
+
+QList<QPointF> pointsOf(const QAbstractSeries *series)
+{
+    return static_cast<const QLineSeries *>(series)->points();
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void points_data();
+    void points();
+    void log_data();
+    void log();
+    void tableText_data();
+    void tableText();
+    void tableHtml();
+    void tableTitle_data();
+    void tableTitle();
+    void chart_data();
+    void chart();
+    void description();
+    void render();
+
+    void windowFollowsExerciseWindow();
+    void windowClosing_data();
+    void windowClosing();
+    void windowReadsLog();
+    void copyImage();
+    void saveImage();
+    void saveFails_data();
+    void saveFails();
+
+private:
+    void answerBoxes();
+
+    QTimer m_boxWatcher;
+    QStringList m_boxes;
+    QTemporaryDir m_scratch;
+};
+
+void TestReport::init()
+{
+    m_boxes.clear();
+    m_boxWatcher.setInterval(5);
+    connect(&m_boxWatcher, &QTimer::timeout, this, &TestReport::answerBoxes, Qt::UniqueConnection);
+    m_boxWatcher.start();
+}
+
+void TestReport::cleanup()
+{
+    m_boxWatcher.stop();
+    ChartWindow::SetPathQuestion(nullptr);
+    QCOMPARE(m_boxes, QStringList());
+}
+
+void TestReport::answerBoxes()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    m_boxes.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+    box->button(QMessageBox::Ok)->click();
+}
+
+void TestReport::points_data()
+{
+    QTest::addColumn<QStringList>("entered");
+    QTest::addColumn<QList<QPointF>>("expected");
+    QTest::addColumn<QStringList>("xTexts");
+
+    const std::vector<double> y = {0.1, 0.2, 0.3, 0.4, 0.5};
+    Q_UNUSED(y);
+    QTest::newRow("in order") << QStringList{"50", "80", "100", "200", "300"}
+                              << QList<QPointF>{{50, 0.1}, {80, 0.2}, {100, 0.3}, {200, 0.4}, {300, 0.5}}
+                              << QStringList{"50", "80", "100", "200", "300"};
+    QTest::newRow("any order, drawn by x") << QStringList{"300", "50", "200", "80", "100"}
+                                           << QList<QPointF>{{50, 0.2}, {80, 0.4}, {100, 0.5}, {200, 0.3}, {300, 0.1}}
+                                           << QStringList{"50", "80", "100", "200", "300"};
+    QTest::newRow("leading zero and hexadecimal") << QStringList{"075", "$64", "0x32", " 200", "+300"}
+                                                  << QList<QPointF>{{50, 0.3}, {75, 0.1}, {100, 0.2}, {200, 0.4}, {300, 0.5}}
+                                                  << QStringList{"0x32", "075", "$64", " 200", "+300"};
+    QTest::newRow("entered twice, drawn once") << QStringList{"100", "50", "$64", "50", "0100"}
+                                               << QList<QPointF>{{50, 0.2}, {100, 0.1}}
+                                               << QStringList{"50", "100"};
+    QTest::newRow("no whole number, no point") << QStringList{"50", "5,5", "", "abc", "80"}
+                                               << QList<QPointF>{{50, 0.1}, {80, 0.5}}
+                                               << QStringList{"50", "80"};
+}
+
+void TestReport::points()
+{
+    QFETCH(QStringList, entered);
+    QFETCH(QList<QPointF>, expected);
+    QFETCH(QStringList, xTexts);
+
+    Series series;
+    series.enteredTexts = entered;
+    series.values = {0.1, 0.2, 0.3, 0.4, 0.5};
+    series.resultRow = {"КЗД", "0.1", "0.2", "0.3", "0.4", "0.5"};
+    QList<QPointF> drawn;
+    QStringList texts;
+    for (const Point &p : series.Points()) {
+        drawn.append({p.x, p.y});
+        texts.append(p.xText);
+        QCOMPARE(p.yText, QLocale::c().toString(p.y));
+    }
+    QCOMPARE(drawn, expected);
+    QCOMPARE(texts, xTexts);
+}
+
+void TestReport::log_data()
+{
+    // Steps: a cable name measures it (its factors scaled by the step's
+    // number, to tell the measurements apart), "reset" clears.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("cables");
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<double>("firstFactor");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("nothing measured") << QStringList{} << QStringList{} << QString() << 0.0 << 0;
+    QTest::newRow("measure") << QStringList{"МКСБ-4Х4"} << QStringList{"МКСБ-4Х4"} << "МКСБ-4Х4" << 1.0 << 1;
+    QTest::newRow("a second cable is overlaid")
+        << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << "МКТАБ-4" << 1.0 << 2;
+    QTest::newRow("the same cable again replaces its series in place")
+        << QStringList{"МКСБ-4Х4", "МКТАБ-4", "МКСБ-4Х4"} << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << "МКСБ-4Х4"
+        << 3.0 << 3;
+    QTest::newRow("reset empties") << QStringList{"МКСБ-4Х4", "МКТАБ-4", "reset"} << QStringList{} << QString()
+                                   << 0.0 << 3;
+    QTest::newRow("reset when empty changes nothing") << QStringList{"reset"} << QStringList{} << QString() << 0.0
+                                                      << 0;
+    QTest::newRow("a new entry after the reset")
+        << QStringList{"МКСБ-4Х4", "МКТАБ-4", "reset", "МКТАБ-4"} << QStringList{"МКТАБ-4"} << "МКТАБ-4" << 4.0 << 4;
+}
+
+void TestReport::log()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, cables);
+    QFETCH(QString, latest);
+    QFETCH(double, firstFactor);
+    QFETCH(int, changes);
+
+    MeasurementLog log(Characteristic::ScreeningFactor);
+    QSignalSpy changed(&log, &MeasurementLog::Changed);
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i] == QLatin1String("reset"))
+            log.Clear();
+        else
+            log.Record(screening(steps[i], frequencies, {i + 1.0, 0, 0, 0, 0}));
+    }
+    QStringList names;
+    for (const Series &s : log.AllSeries())
+        names.append(s.cable);
+    QCOMPARE(names, cables);
+    QCOMPARE(log.Latest() ? log.Latest()->cable : QString(), latest);
+    QCOMPARE(log.IsEmpty() ? 0.0 : log.AllSeries().front().values.front(), firstFactor);
+    QCOMPARE(changed.count(), changes);
+}
+
+void TestReport::tableText_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Part I, measured")
+        << "Результаты измерения КЗД МКСБ-4Х4"
+        << QList<QStringList>{{"Параметр", "50Гц", "075Гц", "100Гц", "500Гц", "1000Гц"},
+                              {"     КЗД", "0,76", "0,743333333333333", "0,67", "0,41", "0,4"}}
+        << "Результаты измерения КЗД МКСБ-4Х4\n"
+           "Параметр\t50Гц\t075Гц\t100Гц\t500Гц\t1000Гц\n"
+           "КЗД\t0,76\t0,743333333333333\t0,67\t0,41\t0,4\n";
+    QTest::newRow("Part II, spaces trimmed around, kept inside")
+        << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, подверженный МКТАБ-4"
+        << QList<QStringList>{{"U вых, В", "5 ,В", " 7 ,В", "12 ,В", "13 ,В", "25 ,В"},
+                              {"U об, В", "0.06", "0.084", "0.144", "0.156", "0.3 "}}
+        << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, подверженный МКТАБ-4\n"
+           "U вых, В\t5 ,В\t7 ,В\t12 ,В\t13 ,В\t25 ,В\n"
+           "U об, В\t0.06\t0.084\t0.144\t0.156\t0.3\n";
+    QTest::newRow("nothing measured: the header rows as they stand")
+        << "Результаты измерения КЗД"
+        << QList<QStringList>{{"Параметр", "", "", "", "", ""}, {"     КЗД", "", "", "", "", ""}}
+        << "Результаты измерения КЗД\nПараметр\t\t\t\t\t\nКЗД\t\t\t\t\t\n";
+}
+
+void TestReport::tableText()
+{
+    QFETCH(QString, title);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, text);
+
+    QCOMPARE(TableText({title, rows}), text);
+    std::unique_ptr<QMimeData> data(TableMimeData({title, rows}));
+    QCOMPARE(data->text(), text);
+    QVERIFY(data->hasHtml());
+}
+
+void TestReport::tableHtml()
+{
+    const QString html = TableHtml({QStringLiteral("Результаты <КЗД> & cable"),
+                                    {{"Параметр", "50Гц", ""}, {"     КЗД", "0,76", ""}}});
+    QVERIFY2(html.contains(QLatin1String("<meta charset=\"utf-8\">")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<b>Результаты &lt;КЗД&gt; &amp; cable</b>")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<tr><th>Параметр</th><th>50Гц</th><th></th></tr>")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<tr><th>КЗД</th><td>0,76</td><td></td></tr>")), qPrintable(html));
+    QCOMPARE(html.count(QLatin1String("<tr>")), 2);
+}
+
+void TestReport::tableTitle_data()
+{
+    QTest::addColumn<Characteristic>("characteristic");
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("Part I, nothing measured") << Characteristic::ScreeningFactor << false
+                                              << "Результаты измерения КЗД";
+    QTest::newRow("Part I, measured") << Characteristic::ScreeningFactor << true
+                                      << "Результаты измерения КЗД МКТАБ-4";
+    QTest::newRow("Part II, nothing measured") << Characteristic::SheathVoltage << false
+                                               << "Результаты измерения взаимного влияния между цепями";
+    QTest::newRow("Part II, measured")
+        << Characteristic::SheathVoltage << true
+        << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, подверженный МКТАБ-4";
+}
+
+void TestReport::tableTitle()
+{
+    QFETCH(Characteristic, characteristic);
+    QFETCH(bool, measured);
+    QFETCH(QString, title);
+
+    MeasurementLog log(characteristic);
+    if (measured) {
+        log.Record(sheath(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКСАБп-1Х4"), {1, 2, 3, 4, 5}));
+        Series latest = sheath(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКТАБ-4"), {1, 2, 3, 4, 5});
+        log.Record(latest);
+    }
+    QCOMPARE(TableTitle(log), title);
+}
+
+void TestReport::chart_data()
+{
+    QTest::addColumn<Characteristic>("characteristic");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("xTitle");
+    QTest::addColumn<QString>("yTitle");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<double>("yMax");
+
+    QTest::newRow("Part I, empty") << Characteristic::ScreeningFactor << 0 << "f, Гц" << "КЗД" << 1000.0 << 1.0;
+    QTest::newRow("Part I, two cables") << Characteristic::ScreeningFactor << 2 << "f, Гц" << "КЗД" << 1000.0
+                                        << 1.0;
+    QTest::newRow("Part II, empty") << Characteristic::SheathVoltage << 0 << "U вых, В" << "U об, В" << 25.0 << 1.0;
+    QTest::newRow("Part II, up to the largest value")
+        << Characteristic::SheathVoltage << 2 << "U вых, В" << "U об, В" << 25.0 << 8.0;
+}
+
+void TestReport::chart()
+{
+    QFETCH(Characteristic, characteristic);
+    QFETCH(int, series);
+    QFETCH(QString, xTitle);
+    QFETCH(QString, yTitle);
+    QFETCH(double, xMax);
+    QFETCH(double, yMax);
+
+    MeasurementLog log(characteristic);
+    QStringList names;
+    QList<QList<QPointF>> expected;
+    for (int i = 0; i < series; ++i) {
+        Series s = characteristic == Characteristic::ScreeningFactor
+                       ? screening(i ? QStringLiteral("МКТАБ-4") : QStringLiteral("МКСБ-4Х4"), frequencies,
+                                   i ? mktab : mksb)
+                       : sheath(QStringLiteral("МКТСБ-4"), i ? QStringLiteral("МКСБ-4Х4") : QStringLiteral("МКТАБ-4"),
+                                i ? std::vector<double>{1.6, 2.24, 3.84, 4.16, 8}
+                                  : std::vector<double>{0.06, 0.084, 0.144, 0.156, 0.3});
+        names.append(s.cable);
+        QList<QPointF> points;
+        for (const Point &p : s.Points())
+            points.append({p.x, p.y});
+        expected.append(points);
+        log.Record(s);
+    }
+    std::unique_ptr<QChart> chart(CreateChart(log));
+    auto *x = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).value(0));
+    auto *y = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(x && y);
+    QCOMPARE(x->titleText(), xTitle);
+    QCOMPARE(y->titleText(), yTitle);
+    QCOMPARE(x->min(), 0.0);
+    QCOMPARE(x->max(), xMax);
+    QCOMPARE(y->min(), 0.0);
+    QCOMPARE(y->max(), yMax);
+    QCOMPARE(chart->series().size(), series);
+    for (int i = 0; i < series; ++i) {
+        QCOMPARE(chart->series()[i]->name(), names[i]);
+        QCOMPARE(pointsOf(chart->series()[i]), expected[i]);
+        QVERIFY(static_cast<QLineSeries *>(chart->series()[i])->pointsVisible());
+    }
+    // A change of the log is drawn; a reset empties the chart.
+    log.Clear();
+    UpdateChart(chart.get(), log);
+    QCOMPARE(chart->series().size(), 0);
+    QCOMPARE(y->max(), 1.0);
+}
+
+void TestReport::description()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    MeasurementLog log(Characteristic::ScreeningFactor);
+    QCOMPARE(ChartDescription(log), QStringLiteral("КЗД в зависимости от частоты: измерений пока нет"));
+    log.Record(screening(QStringLiteral("МКСБ-4Х4"), {"50", "075", "50", "1000", "500"}, mksb));
+    log.Record(screening(QStringLiteral("МКТАБ-4"), {"$64", "80", "200", "300", "400"}, mktab));
+    QCOMPARE(ChartDescription(log),
+             QStringLiteral("МКСБ-4Х4: 50 Гц — 0,76; 075 Гц — 0,743333333333333; 500 Гц — 0,4; 1000 Гц — 0,41\n"
+                            "МКТАБ-4: 80 Гц — 0,17; $64 Гц — 0,21; 200 Гц — 0,1; 300 Гц — 0,14; 400 Гц — 0,1"));
+    MeasurementLog part2(Characteristic::SheathVoltage);
+    part2.Record(sheath(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКТАБ-4"), {0.06, 0.084, 0.144, 0.156, 0.3}));
+    QCOMPARE(ChartDescription(part2),
+             QStringLiteral("МКТАБ-4: 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; 13 В — 0,156; 25 В — 0,3"));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestReport::render()
+{
+    // Drawn into any painter, as a PDF page would take it: the lines show.
+    MeasurementLog log(Characteristic::ScreeningFactor);
+    Series s = screening(QStringLiteral("МКСБ-4Х4"), frequencies, mksb);
+    log.Record(s);
+    QImage empty(800, 500, QImage::Format_ARGB32);
+    empty.fill(Qt::white);
+    QImage image = empty;
+    {
+        QPainter painter(&image);
+        RenderChart(log, &painter, QRectF(0, 0, 800, 500));
+    }
+    QVERIFY(image != empty);
+    std::unique_ptr<QChart> chart(CreateChart(log));
+    const QColor line = static_cast<QLineSeries *>(chart->series()[0])->color();
+    int linePixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            linePixels += image.pixelColor(x, y) == line;
+    QVERIFY2(linePixels > 100, qPrintable(QString::number(linePixels)));
+}
+
+void TestReport::windowFollowsExerciseWindow()
+{
+    QWidget exercise;
+    exercise.show();
+    MeasurementLog log(Characteristic::ScreeningFactor);
+    auto *window = new ChartWindow(log, &exercise);
+    QCOMPARE(window->windowType(), Qt::Dialog);
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->windowTitle(), QStringLiteral("График КЗД — Часть I"));
+    window->Open();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowHandle()->transientParent(), exercise.windowHandle());
+
+    exercise.hide();
+    QVERIFY(!window->isVisible());
+    exercise.show();
+    QVERIFY(window->isVisible());
+
+    // Closed, it stays closed when its window comes back.
+    window->close();
+    exercise.hide();
+    exercise.show();
+    QVERIFY(!window->isVisible());
+}
+
+void TestReport::windowClosing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Escape") << true << true << true;
+    QTest::newRow("close request") << false << true << true;
+    QTest::newRow("close request while a modal run disables it") << false << false << false;
+}
+
+void TestReport::windowClosing()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, enabled);
+    QFETCH(bool, closes);
+
+    QWidget exercise;
+    exercise.show();
+    MeasurementLog log(Characteristic::SheathVoltage);
+    auto *window = new ChartWindow(log, &exercise);
+    window->Open();
+    window->setEnabled(enabled);
+    if (escape)
+        QTest::keyClick(window, Qt::Key_Escape);
+    else
+        window->close();
+    QCOMPARE(window->isVisible(), !closes);
+}
+
+void TestReport::windowReadsLog()
+{
+    QWidget exercise;
+    MeasurementLog log(Characteristic::ScreeningFactor);
+    ChartWindow window(log, nullptr);
+    Q_UNUSED(exercise);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(accessible->text(QAccessible::Name), window.windowTitle());
+    QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));
+
+    log.Record(screening(QStringLiteral("МКСБ-4Х4"), frequencies, mksb));
+    QCOMPARE(window.Chart()->series().size(), 1);
+    QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));
+    QVERIFY(accessible->text(QAccessible::Description).startsWith(QStringLiteral("МКСБ-4Х4: 50 Гц — 0.76;")));
+    log.Record(screening(QStringLiteral("МКТАБ-4"), frequencies, mktab));
+    QCOMPARE(window.Chart()->series().size(), 2);
+    log.Clear();
+    QCOMPARE(window.Chart()->series().size(), 0);
+    QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));
+}
+
+void TestReport::copyImage()
+{
+    QWidget exercise;
+    exercise.show();
+    MeasurementLog log(Characteristic::ScreeningFactor);
+    auto *window = new ChartWindow(log, &exercise);
+    window->Open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied.size(), window->View()->size() * window->devicePixelRatio());
+}
+
+void TestReport::saveImage()
+{
+    QWidget exercise;
+    exercise.show();
+    MeasurementLog log(Characteristic::ScreeningFactor);
+    auto *window = new ChartWindow(log, &exercise);
+    window->Open();
+    const QString path = m_scratch.filePath(QStringLiteral("график.png"));
+    QString suggested;
+    ChartWindow::SetPathQuestion([&](QWidget *, const QString &suggestion) {
+        suggested = suggestion;
+        return path;
+    });
+    window->SaveButton()->click();
+    QVERIFY(suggested.endsWith(QStringLiteral("/График КЗД — Часть I.png")));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), window->View()->size() * window->devicePixelRatio());
+
+    // Nothing chosen in the dialog: nothing written.
+    QFile::remove(path);
+    ChartWindow::SetPathQuestion([](QWidget *, const QString &) { return QString(); });
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestReport::saveFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("folder that does not exist") << "нет/график.png" << "не существует";
+    QTest::newRow("under a regular file") << "file.txt/график.png" << "не папка";
+    QTest::newRow("a folder of that name") << "folder" << "уже есть папка";
+}
+
+void TestReport::saveFails()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+
+    QTemporaryDir scratch;
+    QFile file(scratch.filePath(QStringLiteral("file.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("folder")));
+    const QStringList before = QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    MeasurementLog log(Characteristic::SheathVoltage);
+    ChartWindow window(log, nullptr);
+    const QString path = scratch.filePath(name);
+    QVERIFY(!window.SaveImageTo(path));
+    QCOMPARE(m_boxes.size(), 1);
+    const QString box = m_boxes.takeFirst();
+    QVERIFY2(box.startsWith(QStringLiteral("Ошибка: Не удалось сохранить изображение в файл «")
+                            + QDir::toNativeSeparators(path) + QStringLiteral("»: ")),
+             qPrintable(box));
+    QVERIFY2(box.contains(reason), qPrintable(box));
+    QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

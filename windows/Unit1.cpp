@@ -55,6 +55,7 @@ void TForm1::createResultsGroup()
     sg1->setFont(UiFont(Face::SansSerif, 15, true));
     sg1->setAccessibleName(gb2->title());
     Place(sg1, 21, 29, 441, 51);
+    SetResults(gb2, sg1, report::Characteristic::ScreeningFactor);
 }
 
 void TForm1::createButtons()
@@ -139,11 +140,14 @@ void TForm1::bb2Click()
         return;
     const int row = CableIndex(cb1->currentText().toStdString());
     BitBtn3->setEnabled(false);
+    std::vector<double> factors;
     for (int i = 0; i < ValuesPerEntry; ++i) {
         const int f = TextToInt(lb1[i].toStdString());
         const int band = FrequencyBand(f);
-        sg1->SetCell(i + 1, 1, DisplayValue(ScreeningFactor(band, f, row)));
+        factors.push_back(ScreeningFactor(band, f, row));
+        sg1->SetCell(i + 1, 1, DisplayValue(factors.back()));
     }
+    RecordMeasurement(cb1->currentText(), lb1, factors);
 }
 
 void TForm1::cb1Change()
@@ -170,6 +174,7 @@ void TForm1::BitBtn1Click()
     BitBtn3->setEnabled(true);
     lb1.Clear();
     bb2->setEnabled(false);
+    ClearMeasurements();
     Timer1Timer();
     Form3->Timer1Timer();
 

@@ -58,6 +58,7 @@ void TForm3::createResultsGroup()
     sg1->setAccessibleName(GroupBox2->title());
     sg1->setAccessibleDescription(Label1->text());
     Place(sg1, 39, 46, 420, 58);
+    SetResults(GroupBox2, sg1, report::Characteristic::SheathVoltage);
 }
 
 void TForm3::createButtons()
@@ -126,8 +127,12 @@ void TForm3::BitBtn3Click()
     if (!CablesKnown({cb1, cb2}))
         return;
     const int group = CableGroup(cb1->currentText().toStdString());
-    for (int i = 0; i < ValuesPerEntry; ++i)
-        sg1->SetCell(i + 1, 1, DisplayValue(SheathVoltage(group, ListBox1[i].toStdString())));
+    std::vector<double> voltages;
+    for (int i = 0; i < ValuesPerEntry; ++i) {
+        voltages.push_back(SheathVoltage(group, ListBox1[i].toStdString()));
+        sg1->SetCell(i + 1, 1, DisplayValue(voltages.back()));
+    }
+    RecordMeasurement(cb1->currentText(), ListBox1, voltages, cb2->currentText());
 }
 
 void TForm3::cb1KeyDown(int &key)

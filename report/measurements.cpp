@@ -1,12 +1,6 @@
 #include "measurements.h"
 
-// The number conversions live in the model library; this also builds
-// against the tree from before they moved there.
-#if __has_include("model/convert.h")
 #include "model/convert.h"
-#else
-#include "platform/convert.h"
-#endif
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,0 +1,190 @@
+#include "exerciseform.h"
+
+#include "controls.h"
+#include "model/screening.h"
+#include "platform/application.h"
+#include "platform/keydown.h"
+#include "platform/resultsgrid.h"
+#include "platform/valuelist.h"
+#include "report/chartwindow.h"
+#include "report/table.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+// Every exercise window there is, for the reset of all measurements.
+std::vector<ExerciseForm *> exerciseForms;
+} // namespace
+
+ExerciseForm::ExerciseForm(const QString &caption, QSize clientSize)
+    : BaseForm(caption, clientSize, TitleBar::NoButtons)
+{
+    exerciseForms.push_back(this);
+}
+
+ExerciseForm::~ExerciseForm()
+{
+    exerciseForms.erase(std::remove(exerciseForms.begin(), exerciseForms.end(), this), exerciseForms.end());
+}
+
+QComboBox *ExerciseForm::createCableBox(QWidget *group, const QRect &place, const QString &name,
+                                        std::function<void(int &key)> keyDown)
+{
+    QComboBox *box = ::CreateCableBox(group, place.x(), place.y(), place.width(), place.height());
+    NameCableBox(box, name);
+    OnKeyDown(box, std::move(keyDown));
+    connect(box, &QComboBox::editTextChanged, this, [this] { Timer1Timer(); });
+    // Ctrl+C copies the edit's selection, or the results table when there is none.
+    box->installEventFilter(this);
+    return box;
+}
+
+bool ExerciseForm::CablesKnown(std::initializer_list<const QComboBox *> boxes)
+{
+    for (const QComboBox *box : boxes) {
+        if (CableIndex(box->currentText().toStdString()) < 0) {
+            ShowErrorMessage(UnknownCableMessage);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ExerciseForm::SetExitButton(QPushButton *button)
+{
+    m_exitButton = button;
+}
+
+void ExerciseForm::CloseRequested()
+{
+    if (m_exitButton)
+        m_exitButton->click();
+}
+
+void ExerciseForm::SetResults(QGroupBox *group, ResultsGrid *grid, report::Characteristic characteristic)
+{
+    m_resultsGroup = group;
+    m_grid = grid;
+    m_measurements = std::make_unique<report::MeasurementLog>(characteristic, this);
+    grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C) и «График…» (Ctrl+G)"));
+
+    m_copyTable = new QAction(QStringLiteral("Копировать таблицу"), this);
+    m_copyTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_copyTable->setShortcutContext(Qt::WindowShortcut);
+    connect(m_copyTable, &QAction::triggered, this, Guarded([this] { CopyTable(); }));
+    addAction(m_copyTable);
+    m_openChart = new QAction(QStringLiteral("График…"), this);
+    m_openChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_openChart->setShortcutContext(Qt::WindowShortcut);
+    connect(m_openChart, &QAction::triggered, this, Guarded([this] { OpenChart(); }));
+    addAction(m_openChart);
+}
+
+void ExerciseForm::RecordMeasurement(const QString &cable, const ValueList &entered,
+                                     const std::vector<double> &values, const QString &influencingCable)
+{
+    report::Series series;
+    series.cable = cable;
+    series.influencingCable = influencingCable;
+    for (int i = 0; i < entered.Count(); ++i)
+        series.enteredTexts.append(entered[i]);
+    const QList<QStringList> rows = gridRows();
+    series.headerRow = rows[0];
+    series.resultRow = rows[1];
+    series.values = values;
+    m_measurements->Record(std::move(series));
+}
+
+void ExerciseForm::ClearMeasurements()
+{
+    for (ExerciseForm *form : exerciseForms)
+        if (form->m_measurements)
+            form->m_measurements->Clear();
+}
+
+QList<QStringList> ExerciseForm::gridRows() const
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < ResultsGrid::Rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < ResultsGrid::Columns; ++c)
+            row.append(m_grid->Cell(c, r));
+        rows.append(row);
+    }
+    return rows;
+}
+
+void ExerciseForm::CopyTable()
+{
+    report::CopyTable({report::TableTitle(*m_measurements), gridRows()});
+}
+
+void ExerciseForm::OpenChart()
+{
+    if (!m_chart)
+        m_chart = new report::ChartWindow(*m_measurements, this);
+    m_chart->Open();
+}
+
+void ExerciseForm::showResultsMenu(const QPoint &globalPosition)
+{
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->addAction(m_copyTable);
+        m_menu->addAction(m_openChart);
+    }
+    m_menu->popup(globalPosition);
+}
+
+void ExerciseForm::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The right button over the results group (a click on its display-only
+    // grid comes here through the group), or the keyboard anywhere.
+    const bool overResults = m_resultsGroup
+                             && (event->reason() == QContextMenuEvent::Keyboard
+                                 || m_resultsGroup->geometry().contains(event->pos()));
+    if (!overResults) {
+        BaseForm::contextMenuEvent(event);
+        return;
+    }
+    showResultsMenu(event->reason() == QContextMenuEvent::Keyboard
+                        ? m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center())
+                        : event->globalPos());
+    event->accept();
+}
+
+void ExerciseForm::keyPressEvent(QKeyEvent *event)
+{
+    // The Menu key and Shift+F10, which the windowing systems do not all turn
+    // into a context-menu request.
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
+                         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && m_resultsGroup) {
+        showResultsMenu(m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center()));
+        event->accept();
+        return;
+    }
+    BaseForm::keyPressEvent(event);
+}
+
+bool ExerciseForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A cable box's edit claims Ctrl+C before the window's shortcut can see
+    // it; it keeps it only when it has a selection to copy.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *box = qobject_cast<QComboBox *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (box && box->lineEdit() && !box->lineEdit()->hasSelectedText() && key->key() == Qt::Key_C
+            && key->modifiers() == Qt::ControlModifier)
+            return true;
+    }
+    return BaseForm::eventFilter(watched, event);
+}

@@ -7,11 +7,13 @@
 #include "platform/resultsgrid.h"
 #include "platform/valuelist.h"
 #include "report/chartwindow.h"
+#include "report/helpwindow.h"
 #include "report/table.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,6 +88,24 @@ void ExerciseForm::SetResults(QGroupBox *group, ResultsGrid *grid, report::Chara
     m_openChart->setShortcutContext(Qt::WindowShortcut);
     connect(m_openChart, &QAction::triggered, this, Guarded([this] { OpenChart(); }));
     addAction(m_openChart);
+
+    m_printProtocol = new QAction(QStringLiteral("Печать протокола…"), this);
+    m_printProtocol->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_printProtocol->setShortcutContext(Qt::WindowShortcut);
+    connect(m_printProtocol, &QAction::triggered, this, Guarded([this] { PrintProtocol(); }));
+    addAction(m_printProtocol);
+    m_saveProtocol = new QAction(QStringLiteral("Сохранить протокол в PDF…"), this);
+    m_saveProtocol->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_saveProtocol->setShortcutContext(Qt::WindowShortcut);
+    connect(m_saveProtocol, &QAction::triggered, this, Guarded([this] { SaveProtocol(); }));
+    addAction(m_saveProtocol);
+    // F1 opens the help in every window of the program (report::InstallHelpKey);
+    // here it is also the menu's last item, with its key shown.
+    m_help = new QAction(QStringLiteral("Справка"), this);
+    m_help->setShortcut(QKeySequence(Qt::Key_F1));
+    m_help->setShortcutContext(Qt::WindowShortcut);
+    connect(m_help, &QAction::triggered, this, Guarded([] { report::ShowHelp(); }));
+    addAction(m_help);
 }
 
 void ExerciseForm::RecordMeasurement(const QString &cable, const ValueList &entered,
@@ -108,6 +128,33 @@ void ExerciseForm::ClearMeasurements()
     for (ExerciseForm *form : exerciseForms)
         if (form->m_measurements)
             form->m_measurements->Clear();
+}
+
+report::ProtocolContent ExerciseForm::Protocol()
+{
+    static const report::MeasurementLog noScreening(report::Characteristic::ScreeningFactor);
+    static const report::MeasurementLog noSheath(report::Characteristic::SheathVoltage);
+    const report::MeasurementLog *partI = &noScreening;
+    const report::MeasurementLog *partII = &noSheath;
+    for (const ExerciseForm *form : exerciseForms) {
+        if (!form->m_measurements)
+            continue;
+        if (form->m_measurements->Kind() == report::Characteristic::ScreeningFactor)
+            partI = form->m_measurements.get();
+        else
+            partII = form->m_measurements.get();
+    }
+    return report::ProtocolOf(*partI, *partII, QDateTime::currentDateTime());
+}
+
+void ExerciseForm::PrintProtocol()
+{
+    report::PrintProtocolWithDialog(this, Protocol());
+}
+
+void ExerciseForm::SaveProtocol()
+{
+    report::SaveProtocolWithDialog(this, Protocol());
 }
 
 QList<QStringList> ExerciseForm::gridRows() const
@@ -140,6 +187,11 @@ void ExerciseForm::showResultsMenu(const QPoint &globalPosition)
         m_menu = new QMenu(this);
         m_menu->addAction(m_copyTable);
         m_menu->addAction(m_openChart);
+        m_menu->addSeparator();
+        m_menu->addAction(m_printProtocol);
+        m_menu->addAction(m_saveProtocol);
+        m_menu->addSeparator();
+        m_menu->addAction(m_help);
     }
     m_menu->popup(globalPosition);
 }

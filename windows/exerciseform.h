@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "report/measurements.h"
+#include "report/protocol.h"
 
 #include <QPointer>
 #include <QRect>
@@ -59,6 +60,16 @@ public:
     // Forgets the measurements of every exercise window, as "&Сброс" does.
     static void ClearMeasurements();
 
+    // The protocol of both parts as they stand now: "Печать протокола…"
+    // (Ctrl+P) prints it, "Сохранить протокол в PDF…" (Ctrl+S) saves it, from
+    // either window. "Справка" (F1) is the menu's last item.
+    static report::ProtocolContent Protocol();
+    void PrintProtocol();
+    void SaveProtocol();
+    QAction *PrintAction() const { return m_printProtocol; }
+    QAction *SaveAction() const { return m_saveProtocol; }
+    QAction *HelpAction() const { return m_help; }
+
 protected:
     ExerciseForm(const QString &caption, QSize clientSize);
 
@@ -107,6 +118,9 @@ private:
     std::unique_ptr<report::MeasurementLog> m_measurements;
     QAction *m_copyTable = nullptr;
     QAction *m_openChart = nullptr;
+    QAction *m_printProtocol = nullptr;
+    QAction *m_saveProtocol = nullptr;
+    QAction *m_help = nullptr;
     QMenu *m_menu = nullptr;
     report::ChartWindow *m_chart = nullptr;
 };

@@ -1,0 +1,236 @@
+// The protocol from the exercise windows: the menu's items and their keys,
+// the PDF of a whole session read back with pdftotext, a failed save, and
+// printing with no printer.
+
+#include "uitest.h"
+
+#include "platform/resultsgrid.h"
+#include "report/chartwindow.h"
+#include "report/helpwindow.h"
+#include "report/protocol.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWindow>
+
+namespace {
+
+QString PdfText(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QLatin1Char(' ') + QString::fromUtf8(process.readAllStandardOutput()).simplified() + QLatin1Char(' ');
+}
+
+// A key as the student presses it: to the window that has the keyboard.
+void Press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, QString(), modifiers);
+}
+
+QList<QStringList> Rows(ResultsGrid *grid)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < ResultsGrid::Rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < ResultsGrid::Columns; ++c)
+            row << grid->Cell(c, r);
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestProtocolUi : public UiTest {
+    Q_OBJECT
+
+    QTemporaryDir m_scratch;
+    QString m_chosen;         // what the save dialog answers
+    QString m_suggested;      // what it was offered
+
+    // Part I: two cables at the same frequencies; Part II: one measurement.
+    // Returns the grids' value cells, as shown after each measurement.
+    QStringList measureSession()
+    {
+        QStringList shown;
+        Form1->show();
+        click(Form1->BitBtn3);
+        enterAll(Form2, {"50", "075", "$64", "500", "1000"});
+        tick();
+        for (const char *cable : {"МКСБ-4Х4", "ТГ-30Х2Х0.5"}) {
+            choose(Form1->cb1, QString::fromUtf8(cable));
+            click(Form1->bb2);
+            for (const QStringList &row : Rows(Form1->sg1))
+                shown << row.mid(1);
+        }
+        Form3->show();
+        click(Form3->BitBtn1);
+        enterAll(Form4, {"5", "7", "12", "13", "25"});
+        choose(Form3->cb2, QStringLiteral("МКСБ-4Х4"));
+        choose(Form3->cb1, QStringLiteral("МКСАБп-1Х4"));
+        tick();
+        click(Form3->Bb1);
+        for (const QStringList &row : Rows(Form3->sg1))
+            shown << row.mid(1);
+        return shown;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_scratch.isValid());
+        report::SetProtocolPathChooser([this](QWidget *, const QString &suggested) {
+            m_suggested = suggested;
+            return m_chosen;
+        });
+    }
+
+    void cleanupTestCase() { report::SetProtocolPathChooser({}); }
+
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // The results group's menu: the two protocol items after the table and
+    // the chart, "Справка" last; their keys work anywhere in the window.
+    void menu_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::newRow("Part I") << 1;
+        QTest::newRow("Part II") << 2;
+    }
+
+    void menu()
+    {
+        QFETCH(int, part);
+        ExerciseForm *form = part == 1 ? static_cast<ExerciseForm *>(Form1) : static_cast<ExerciseForm *>(Form3);
+        form->show();
+        Press(form, Qt::Key_Menu);
+        QMenu *menu = form->ResultsMenu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            items << (action->isSeparator() ? QStringLiteral("—") : action->text() + QLatin1Char(' ')
+                                                                      + action->shortcut().toString());
+        QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "График… Ctrl+G", "—", "Печать протокола… Ctrl+P",
+                                     "Сохранить протокол в PDF… Ctrl+S", "—", "Справка F1"}));
+        menu->actions().last()->trigger();
+        QVERIFY(report::ExistingHelpWindow() && report::ExistingHelpWindow()->isVisible());
+        menu->hide();
+
+        // Ctrl+S anywhere in the window asks where to save.
+        m_suggested.clear();
+        m_chosen.clear();
+        Press(form, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QFileInfo(m_suggested).fileName(), QStringLiteral("Протокол ЛР14.pdf"));
+    }
+
+    void session_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("C") << "C" << ".";
+        QTest::newRow("ru_RU") << "ru_RU" << ",";
+    }
+
+    // Ctrl+S from Part II: the PDF holds every cable and every value exactly
+    // as the grids showed them, the chart's numbers in the locale's form; the
+    // measurements stay as they were.
+    void session()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (Debian's poppler-utils) is not installed");
+        QLocale::setDefault(QLocale(locale));
+        const QStringList shown = measureSession();
+        QVERIFY(shown.contains("0" + separator + "759333333333333") || shown.contains("0" + separator + "76"));
+        const QList<QStringList> partI = Rows(Form1->sg1);
+        const QList<QStringList> partII = Rows(Form3->sg1);
+        const int partISeries = int(Form1->Measurements().AllSeries().size());
+
+        m_chosen = m_scratch.filePath(QStringLiteral("Протокол ЛР14 %1.pdf").arg(locale));
+        Press(Form3, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(m_chosen));
+
+        const QString text = PdfText(m_chosen);
+        for (const QString &cell : shown)
+            QVERIFY2(text.contains(QLatin1Char(' ') + cell.trimmed() + QLatin1Char(' ')), qPrintable(cell));
+        for (const QString &words : {QStringLiteral("Кабель: МКСБ-4Х4"), QStringLiteral("Кабель: ТГ-30Х2Х0.5"),
+                                     QStringLiteral("Влияющий кабель: МКСБ-4Х4, подверженный кабель: МКСАБп-1Х4"),
+                                     " 0" + separator + "40 "})
+            QVERIFY2(text.contains(words), qPrintable(words));
+        QVERIFY(!text.contains(QStringLiteral("не выполнялась")));
+
+        QCOMPARE(Rows(Form1->sg1), partI);
+        QCOMPARE(Rows(Form3->sg1), partII);
+        QCOMPARE(int(Form1->Measurements().AllSeries().size()), partISeries);
+    }
+
+    // Before any measurement, and after "&Сброс": both parts "не выполнялась".
+    void nothingMeasured_data()
+    {
+        QTest::addColumn<bool>("afterReset");
+        QTest::newRow("at start") << false;
+        QTest::newRow("after reset") << true;
+    }
+
+    void nothingMeasured()
+    {
+        QFETCH(bool, afterReset);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (Debian's poppler-utils) is not installed");
+        if (afterReset) {
+            measureSession();
+            click(Form1->BitBtn1);
+        }
+        Form1->show();
+        m_chosen = m_scratch.filePath(QStringLiteral("пустой.pdf"));
+        Press(Form1, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(PdfText(m_chosen).count(QStringLiteral("не выполнялась")), 2);
+    }
+
+    // A failed save shows the message with the path and the reason; nothing
+    // cancelled is written.
+    void failedSave()
+    {
+        Form1->show();
+        m_chosen = m_scratch.path();
+        Press(Form1, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox(QStringLiteral("Не удалось сохранить протокол в файл «%1»: "
+                                                                      "это папка, а не файл.")
+                                                           .arg(m_scratch.path()))});
+
+        m_chosen.clear();
+        const QStringList before = QDir(m_scratch.path()).entryList(QDir::Files);
+        Press(Form1, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QDir(m_scratch.path()).entryList(QDir::Files), before);
+        QVERIFY(takeBoxes().isEmpty());
+    }
+
+    void printWithoutPrinter()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        Form3->show();
+        Press(Form3, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox(report::NoPrinterMessage)});
+    }
+};
+
+LAB14_UI_TEST_MAIN(TestProtocolUi)
+
+#include "tst_protocol_ui.moc"

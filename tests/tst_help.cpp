@@ -2,6 +2,7 @@
 
 #include "uitest.h"
 
+#include "report/chartwindow.h"
 #include "report/helpwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -17,8 +18,13 @@ using namespace report;
 
 namespace {
 
-BaseForm *WindowNamed(const QString &name)
+QWidget *WindowNamed(const QString &name)
 {
+    if (name == "Part I chart") {
+        Form1->show();
+        Form1->OpenChart();
+        return Form1->ChartWindow();
+    }
     if (name == "start screen")
         return Form5;
     if (name == "Part I")
@@ -55,14 +61,14 @@ private slots:
     void f1OpensHelp_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"start screen", "Part I", "Part II", "frequency dialog", "voltage dialog"})
+        for (const char *name : {"start screen", "Part I", "Part II", "frequency dialog", "voltage dialog", "Part I chart"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
     void f1OpensHelp()
     {
         QFETCH(QString, window);
-        BaseForm *form = WindowNamed(window);
+        QWidget *form = WindowNamed(window);
         form->show();
         form->activateWindow();
         tick();
@@ -97,8 +103,8 @@ private slots:
         QVERIFY(!help->isVisible());
     }
 
-    // The help names every button of the program by its caption, the ranges
-    // and the keys.
+    // The help names every button of the program by its caption (the chart
+    // window's too), the menu's items, the ranges and the keys.
     void contents()
     {
         ShowHelp();
@@ -106,9 +112,10 @@ private slots:
         QStringList expected{"от 50 до 1000 Гц", "от 5 до 25 В", "Tab", "Alt", "Enter", "Escape", "Ctrl+C",
                              "Ctrl+G",           "Ctrl+P",       "Ctrl+S", "F1", "Menu", "Shift+F10",
                              "Копировать таблицу", "График…", "Печать протокола…", "Сохранить протокол в PDF…"};
+        Form1->OpenChart();
         for (QWidget *window : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1),
                                 static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
-                                static_cast<QWidget *>(Form4)})
+                                static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form1->ChartWindow())})
             for (const QPushButton *button : window->findChildren<QPushButton *>())
                 expected << button->text().remove(QLatin1Char('&'));
         for (const QString &words : expected)

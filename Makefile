@@ -13,7 +13,7 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps configure build run test package clean test-sanitize fuzz-build fuzz bench
+.PHONY: all deps configure build run test package clean test-sanitize fuzz-build fuzz bench screenshots
 
 all: build
 
@@ -64,6 +64,13 @@ bench:
 	@cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB14_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD_DIR) --parallel $(JOBS)
 	@/usr/bin/python3 bench/run.py --build-dir $(BENCH_BUILD_DIR) $(BENCH_ARGS)
+
+# The pictures of the README (docs/*.png): the real program under its own
+# Xvfb, driven with xdotool by scripts/screenshots.sh. Run again after a
+# change of the look, and look at each picture before committing it.
+screenshots: build
+	@scripts/install-deps.sh screenshots
+	@scripts/screenshots.sh $(BUILD_DIR) docs
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_BUILD_DIR)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace report {
@@ -61,6 +62,7 @@ HelpWindow::HelpWindow()
     Text = new QTextBrowser(this);
     Text->setFont(UiFont(Face::SansSerif, 15));
     Text->setOpenLinks(false);
+    Text->document()->setDocumentMargin(10);
     Text->setHtml(HelpText());
     Text->setAccessibleName(windowTitle());
     Text->setAccessibleDescription(QStringLiteral("Лабораторная работа №14: порядок работы, кнопки и клавиши"));

@@ -38,6 +38,14 @@ for group in "$@"; do
             libxcb-xtest0-dev   # clicks through the XTEST extension
             python3             # the benchmark's driver script
         ) ;;
+        # make screenshots: the program under its own X server, driven by xdotool.
+        screenshots) packages+=(
+            xvfb                # the X server the pictures are taken on
+            openbox             # a window manager, for the windows' title bars
+            xdotool             # clicks and keys, as a student's
+            imagemagick         # import takes the pictures, convert frames the protocol's page
+            poppler-utils       # pdftoppm draws the saved protocol's first page
+        ) ;;
         *) echo "install-deps: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

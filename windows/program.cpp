@@ -8,12 +8,14 @@
 #include "platform/applicationicon.h"
 #include "platform/fonts.h"
 #include "platform/termination.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 void SetUpApplication()
 {
+    InstallQtTranslations();
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
     QApplication::setApplicationName(QStringLiteral("lab14"));

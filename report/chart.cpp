@@ -1,6 +1,7 @@
 #include "chart.h"
 
 #include "measurements.h"
+#include "platform/fonts.h"
 
 #include <QChart>
 #include <QGraphicsScene>
@@ -22,15 +23,21 @@ struct Axes {
     QString xUnit;  // after each x in the description
     double xMax;
     int xTicks;
+    // printf-style, with the locale's separator: whole hertz and volts;
+    // tenths of the factor; three significant digits of a sheath voltage,
+    // whose range ends at the largest value.
+    QString xFormat;
+    QString yFormat;
 };
 
 Axes AxesOf(Characteristic characteristic)
 {
     if (characteristic == Characteristic::ScreeningFactor)
         return {QStringLiteral("КЗД в зависимости от частоты"), QStringLiteral("f, Гц"), QStringLiteral("КЗД"),
-                QStringLiteral("Гц"), 1000, 11};
+                QStringLiteral("Гц"), 1000, 11, QStringLiteral("%.0f"), QStringLiteral("%.1f")};
     return {QStringLiteral("Напряжение на оболочке в зависимости от напряжения генератора"),
-            QStringLiteral("U вых, В"), QStringLiteral("U об, В"), QStringLiteral("В"), 25, 6};
+            QStringLiteral("U вых, В"), QStringLiteral("U об, В"), QStringLiteral("В"), 25, 6, QStringLiteral("%.0f"),
+            QStringLiteral("%.3g")};
 }
 
 // The y range: 0 to 1 for the screening factor; 0 to the largest value
@@ -90,18 +97,24 @@ QChart *CreateChart(const MeasurementLog &log)
     chart->setLocale(locale);
     chart->setLocalizeNumbers(true);
     chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTitleFont(UiFont(Face::SansSerif, 16, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(UiFont(Face::SansSerif, 14));
 
     auto *x = new QValueAxis;
-    x->setTitleText(axes.xTitle);
     x->setRange(0, axes.xMax);
     x->setTickCount(axes.xTicks);
-    x->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(x, Qt::AlignBottom);
-
+    x->setLabelFormat(axes.xFormat);
     auto *y = new QValueAxis;
-    y->setTitleText(axes.yTitle);
     y->setTickCount(11);
+    y->setLabelFormat(axes.yFormat);
+    x->setTitleText(axes.xTitle);
+    y->setTitleText(axes.yTitle);
+    for (QValueAxis *axis : {x, y}) {
+        axis->setTitleFont(UiFont(Face::SansSerif, 14, true));
+        axis->setLabelsFont(UiFont(Face::SansSerif, 13));
+    }
+    chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
     UpdateChart(chart, log);
@@ -117,8 +130,6 @@ void UpdateChart(QChart *chart, const MeasurementLog &log)
     for (const Series &measured : log.AllSeries()) {
         auto *line = new QLineSeries;
         line->setName(measured.cable);
-        line->setPointsVisible(true);
-        line->setMarkerSize(8);
         for (const Point &point : measured.Points())
             line->append(point.x, point.y);
         chart->addSeries(line);
@@ -127,6 +138,8 @@ void UpdateChart(QChart *chart, const MeasurementLog &log)
         QPen pen = line->pen();
         pen.setWidthF(2);
         line->setPen(pen);
+        line->setPointsVisible(true);
+        line->setMarkerSize(7);
     }
     chart->legend()->setVisible(!log.IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include "chart.h"
 #include "measurements.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 
 #include <QAction>
 #include <QChartView>
@@ -73,6 +74,7 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     setAccessibleName(caption);
     setModal(false);
     setSizeGripEnabled(true);
+    setFont(UiFont(Face::SansSerif, 13));
 
     m_view = new QChartView(CreateChart(log), this);
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -137,7 +139,9 @@ void ChartWindow::CopyImage()
 
 void ChartWindow::SaveImage()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(windowTitle() + QStringLiteral(".png"));
     const QString path = pathQuestion()(this, suggested);
     if (!path.isEmpty())

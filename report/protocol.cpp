@@ -338,17 +338,9 @@ void DrawChart(const MeasurementLog &log, QPainter &painter, const QRectF &area)
     QGraphicsScene scene;
     QChart *chart = CreateChart(log);
     scene.addItem(chart);
-    for (QAbstractAxis *axis : chart->axes()) {
-        auto *values = qobject_cast<QValueAxis *>(axis);
-        if (!values)
-            continue;
-        if (axis->orientation() == Qt::Vertical)
+    for (QAbstractAxis *axis : chart->axes(Qt::Vertical))
+        if (auto *values = qobject_cast<QValueAxis *>(axis))
             values->setTickCount(6);
-        else
-            // Whole numbers ("%d" shows no labels at all once the chart
-            // localizes its numbers, in Qt 6.4).
-            values->setLabelFormat(QStringLiteral("%.0f"));
-    }
     chart->setGeometry(QRectF(QPointF(0, 0), layout));
     scene.setSceneRect(chart->geometry());
     painter.setRenderHint(QPainter::Antialiasing);

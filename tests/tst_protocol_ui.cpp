@@ -147,7 +147,7 @@ private slots:
     }
 
     // Ctrl+S from Part II: the PDF holds every cable and every value exactly
-    // as the grids showed them, the chart's numbers in the locale's form; the
+    // as the grids showed them, the chart's axis numbers (0,8 of the factor) in the locale's form; the
     // measurements stay as they were.
     void session()
     {
@@ -171,7 +171,7 @@ private slots:
             QVERIFY2(text.contains(QLatin1Char(' ') + cell.trimmed() + QLatin1Char(' ')), qPrintable(cell));
         for (const QString &words : {QStringLiteral("Кабель: МКСБ-4Х4"), QStringLiteral("Кабель: ТГ-30Х2Х0.5"),
                                      QStringLiteral("Влияющий кабель: МКСБ-4Х4, подверженный кабель: МКСАБп-1Х4"),
-                                     " 0" + separator + "40 "})
+                                     " 0" + separator + "8 "})
             QVERIFY2(text.contains(words), qPrintable(words));
         QVERIFY(!text.contains(QStringLiteral("не выполнялась")));
 

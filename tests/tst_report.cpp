@@ -510,6 +510,7 @@ void TestReport::copyImage()
     const QImage copied = QGuiApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
     QCOMPARE(copied.size(), window->View()->size() * window->devicePixelRatio());
+    QCOMPARE(copied.devicePixelRatio(), window->devicePixelRatio());
 }
 
 void TestReport::saveImage()

@@ -8,6 +8,7 @@
 #include "platform/applicationicon.h"
 #include "platform/fonts.h"
 #include "platform/termination.h"
+#include "platform/translations.h"
 #include "report/helpwindow.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 void SetUpApplication()
 {
+    InstallQtTranslations();
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
     QApplication::setApplicationName(QStringLiteral("lab14"));

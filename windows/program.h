@@ -1,6 +1,6 @@
 #pragma once
 
-// Application-wide look: style, icon, default font.
+// Application-wide set-up: Qt's own texts in Russian, style, icon, default font.
 void SetUpApplication();
 
 // Creates the five windows in their fixed order: Form5, Form1, Form2, Form3,

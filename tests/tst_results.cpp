@@ -1,0 +1,471 @@
+// What a student takes from the exercise windows into a lab report: the
+// results table on the clipboard, the context menu and its shortcuts, the
+// chart windows, and Qt's own texts in Russian.
+
+#include "uitest.h"
+
+#include "platform/resultsgrid.h"
+#include "report/chart.h"
+#include "report/chartwindow.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QChart>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QWindow>
+
+namespace {
+
+QStringList seriesNames(const ExerciseForm *form)
+{
+    QStringList names;
+    for (const QAbstractSeries *series : form->ChartWindow()->Chart()->series())
+        names.append(series->name());
+    return names;
+}
+
+QList<QPointF> seriesPoints(const ExerciseForm *form, int index)
+{
+    return static_cast<const QLineSeries *>(form->ChartWindow()->Chart()->series().at(index))->points();
+}
+
+} // namespace
+
+class TestResults : public UiTest {
+    Q_OBJECT
+
+    // Gives the window the keyboard, as window shortcuts need. (A window
+    // whose transient child has it already counts as active for Qt Test.)
+    static void activate(QWidget *window)
+    {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+
+    // A right-button click as the window system delivers it, which is what
+    // raises a context-menu request.
+    static void rightClick(QWidget *widget, QPoint position)
+    {
+        QWindow *window = widget->window()->windowHandle();
+        const QPoint at = window->mapFromGlobal(widget->mapToGlobal(position));
+        QTest::mouseClick(window, Qt::RightButton, {}, at);
+    }
+
+    static void measurePartI(const QStringList &frequencies, const QString &cable)
+    {
+        click(Form1->BitBtn3);
+        enterAll(Form2, frequencies);
+        tick();
+        choose(Form1->cb1, cable);
+        tick();
+        click(Form1->bb2);
+    }
+
+    static void measurePartII(const QString &influencing, const QString &affected)
+    {
+        if (Form3->ListBox1.Count() < 5) {
+            click(Form3->BitBtn1);
+            enterAll(Form4, {"5", "7", "12", "13", "25"});
+        }
+        choose(Form3->cb2, influencing);
+        choose(Form3->cb1, affected);
+        tick();
+        click(Form3->Bb1);
+    }
+
+    // "&2 часть" from a visible Part I window; `inside` runs in Part II's
+    // modal run and ends it.
+    void inPartII(const std::function<void()> &inside)
+    {
+        runModal([] { click(Form1->BitBtn2); }, inside);
+    }
+
+    static void pressCtrl(QWidget *widget, Qt::Key key)
+    {
+        QTest::keyClick(widget, key, Qt::ControlModifier);
+    }
+
+private slots:
+    void copyTable_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("measured");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("htmlRow");
+
+        QTest::newRow("Part I") << 1 << "C" << true
+                                << "Результаты измерения КЗД МКСБ-4Х4\n"
+                                   "Параметр\t50Гц\t075Гц\t$64Гц\t500Гц\t501Гц\n"
+                                   "КЗД\t0.76\t0.743333333333333\t0.67\t0.41\t0.4\n"
+                                << "<tr><th>КЗД</th><td>0.76</td><td>0.743333333333333</td>";
+        QTest::newRow("Part I, Russian comma") << 1 << "ru_RU" << true
+                                               << "Результаты измерения КЗД МКСБ-4Х4\n"
+                                                  "Параметр\t50Гц\t075Гц\t$64Гц\t500Гц\t501Гц\n"
+                                                  "КЗД\t0,76\t0,743333333333333\t0,67\t0,41\t0,4\n"
+                                               << "<tr><th>КЗД</th><td>0,76</td><td>0,743333333333333</td>";
+        QTest::newRow("Part I, nothing measured")
+            << 1 << "C" << false << "Результаты измерения КЗД\nПараметр\t\t\t\t\t\nКЗД\t\t\t\t\t\n"
+            << "<tr><th>Параметр</th><th></th>";
+        QTest::newRow("Part II") << 2 << "C" << true
+                                 << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, "
+                                    "подверженный МКСАБп-1Х4\n"
+                                    "U вых, В\t5 ,В\t7 ,В\t12 ,В\t13 ,В\t25 ,В\n"
+                                    "U об, В\t0.06\t0.084\t0.144\t0.156\t0.3\n"
+                                 << "<tr><th>U об, В</th><td>0.06</td><td>0.084</td>";
+        QTest::newRow("Part II, Russian comma")
+            << 2 << "ru_RU" << true
+            << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4\n"
+               "U вых, В\t5 ,В\t7 ,В\t12 ,В\t13 ,В\t25 ,В\n"
+               "U об, В\t0,06\t0,084\t0,144\t0,156\t0,3\n"
+            << "<tr><th>U об, В</th><td>0,06</td><td>0,084</td>";
+        QTest::newRow("Part II, nothing measured")
+            << 2 << "C" << false
+            << "Результаты измерения взаимного влияния между цепями\nU вых, В\t\t\t\t\t\nU об, В\t\t\t\t\t\n"
+            << "<tr><th>U вых, В</th><th></th>";
+    }
+
+    void copyTable()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, locale);
+        QFETCH(bool, measured);
+        QFETCH(QString, text);
+        QFETCH(QString, htmlRow);
+        QLocale::setDefault(QLocale(locale));
+        auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        QGuiApplication::clipboard()->clear();
+
+        Form1->show();
+        activate(Form1);
+        if (part == 1) {
+            if (measured)
+                measurePartI({"50", "075", "$64", "500", "501"}, QStringLiteral("МКСБ-4Х4"));
+            // Ctrl+C wherever the focus is in the window: here on a button.
+            Form1->BitBtn2->setFocus();
+            pressCtrl(Form1->BitBtn2, Qt::Key_C);
+        } else {
+            inPartII([&] {
+                activate(Form3);
+                if (measured)
+                    measurePartII(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКСАБп-1Х4"));
+                Form3->BitBtn2->setFocus();
+                pressCtrl(Form3->BitBtn2, Qt::Key_C);
+                click(Form3->BitBtn2);
+            });
+        }
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(), text);
+        QVERIFY2(data->html().contains(htmlRow), qPrintable(data->html()));
+        QVERIFY2(data->html().contains(QStringLiteral("<b>") + text.section(QLatin1Char('\n'), 0, 0).toHtmlEscaped()),
+                 qPrintable(data->html()));
+    }
+
+    void ctrlCInCableBox_data()
+    {
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<QString>("copied");
+
+        QTest::newRow("selected text is copied as usual") << true << "МКТАБ-4";
+        QTest::newRow("no selection: the table") << false << "Результаты измерения КЗД МКТАБ-4\n";
+    }
+
+    void ctrlCInCableBox()
+    {
+        QFETCH(bool, selection);
+        QFETCH(QString, copied);
+
+        Form1->show();
+        activate(Form1);
+        measurePartI({"100", "200", "300", "400", "500"}, QStringLiteral("МКТАБ-4"));
+        Form1->cb1->setFocus();
+        if (selection)
+            Form1->cb1->lineEdit()->selectAll();
+        else
+            Form1->cb1->lineEdit()->deselect();
+        QGuiApplication::clipboard()->clear();
+        pressCtrl(Form1->cb1, Qt::Key_C);
+        QVERIFY2(QGuiApplication::clipboard()->text().startsWith(copied),
+                 qPrintable(QGuiApplication::clipboard()->text()));
+        QCOMPARE(Form1->cb1->currentText(), QStringLiteral("МКТАБ-4"));
+    }
+
+    void menu_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("opens");
+
+        QTest::newRow("right button over the grid") << "grid" << true;
+        QTest::newRow("right button over the group's caption") << "group" << true;
+        QTest::newRow("right button over a button") << "button" << false;
+        QTest::newRow("Menu key") << "menu" << true;
+        QTest::newRow("Shift+F10") << "shift+f10" << true;
+    }
+
+    void menu()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, opens);
+
+        Form1->show();
+        activate(Form1);
+        Form1->bb2->setFocus();
+        if (how == QLatin1String("grid"))
+            rightClick(Form1->sg1->viewport(), QPoint(150, 20));
+        else if (how == QLatin1String("group"))
+            rightClick(Form1->gb2, QPoint(200, 8));
+        else if (how == QLatin1String("button"))
+            rightClick(Form1->BitBtn4, QPoint(10, 10));
+        else if (how == QLatin1String("menu"))
+            QTest::keyClick(Form1->bb2, Qt::Key_Menu);
+        else
+            QTest::keyClick(Form1->bb2, Qt::Key_F10, Qt::ShiftModifier);
+
+        QMenu *menu = Form1->ResultsMenu();
+        QCOMPARE(menu && menu->isVisible(), opens);
+        if (!opens)
+            return;
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        const QList<QAction *> items = menu->actions();
+        // The protocol's items and "Справка" follow these two (tst_protocol_ui).
+        QVERIFY(items.size() >= 2);
+        QCOMPARE(items[0]->text(), QStringLiteral("Копировать таблицу"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+        QCOMPARE(items[1]->text(), QStringLiteral("График…"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        // Choosing "График…" opens the chart window.
+        QVERIFY(!Form1->ChartWindow());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(Form1->ChartWindow() && Form1->ChartWindow()->isVisible());
+    }
+
+    void tooltip()
+    {
+        for (ResultsGrid *grid : {Form1->sg1, Form3->sg1}) {
+            QVERIFY(grid->toolTip().contains(QStringLiteral("Правая кнопка мыши")));
+            QVERIFY(grid->toolTip().contains(QStringLiteral("Копировать таблицу")));
+            QVERIFY(grid->toolTip().contains(QStringLiteral("График…")));
+        }
+        // Shown though the grid takes no input.
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QHelpEvent help(QEvent::ToolTip, QPoint(150, 20), Form1->sg1->viewport()->mapToGlobal(QPoint(150, 20)));
+        QApplication::sendEvent(Form1->sg1->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), Form1->sg1->toolTip());
+        QToolTip::hideText();
+    }
+
+    void noneInDialogsAndStartScreen()
+    {
+        Form1->show();
+        activate(Form1);
+        click(Form1->BitBtn3);
+        activate(Form2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("unchanged"));
+        Form2->Edit1->clear();
+        pressCtrl(Form2->Edit1, Qt::Key_G);
+        pressCtrl(Form2->Edit1, Qt::Key_C);
+        QVERIFY(!Form1->ChartWindow());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged"));
+        QVERIFY(Form2->actions().isEmpty());
+        QVERIFY(Form5->actions().isEmpty());
+    }
+
+    void series_data()
+    {
+        // Steps: "f …" enters five frequencies, "c …" chooses a cable, "m"
+        // measures, "r" resets.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("legend");
+        QTest::addColumn<QList<QPointF>>("firstSeries");
+
+        const QList<QPointF> mksb{{50, 0.76}, {75, 0.743333333333333}, {100, 0.67}, {500, 0.41}, {501, 0.4}};
+        const QStringList first{"f 50 075 $64 500 501", "c МКСБ-4Х4", "m"};
+        QTest::newRow("measure") << first << QStringList{"МКСБ-4Х4"} << mksb;
+        QTest::newRow("another cable in the box afterwards renames nothing")
+            << first + QStringList{"c МКТАБ-4"} << QStringList{"МКСБ-4Х4"} << mksb;
+        QTest::newRow("a second cable is overlaid")
+            << first + QStringList{"c МКТАБ-4", "m"} << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << mksb;
+        QTest::newRow("the same cable again replaces its series")
+            << first + QStringList{"c МКТАБ-4", "m", "c МКСБ-4Х4", "m"} << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << mksb;
+        QTest::newRow("reset empties the chart") << first + QStringList{"r"} << QStringList{} << QList<QPointF>{};
+        QTest::newRow("a new entry keeps the chart empty until measured")
+            << first + QStringList{"r", "f 1000 80 80 1000 200"} << QStringList{} << QList<QPointF>{};
+        QTest::newRow("measured after a new entry")
+            << first + QStringList{"r", "f 1000 80 80 1000 200", "c МКТАБ-4", "m"} << QStringList{"МКТАБ-4"}
+            << QList<QPointF>{{80, 0.15}, {200, 0.08}, {1000, 0.1}};
+    }
+
+    void series()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, legend);
+        QFETCH(QList<QPointF>, firstSeries);
+
+        Form1->show();
+        activate(Form1);
+        QVERIFY(!Form1->ChartWindow());
+        // Open from the start, so it follows every step.
+        pressCtrl(Form1, Qt::Key_G);
+        QVERIFY(Form1->ChartWindow());
+        QVERIFY(Form1->ChartWindow()->isVisible());
+        for (const QString &step : steps) {
+            const QString argument = step.mid(2);
+            switch (step[0].toLatin1()) {
+            case 'f':
+                click(Form1->BitBtn3);
+                enterAll(Form2, argument.split(QLatin1Char(' ')));
+                tick();
+                break;
+            case 'c': choose(Form1->cb1, argument); break;
+            case 'm': tick(); click(Form1->bb2); break;
+            case 'r': click(Form1->BitBtn1); break;
+            }
+        }
+        QCOMPARE(seriesNames(Form1), legend);
+        if (!legend.isEmpty())
+            QCOMPARE(seriesPoints(Form1, 0), firstSeries);
+        QCOMPARE(int(Form1->Measurements().AllSeries().size()), legend.size());
+    }
+
+    void partIIChart()
+    {
+        Form1->show();
+        activate(Form1);
+        inPartII([] {
+            measurePartII(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКСАБп-1Х4"));
+            measurePartII(QStringLiteral("МКСАБп-1Х4"), QStringLiteral("ТГ-30Х2Х0.5"));
+            activate(Form3);
+            pressCtrl(Form3, Qt::Key_G);
+            QVERIFY(Form3->ChartWindow());
+            QCOMPARE(seriesNames(Form3), (QStringList{"МКСАБп-1Х4", "ТГ-30Х2Х0.5"}));
+            QCOMPARE(seriesPoints(Form3, 1), (QList<QPointF>{{5, 1.6}, {7, 2.24}, {12, 3.84}, {13, 4.16}, {25, 8}}));
+            auto *y = qobject_cast<QValueAxis *>(Form3->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
+            QVERIFY(y);
+            QCOMPARE(y->max(), 8.0);
+            click(Form3->BitBtn2);
+        });
+        // The reset in Part I empties the Part II chart too.
+        click(Form1->BitBtn1);
+        QCOMPARE(seriesNames(Form3), QStringList());
+    }
+
+    void chartFollowsItsWindow()
+    {
+        Form1->show();
+        activate(Form1);
+        QVERIFY(!Form1->ChartWindow());
+        QVERIFY(!Form3->ChartWindow());
+        pressCtrl(Form1, Qt::Key_G);
+        report::ChartWindow *chartI = Form1->ChartWindow();
+        QVERIFY(chartI->isVisible());
+        QCOMPARE(chartI->windowType(), Qt::Dialog);
+        QCOMPARE(chartI->windowHandle()->transientParent(), Form1->windowHandle());
+        QCOMPARE(chartI->windowTitle(), QStringLiteral("График КЗД — Часть I"));
+        // Ctrl+G again raises the same window.
+        activate(Form1);
+        pressCtrl(Form1, Qt::Key_G);
+        QCOMPARE(Form1->ChartWindow(), chartI);
+
+        report::ChartWindow *chartII = nullptr;
+        inPartII([&] {
+            QVERIFY(!chartI->isVisible());
+            activate(Form3);
+            pressCtrl(Form3, Qt::Key_G);
+            chartII = Form3->ChartWindow();
+            QVERIFY(chartII && chartII->isVisible() && chartII->isEnabled());
+            QCOMPARE(chartII->windowHandle()->transientParent(), Form3->windowHandle());
+            click(Form3->BitBtn2);
+        });
+        QVERIFY(chartI->isVisible());
+        QVERIFY(chartI->isEnabled());
+        QVERIFY(!chartII->isVisible());
+
+        // Back in Part II its chart comes back with it, usable; Part I's goes.
+        inPartII([&] {
+            QVERIFY(chartII->isVisible());
+            QVERIFY(chartII->isEnabled());
+            QVERIFY(!chartI->isVisible());
+            click(Form3->BitBtn2);
+        });
+        QVERIFY(chartI->isVisible());
+
+        // Closed with Escape, it stays closed across the switch.
+        QTest::keyClick(chartI, Qt::Key_Escape);
+        QVERIFY(!chartI->isVisible());
+        inPartII([] { click(Form3->BitBtn2); });
+        QVERIFY(!chartI->isVisible());
+    }
+
+    void chartWindowFollowsModalRun()
+    {
+        // A chart open when a modal run starts is disabled by it, like every
+        // other visible window, and usable again when the run ends.
+        Form1->show();
+        activate(Form1);
+        pressCtrl(Form1, Qt::Key_G);
+        report::ChartWindow *chart = Form1->ChartWindow();
+        runModal([] { Form4->ShowModal(); },
+                 [&] {
+                     QVERIFY(!chart->isEnabled());
+                     requestClose(chart);
+                     QVERIFY(chart->isVisible());
+                     Form4->SetModalResult(mrCancel);
+                 });
+        QVERIFY(chart->isEnabled());
+        QVERIFY(chart->isVisible());
+    }
+
+    void accessibleDescription()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        Form1->show();
+        activate(Form1);
+        measurePartI({"50", "075", "50", "$64", "1000"}, QStringLiteral("МКСБ-4Х4"));
+        pressCtrl(Form1, Qt::Key_G);
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(Form1->ChartWindow());
+        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График КЗД — Часть I"));
+        QCOMPARE(chart->text(QAccessible::Description),
+                 QStringLiteral("МКСБ-4Х4: 50 Гц — 0,76; 075 Гц — 0,743333333333333; $64 Гц — 0,67; 1000 Гц — 0,4"));
+        activate(Form1);
+        choose(Form1->cb1, QStringLiteral("МКТАБ-4"));
+        tick();
+        click(Form1->bb2);
+        QVERIFY(chart->text(QAccessible::Description)
+                    .endsWith(QStringLiteral("\nМКТАБ-4: 50 Гц — 0,21; 075 Гц — 0,16; $64 Гц — 0,1; 1000 Гц — 0,1")));
+    }
+
+    void qtTextsInRussian()
+    {
+        std::unique_ptr<QMenu> menu(Form1->cb1->lineEdit()->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text());
+        const QString all = texts.join(QLatin1Char('|'));
+        QVERIFY2(all.contains(QStringLiteral("&Копировать")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("&Copy")), qPrintable(all));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
+    }
+};
+
+LAB14_UI_TEST_MAIN(TestResults)
+#include "tst_results.moc"

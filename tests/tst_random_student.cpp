@@ -20,6 +20,8 @@
 #include "platform/form.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "report/helpwindow.h"
+#include "report/protocol.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -34,7 +36,11 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
@@ -94,6 +100,9 @@ struct Expected {
     // Open when a Part II run began, so inert until it ends.
     bool frequencyDialogInert = false, voltageDialogInert = false;
     bool enterFrequenciesEnabled = true, enterVoltagesEnabled = true;
+    // The help window: on screen, and made inert by the Part I or the Part
+    // II run that began while it was open.
+    bool helpOpen = false, helpInertI = false, helpInertII = false;
     // Columns 1 to 5 of rows 0 and 1 of the two grids.
     QStringList partI[2]{QStringList(5, QString()), QStringList(5, QString())};
     QStringList partII[2]{QStringList(5, QString()), QStringList(5, QString())};
@@ -201,6 +210,9 @@ private:
     void addWindowSteps(QList<Candidate> &list, QWidget *window);
     void addDialogSteps(QList<Candidate> &list, EntryDialog *dialog, QLineEdit *edit, int minimum, int maximum);
     void addCableBoxSteps(QList<Candidate> &list, QComboBox *box);
+    void addHelpSteps(QList<Candidate> &list);
+    void addProtocolSteps(QList<Candidate> &list, ExerciseForm *window);
+    void protocolDone(const QString &how, const QString &path, int filesBefore);
     double buttonWeight(const QAbstractButton *button) const;
     Step chooseFromList(QComboBox *box);
     QString valueText(int minimum, int maximum);
@@ -236,6 +248,12 @@ private:
     QHash<const QObject *, QString> m_pressedText;  // a text as it was when a button went down
 
     QMap<QString, int> m_stats;
+
+    // Where "Сохранить протокол в PDF…" saves: the save dialog answers with
+    // a file in this folder, the folder itself, or nothing.
+    QTemporaryDir m_protocolFolder;
+    QString m_protocolPath;
+    int m_protocolsSaved = 0;
 };
 
 void TestRandomStudent::randomStudent()
@@ -254,6 +272,9 @@ void TestRandomStudent::randomStudent()
         QVERIFY2(ok && m_target > 0, "LAB14_RANDOM_EVENTS must be a positive whole number");
     }
     m_trace = !qEnvironmentVariableIsEmpty("LAB14_RANDOM_TRACE");
+    QVERIFY(m_protocolFolder.isValid());
+    report::SetProtocolPathChooser([this](QWidget *, const QString &) { return m_protocolPath; });
+    auto restoreChooser = qScopeGuard([] { report::SetProtocolPathChooser({}); });
     m_dice = Dice(m_seed);
     // Window activation and focus changes take effect at once, not at some
     // later turn of the event loop, so the same seed replays the same run.
@@ -568,6 +589,14 @@ void TestRandomStudent::watchSession()
     connect(Form1->bb2, &QAbstractButton::clicked, this, &TestRandomStudent::measuredPartI);
     connect(Form3->Bb1, &QAbstractButton::clicked, this, &TestRandomStudent::measuredPartII);
     connect(Form1->BitBtn1, &QAbstractButton::clicked, this, &TestRandomStudent::resetPressed);
+
+    // The help, open when a modal run begins, is inert in that run.
+    connect(Form5->BitBtn1, &QAbstractButton::pressed, this,
+            [this] { m_expected.helpInertI = m_expected.helpOpen; });
+    connect(Form1->BitBtn2, &QAbstractButton::pressed, this, [this] {
+        m_expected.helpInertII = m_expected.helpOpen && !m_expected.helpInertI;
+    });
+    connect(Form3->BitBtn2, &QAbstractButton::clicked, this, [this] { m_expected.helpInertII = false; });
 }
 
 QString TestRandomStudent::nameOf(const QObject *object) const
@@ -747,6 +776,8 @@ void TestRandomStudent::checkWindows(QStringList &problems)
         expected << Form2;
     if (m_expected.voltageDialogOpen)
         expected << Form4;
+    if (m_expected.helpOpen)
+        expected << report::ExistingHelpWindow();
 
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !expected.contains(window))
@@ -754,8 +785,14 @@ void TestRandomStudent::checkWindows(QStringList &problems)
     for (QWidget *window : expected) {
         if (!window->isVisible())
             problems << nameOf(window) + QStringLiteral(" is not on screen");
+        if (!window) {
+            problems << QStringLiteral("the help window does not exist");
+            continue;
+        }
         const bool inert = (window == Form2 && m_expected.frequencyDialogInert)
-                           || (window == Form4 && m_expected.voltageDialogInert);
+                           || (window == Form4 && m_expected.voltageDialogInert)
+                           || (window == report::ExistingHelpWindow()
+                               && (m_expected.helpInertI || m_expected.helpInertII));
         if (window->isEnabled() == inert)
             problems << nameOf(window) + (inert ? QStringLiteral(" is usable while Part II runs")
                                                 : QStringLiteral(" is disabled"));
@@ -860,6 +897,10 @@ QList<Candidate> TestRandomStudent::candidates()
     for (QComboBox *box : {Form1->cb1, Form3->cb1, Form3->cb2})
         if (usable(box))
             addCableBoxSteps(list, box);
+    addHelpSteps(list);
+    for (ExerciseForm *window : {static_cast<ExerciseForm *>(Form1), static_cast<ExerciseForm *>(Form3)})
+        if (usable(window))
+            addProtocolSteps(list, window);
     return list;
 }
 
@@ -1041,6 +1082,136 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
                                           QTest::keyClick(target, key.key, key.modifiers);
                                       }};
                       }, box->window()};
+}
+
+// F1 in any usable window opens the help; Escape or a close request closes it.
+void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
+{
+    report::HelpWindow *help = report::ExistingHelpWindow();
+    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4};
+    if (help)
+        windows << help;
+    for (QWidget *window : windows) {
+        if (!window->isVisible() || !window->isEnabled())
+            continue;
+        list << Candidate{0.1, [this, window] {
+                              return Step{QStringLiteral("F1 in ") + nameOf(window), [this, window] {
+                                              QWidget *focus = window->focusWidget();
+                                              QTest::keyClick(focus && focus->isEnabled() ? focus : window, Qt::Key_F1);
+                                              m_expected.helpOpen = true;
+                                              m_expected.helpInertI = m_expected.helpInertII = false;
+                                              ++m_stats["help opened"];
+                                              expectBoxes({}, QStringLiteral("F1"));
+                                          }};
+                          }, window};
+    }
+    if (!help || !help->isVisible())
+        return;
+    const bool usable = help->isEnabled();
+    if (usable) {
+        list << Candidate{0.3, [this, help] {
+                              return Step{QStringLiteral("Escape in the help"), [this, help] {
+                                              QTest::keyClick(help->Text, Qt::Key_Escape);
+                                              m_expected.helpOpen = false;
+                                          }};
+                          }, help};
+    }
+    list << Candidate{0.1, [this, help, usable] {
+                          return Step{QStringLiteral("close request on the help"), [this, help, usable] {
+                                          requestClose(help);
+                                          if (usable)
+                                              m_expected.helpOpen = false;
+                                      }};
+                      }};
+}
+
+// "Печать протокола…" and "Сохранить протокол в PDF…", by their keys or from
+// the results menu; and "Справка", the menu's last item.
+void TestRandomStudent::addProtocolSteps(QList<Candidate> &list, ExerciseForm *window)
+{
+    const bool printers = !QPrinterInfo::availablePrinters().isEmpty();
+    list << Candidate{0.2, [this, window, printers] {
+                          // 0 print, 1 save, 2 help; by the key or from the menu.
+                          const int item = printers ? 1 + m_dice.below(2) : m_dice.below(3);
+                          const bool fromMenu = m_dice.chance(40);
+                          const int answer = m_dice.below(10);
+                          QString path;
+                          QString how = item == 0 ? QStringLiteral("print") : item == 2 ? QStringLiteral("help")
+                                                                                          : QStringLiteral("save");
+                          if (item == 1) {
+                              // Mostly a new file, sometimes one saved before, the
+                              // folder itself, or the dialog cancelled.
+                              if (answer < 5)
+                                  path = m_protocolFolder.filePath(QStringLiteral("протокол %1.pdf").arg(m_protocolsSaved));
+                              else if (answer < 7)
+                                  path = m_protocolFolder.filePath(QStringLiteral("протокол 0.pdf"));
+                              else if (answer < 8)
+                                  path = m_protocolFolder.path();
+                              how += path.isEmpty() ? QStringLiteral(", cancelled") : QStringLiteral(" as ") + Shorten(path);
+                          }
+                          return Step{QStringLiteral("%1 in %2 %3")
+                                          .arg(how, nameOf(window),
+                                               fromMenu ? QStringLiteral("from the menu") : QStringLiteral("by its key")),
+                                      [this, window, item, fromMenu, path] {
+                                          m_protocolPath = path;
+                                          const int files = int(QDir(m_protocolFolder.path()).entryList(QDir::Files).size());
+                                          if (fromMenu) {
+                                              QTest::keyClick(window, Qt::Key_Menu);
+                                              QMenu *menu = window->ResultsMenu();
+                                              if (!menu || !menu->isVisible()) {
+                                                  fail(QStringLiteral("the Menu key opened no menu"));
+                                                  return;
+                                              }
+                                              // Past the table and the chart to the item.
+                                              for (int i = 0; i < 3 + item; ++i)
+                                                  QTest::keyClick(menu, Qt::Key_Down);
+                                              QTest::keyClick(menu, Qt::Key_Return);
+                                          } else {
+                                              const Qt::Key key = item == 0 ? Qt::Key_P : item == 1 ? Qt::Key_S : Qt::Key_F1;
+                                              QTest::keyClick(window, key, item == 2 ? Qt::NoModifier : Qt::ControlModifier);
+                                          }
+                                          protocolDone(item == 0 ? QStringLiteral("print")
+                                                       : item == 1 ? QStringLiteral("save")
+                                                                   : QStringLiteral("help"),
+                                                       path, files);
+                                      }};
+                      }, window};
+}
+
+void TestRandomStudent::protocolDone(const QString &how, const QString &path, int filesBefore)
+{
+    if (how == QLatin1String("help")) {
+        m_expected.helpOpen = true;
+        m_expected.helpInertI = m_expected.helpInertII = false;
+        ++m_stats["help opened"];
+        expectBoxes({}, QStringLiteral("«Справка»"));
+        return;
+    }
+    if (how == QLatin1String("print")) {
+        ++m_stats["protocols printed without a printer"];
+        expectBoxes({errorBox(report::NoPrinterMessage)}, QStringLiteral("«Печать протокола…»"));
+        return;
+    }
+    const int files = int(QDir(m_protocolFolder.path()).entryList(QDir::Files).size());
+    if (path == m_protocolFolder.path()) {
+        ++m_stats["protocols refused"];
+        expectBoxes({errorBox(QStringLiteral("Не удалось сохранить протокол в файл «%1»: это папка, а не файл.")
+                                  .arg(QDir::toNativeSeparators(path)))},
+                    QStringLiteral("«Сохранить протокол в PDF…» as the folder"));
+    } else if (path.isEmpty()) {
+        expectBoxes({}, QStringLiteral("«Сохранить протокол в PDF…», cancelled"));
+    } else {
+        expectBoxes({}, QStringLiteral("«Сохранить протокол в PDF…»"));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-"))
+            fail(QStringLiteral("no PDF was saved as ") + Shorten(path));
+        if (path.endsWith(QStringLiteral("протокол %1.pdf").arg(m_protocolsSaved)))
+            ++m_protocolsSaved;
+        ++m_stats["protocols saved"];
+        return;
+    }
+    if (files != filesBefore)
+        fail(QStringLiteral("a protocol that was not saved left a file"));
 }
 
 Step TestRandomStudent::chooseFromList(QComboBox *box)

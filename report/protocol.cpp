@@ -288,25 +288,27 @@ QString SaveFailure(const QString &path, const QString &reason)
     return QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
-// Why a file could not be opened for writing at path, in Russian.
-QString OpenFailureReason(const QFileInfo &target, const QSaveFile &file)
+// Why the file at path could not be written, in Russian, worded as the chart
+// window's picture saving words it: what is wrong with the folder or the
+// name if that can be seen, else what failed, and the system's own words.
+QString FailureReason(const QString &path, const QString &stage, const QString &systemText = QString())
 {
-    const QFileInfo folder(target.absolutePath());
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    QString reason;
     if (!folder.exists())
-        return QStringLiteral("папки %1 нет").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isDir())
-        return QStringLiteral("%1 — это файл, а не папка").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("файл защищён от записи");
-    return QStringLiteral("в папку %1 нельзя записывать (%2)")
-        .arg(QDir::toNativeSeparators(folder.filePath()), file.errorString());
-}
-
-QString WriteFailureReason(const QSaveFile &file)
-{
-    if (file.error() == QFileDevice::ResourceError)
-        return QStringLiteral("на диске не хватает места");
-    return QStringLiteral("файл не удалось записать целиком, возможно, диск переполнен (%1)").arg(file.errorString());
+        reason = QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
+    else if (!folder.isDir())
+        reason = QStringLiteral("«%1» — не папка").arg(QDir::toNativeSeparators(folder.filePath()));
+    else if (file.isDir())
+        reason = QStringLiteral("под этим именем уже есть папка");
+    else if (!folder.isWritable())
+        reason = QStringLiteral("в папку «%1» нельзя записывать").arg(QDir::toNativeSeparators(folder.filePath()));
+    else
+        reason = stage;
+    if (!systemText.isEmpty())
+        reason += QStringLiteral(" (") + systemText + QLatin1Char(')');
+    return reason;
 }
 
 ProtocolPathChooser &PathChooser()
@@ -391,7 +393,6 @@ ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &pa
 
 int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content)
 {
-    SetUpPage(device);
     const int total = Lay(device, nullptr, content, 0);
     QPainter painter;
     if (!painter.begin(&device))
@@ -411,6 +412,7 @@ QByteArray ProtocolPdf(const ProtocolContent &content)
         writer.setResolution(300);
         writer.setTitle(QStringLiteral("Протокол: ") + Title);
         writer.setCreator(QStringLiteral("lab14"));
+        SetUpPage(writer);
         if (RenderProtocol(writer, content) == 0)
             return QByteArray();
     }
@@ -419,19 +421,21 @@ QByteArray ProtocolPdf(const ProtocolContent &content)
 
 QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
 {
-    const QFileInfo target(path);
-    if (path.isEmpty() || target.isDir())
-        return SaveFailure(path, QStringLiteral("это папка, а не файл"));
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return SaveFailure(path, FailureReason(path, QString()));
     const QByteArray pdf = ProtocolPdf(content);
     if (pdf.isEmpty())
         return SaveFailure(path, QStringLiteral("документ не удалось построить"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure(path, OpenFailureReason(target, file));
+        return SaveFailure(path, FailureReason(path, QStringLiteral("файл не удалось создать"), file.errorString()));
     if (file.write(pdf) != pdf.size() || !file.commit()) {
-        const QString reason = WriteFailureReason(file);
+        const QString reason = file.error() == QFileDevice::ResourceError
+                                   ? QStringLiteral("на диске не хватает места")
+                                   : QStringLiteral("не удалось записать файл, возможно, диск заполнен");
+        const QString failure = SaveFailure(path, FailureReason(path, reason, file.errorString()));
         file.cancelWriting();
-        return SaveFailure(path, reason);
+        return failure;
     }
     return QString();
 }
@@ -469,6 +473,7 @@ void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Протокол ЛР14"));
     SetUpPage(printer);
+    // A4 portrait unless the student chooses other paper in the dialog.
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать протокола"));
     if (dialog.exec() != QDialog::Accepted)

@@ -50,7 +50,8 @@ struct ProtocolContent {
 // outlive the content, which draws their charts.
 ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made);
 
-// Lays the protocol out on A4 portrait pages of the device and paints it:
+// Lays the protocol out on the pages of the device (A4 portrait for the PDF,
+// the paper chosen in the print dialog for a printer) and paints it:
 // the title, the date and time, the line for the student's name, each part's
 // tables and chart (or "не выполнялась"). A series' table is never split
 // across pages. Returns the number of pages.

@@ -205,18 +205,19 @@ private slots:
 
         const QString scratch = m_scratch.path();
         QTest::newRow("folder that does not exist")
-            << scratch + "/нет такой папки/p.pdf" << QStringLiteral("папки %1/нет такой папки нет").arg(scratch)
-            << qint64(-1);
-        QTest::newRow("path names a folder") << scratch << QStringLiteral("это папка, а не файл") << qint64(-1);
+            << scratch + "/нет такой папки/p.pdf"
+            << QStringLiteral("папка «%1/нет такой папки» не существует").arg(scratch) << qint64(-1);
+        QTest::newRow("path names a folder") << scratch << QStringLiteral("под этим именем уже есть папка")
+                                             << qint64(-1);
         QTest::newRow("folder is a file") << scratch + "/file.txt/p.pdf"
-                                          << QStringLiteral("%1/file.txt — это файл, а не папка").arg(scratch)
-                                          << qint64(-1);
+                                          << QStringLiteral("«%1/file.txt» — не папка").arg(scratch) << qint64(-1);
         // Not even root may create files there.
         QTest::newRow("folder that takes no files") << QStringLiteral("/proc/Протокол ЛР14.pdf")
-                                                    << QStringLiteral("в папку /proc нельзя записывать") << qint64(-1);
+                                                    << QStringLiteral("файл не удалось создать (") << qint64(-1);
         // The process may write no more than a few kilobytes, as if the disk
         // were full after them.
-        QTest::newRow("file cannot grow") << scratch + "/full.pdf" << QStringLiteral("файл не удалось записать целиком")
+        QTest::newRow("file cannot grow") << scratch + "/full.pdf"
+                                          << QStringLiteral("не удалось записать файл, возможно, диск заполнен (")
                                           << qint64(4096);
     }
 

@@ -211,7 +211,7 @@ private slots:
         m_chosen = m_scratch.path();
         Press(Form1, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox(QStringLiteral("Не удалось сохранить протокол в файл «%1»: "
-                                                                      "это папка, а не файл.")
+                                                                      "под этим именем уже есть папка.")
                                                            .arg(m_scratch.path()))});
 
         m_chosen.clear();

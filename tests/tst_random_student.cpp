@@ -1195,7 +1195,7 @@ void TestRandomStudent::protocolDone(const QString &how, const QString &path, in
     const int files = int(QDir(m_protocolFolder.path()).entryList(QDir::Files).size());
     if (path == m_protocolFolder.path()) {
         ++m_stats["protocols refused"];
-        expectBoxes({errorBox(QStringLiteral("Не удалось сохранить протокол в файл «%1»: это папка, а не файл.")
+        expectBoxes({errorBox(QStringLiteral("Не удалось сохранить протокол в файл «%1»: под этим именем уже есть папка.")
                                   .arg(QDir::toNativeSeparators(path)))},
                     QStringLiteral("«Сохранить протокол в PDF…» as the folder"));
     } else if (path.isEmpty()) {

@@ -7,24 +7,22 @@
 
 #include <QBuffer>
 #include <QChart>
-#include <QGraphicsScene>
-#include <QValueAxis>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <vector>
@@ -421,7 +419,9 @@ QByteArray ProtocolPdf(const ProtocolContent &content)
 
 QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    if (path.isEmpty())
+        return SaveFailure(path, QStringLiteral("не указано имя файла"));
+    if (QFileInfo(path).isDir())
         return SaveFailure(path, FailureReason(path, QString()));
     const QByteArray pdf = ProtocolPdf(content);
     if (pdf.isEmpty())

@@ -101,8 +101,6 @@ private slots:
 
     void cleanupTestCase() { report::SetProtocolPathChooser({}); }
 
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     // The results group's menu: the two protocol items after the table and
     // the chart, "Справка" last; their keys work anywhere in the window.
     void menu_data()
@@ -156,6 +154,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (Debian's poppler-utils) is not installed");
         QLocale::setDefault(QLocale(locale));
+        const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
         const QStringList shown = measureSession();
         QVERIFY(shown.contains("0" + separator + "759333333333333") || shown.contains("0" + separator + "76"));
         const QList<QStringList> partI = Rows(Form1->sg1);

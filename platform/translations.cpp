@@ -8,7 +8,8 @@
 bool InstallQtTranslations()
 {
     // Qt's translations where Qt is installed (Debian: qt6-translations-l10n),
-    // else beside the program, where a deployed Windows folder carries them.
+    // else beside the program, where a deployed Windows folder carries them;
+    // windeployqt merges the catalogues it deploys into qt_ru.qm.
     static QTranslator *translator = nullptr;
     if (translator)
         return true;
@@ -16,10 +17,12 @@ bool InstallQtTranslations()
     const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                  QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
     for (const QString &folder : folders) {
-        if (candidate->load(QStringLiteral("qtbase_ru"), folder)) {
-            QCoreApplication::installTranslator(candidate);
-            translator = candidate;
-            return true;
+        for (const QString &name : {QStringLiteral("qtbase_ru"), QStringLiteral("qt_ru")}) {
+            if (candidate->load(name, folder)) {
+                QCoreApplication::installTranslator(candidate);
+                translator = candidate;
+                return true;
+            }
         }
     }
     delete candidate;

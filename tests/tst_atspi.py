@@ -6,8 +6,9 @@ and AT-SPI bus, switches the screen-reader flag on as a screen reader does,
 and then, through pyatspi only: presses the start button and "Ввести частоты",
 types five frequencies into the dialog and presses "Ввести" after each,
 chooses a cable with the arrow keys in the cable box, presses "Измерить" and
-reads the factors out of the grid's table cells; then looks into Part II
-and comes back. On the way it checks what a screen reader reads: buttons by
+reads the factors out of the grid's table cells; opens the chart window
+with Ctrl+G and reads its points from its description; then looks into
+Part II and comes back. On the way it checks what a screen reader reads: buttons by
 caption, the cable boxes labelled by their group or label, the dialog's edit
 box by the prompt, the grid's cells with their headers, the message box with
 its text.
@@ -224,6 +225,15 @@ class Program:
     def key(self, keysym):
         self.pyatspi.Registry.generateKeyboardEvent(keysym, None, self.pyatspi.KEY_SYM)
 
+    def ctrl_key(self, keysym):
+        """The key with Ctrl held (Control_L, key code 37 on the X server's keymap)."""
+        registry = self.pyatspi.Registry
+        registry.generateKeyboardEvent(37, None, self.pyatspi.KEY_PRESS)
+        try:
+            registry.generateKeyboardEvent(keysym, None, self.pyatspi.KEY_SYM)
+        finally:
+            registry.generateKeyboardEvent(37, None, self.pyatspi.KEY_RELEASE)
+
 
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
@@ -316,6 +326,16 @@ def measure(pyatspi):
     headers = [grid.getColumnHeader(c).name for c in range(1, 6)]
     check(headers == [f + "Гц" for f in FREQUENCIES], f"the column headers read {headers}")
     check(grid.getRowHeader(1).name == "     КЗД", f"row 1's header reads '{grid.getRowHeader(1).name}'")
+
+    step = "chart window"
+    # Ctrl+G, with the keyboard still in the cable box, opens the chart; a
+    # screen reader reads its points from its description.
+    program.ctrl_key(0x67)  # XK_g
+    chart = program.window("dialog", "График КЗД — Часть I")
+    expected = "МКТАБ-4: " + "; ".join(f"{f} Гц — {k}" for f, k in zip(FREQUENCIES, FACTORS))
+    wait_for(f"the chart's description to read '{expected}'", lambda: chart.description == expected)
+    program.key(0xFF1B)  # XK_Escape
+    program.gone(chart, "the chart window")
 
     step = "Part II window"
     program.press(program.find(part1, "push button", "2 часть"))

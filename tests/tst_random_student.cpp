@@ -8,6 +8,11 @@
 // LAB14_RANDOM_EVENTS number of events (default 10000)
 // LAB14_RANDOM_TRACE  when set, every event is printed as it is performed
 //
+// The student also copies the results tables (Ctrl+C, the results menu by
+// the right button, the Menu key or Shift+F10), opens the charts (Ctrl+G or
+// the menu), copies them, saves them into a scratch folder or where that
+// cannot succeed, and closes them.
+//
 // The seed is printed at the start; a failure prints the seed, the event
 // number and the last events, and the same seed replays the same run.
 
@@ -20,6 +25,7 @@
 #include "platform/form.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "report/chartwindow.h"
 #include "report/helpwindow.h"
 #include "report/protocol.h"
 #include "windows/Unit1.h"
@@ -30,17 +36,24 @@
 #include "windows/controls.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
@@ -74,6 +87,7 @@ const QString FrequencyRange = QStringLiteral("Частота должна бы�
 const QString VoltageRange = QStringLiteral("Напряжение должно быть не меньше 5 В и не больше 25 В");
 const QString ChooseCable = QStringLiteral("Выберите марку кабеля из списка");
 const QString PartITitle = QStringLiteral("Результаты измерения КЗД");
+const QString PartIITitle = QStringLiteral("Результаты измерения взаимного влияния между цепями");
 
 QString Prompt(int valuesEntered)
 {
@@ -106,6 +120,14 @@ struct Expected {
     // Columns 1 to 5 of rows 0 and 1 of the two grids.
     QStringList partI[2]{QStringList(5, QString()), QStringList(5, QString())};
     QStringList partII[2]{QStringList(5, QString()), QStringList(5, QString())};
+    // Since the last reset: the cables measured last (Part II: influencing
+    // and affected), and each part's series, named after its cable, in the
+    // order of their first measurement.
+    QString lastPartI;
+    QStringList lastPartII;
+    QStringList seriesI, seriesII;
+    // A chart window opened and not closed since; it shows with its part.
+    bool chartIOpen = false, chartIIOpen = false;
 };
 
 // A reproducible source of choices: the same seed gives the same run on any
@@ -213,6 +235,10 @@ private:
     void addHelpSteps(QList<Candidate> &list);
     void addProtocolSteps(QList<Candidate> &list, ExerciseForm *window);
     void protocolDone(const QString &how, const QString &path, int filesBefore);
+    void addResultsSteps(QList<Candidate> &list, ExerciseForm *form);
+    void addChartSteps(QList<Candidate> &list, ExerciseForm *form);
+    QString expectedTable(const ExerciseForm *form) const;
+    void checkTableCopied(const ExerciseForm *form, const QString &after);
     double buttonWeight(const QAbstractButton *button) const;
     Step chooseFromList(QComboBox *box);
     QString valueText(int minimum, int maximum);
@@ -220,6 +246,9 @@ private:
     QString randomText(int length);
     static QString clearing(int how);
     static void clearText(QWidget *target, int how);
+
+    QTemporaryDir m_scratch;
+    QString m_savePath;  // the save dialog's answer
 
     Dice m_dice{DefaultSeed};
     quint64 m_seed = DefaultSeed;
@@ -285,6 +314,10 @@ void TestRandomStudent::randomStudent()
     qInfo().noquote() << QStringLiteral("random student: seed %1, %2 events (replay with LAB14_RANDOM_SEED=%1)")
                              .arg(m_seed)
                              .arg(m_target);
+
+    QVERIFY(m_scratch.isValid());
+    report::ChartWindow::SetPathQuestion([this](QWidget *, const QString &) { return m_savePath; });
+    auto restoreQuestion = qScopeGuard([] { report::ChartWindow::SetPathQuestion(nullptr); });
 
     watchSession();
     Form5->show();
@@ -381,6 +414,14 @@ void TestRandomStudent::turn()
         m_acting = false;
         m_ticksAtAction[0] = m_ticks[0];
         m_ticksAtAction[1] = m_ticks[1];
+    }
+    // A run that has ended (its window hidden with its result) but whose
+    // loop has not yet returned: its caller goes on at the next turn.
+    for (BaseForm *form : {static_cast<BaseForm *>(Form1), static_cast<BaseForm *>(Form3)}) {
+        if (form->InModalRun() && form->ModalResult() != mrNone) {
+            schedule(1);
+            return;
+        }
     }
     try {
         if (m_phase == Phase::Check) {
@@ -703,6 +744,9 @@ void TestRandomStudent::measuredPartI()
         const int f = TextToInt(m_expected.frequencies[i].toStdString());
         m_expected.partI[1][i] = Formatted(ScreeningFactor(FrequencyBand(f), f, row));
     }
+    m_expected.lastPartI = cable;
+    if (!m_expected.seriesI.contains(cable))
+        m_expected.seriesI << cable;
     ++m_stats["measured in Part I"];
     expectBoxes({}, QStringLiteral("Part I «Измерить»"));
 }
@@ -725,6 +769,9 @@ void TestRandomStudent::measuredPartII()
     }
     for (int i = 0; i < ValuesPerEntry; ++i)
         m_expected.partII[1][i] = Formatted(SheathVoltage(group, m_expected.voltages[i].toStdString()));
+    m_expected.lastPartII = {cables[1], cables[0]};
+    if (!m_expected.seriesII.contains(cables[0]))
+        m_expected.seriesII << cables[0];
     ++m_stats["measured in Part II"];
     expectBoxes({}, QStringLiteral("Part II «Измерить»"));
 }
@@ -735,6 +782,10 @@ void TestRandomStudent::resetPressed()
         *row = QStringList(5, QString());
     m_expected.frequencies.clear();
     m_expected.enterFrequenciesEnabled = true;
+    m_expected.lastPartI.clear();
+    m_expected.lastPartII.clear();
+    m_expected.seriesI.clear();
+    m_expected.seriesII.clear();
     for (QComboBox *box : {Form1->cb1, Form3->cb1, Form3->cb2})
         if (!box->currentText().isEmpty())
             fail(QStringLiteral("«Сброс» left %1 in %2").arg(Shorten(box->currentText()), nameOf(box)));
@@ -778,17 +829,21 @@ void TestRandomStudent::checkWindows(QStringList &problems)
         expected << Form4;
     if (m_expected.helpOpen)
         expected << report::ExistingHelpWindow();
+    if (stage == Stage::PartI && m_expected.chartIOpen)
+        expected << Form1->ChartWindow();
+    if (stage == Stage::PartII && m_expected.chartIIOpen)
+        expected << Form3->ChartWindow();
 
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !expected.contains(window))
             problems << QStringLiteral("unexpected window on screen: %1 «%2»").arg(nameOf(window), window->windowTitle());
     for (QWidget *window : expected) {
-        if (!window->isVisible())
-            problems << nameOf(window) + QStringLiteral(" is not on screen");
         if (!window) {
-            problems << QStringLiteral("the help window does not exist");
+            problems << QStringLiteral("a chart or the help window was opened, yet there is none");
             continue;
         }
+        if (!window->isVisible())
+            problems << nameOf(window) + QStringLiteral(" is not on screen");
         const bool inert = (window == Form2 && m_expected.frequencyDialogInert)
                            || (window == Form4 && m_expected.voltageDialogInert)
                            || (window == report::ExistingHelpWindow()
@@ -876,6 +931,26 @@ void TestRandomStudent::checkValues(QStringList &problems)
     };
     grid(Form1->sg1, {QStringLiteral("Параметр"), QStringLiteral("     КЗД")}, m_expected.partI);
     grid(Form3->sg1, {QStringLiteral("U вых, В"), QStringLiteral("U об, В")}, m_expected.partII);
+
+    // The measured series, in the log and, once there is one, in the chart.
+    auto series = [&](const ExerciseForm *form, const QStringList &expected) {
+        QStringList logged;
+        for (const report::Series &s : form->Measurements().AllSeries())
+            logged << s.cable;
+        if (logged != expected)
+            problems << QStringLiteral("%1 measured [%2], expected [%3]")
+                            .arg(nameOf(form), logged.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+        if (const report::ChartWindow *chart = form->ChartWindow()) {
+            QStringList drawn;
+            for (const QAbstractSeries *line : chart->Chart()->series())
+                drawn << line->name();
+            if (drawn != expected)
+                problems << QStringLiteral("%1's chart draws [%2], expected [%3]")
+                                .arg(nameOf(form), drawn.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+        }
+    };
+    series(Form1, m_expected.seriesI);
+    series(Form3, m_expected.seriesII);
 }
 
 // ---------------------------------------------------------------------------
@@ -897,6 +972,12 @@ QList<Candidate> TestRandomStudent::candidates()
     for (QComboBox *box : {Form1->cb1, Form3->cb1, Form3->cb2})
         if (usable(box))
             addCableBoxSteps(list, box);
+    for (ExerciseForm *form : {static_cast<ExerciseForm *>(Form1), static_cast<ExerciseForm *>(Form3)}) {
+        if (usable(form))
+            addResultsSteps(list, form);
+        if (form->ChartWindow() && usable(form->ChartWindow()))
+            addChartSteps(list, form);
+    }
     addHelpSteps(list);
     for (ExerciseForm *window : {static_cast<ExerciseForm *>(Form1), static_cast<ExerciseForm *>(Form3)})
         if (usable(window))
@@ -932,7 +1013,8 @@ void TestRandomStudent::addWindowSteps(QList<Candidate> &list, QWidget *window)
                       }};
 
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (!button->isVisible())
+        // The window's own; a chart window is a child of its exercise window.
+        if (!button->isVisible() || button->window() != window)
             continue;
         QPointer<QAbstractButton> target(button);
         if (!button->isEnabled()) {
@@ -957,7 +1039,7 @@ void TestRandomStudent::addWindowSteps(QList<Candidate> &list, QWidget *window)
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool focusable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
                                || (qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control->parent()));
-        if (focusable && control->isVisible() && control->isEnabled())
+        if (focusable && control->isVisible() && control->isEnabled() && control->window() == window)
             controls << control;
     }
     if (!controls.isEmpty()) {
@@ -1088,9 +1170,10 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
 void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
 {
     report::HelpWindow *help = report::ExistingHelpWindow();
-    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4};
+    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, Form1->ChartWindow(), Form3->ChartWindow()};
     if (help)
         windows << help;
+    windows.removeAll(nullptr);
     for (QWidget *window : windows) {
         if (!window->isVisible() || !window->isEnabled())
             continue;
@@ -1263,6 +1346,188 @@ Step TestRandomStudent::chooseFromList(QComboBox *box)
                     if (view->isVisible())
                         QTest::keyClick(view, Qt::Key_Escape);
                 }};
+}
+
+QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
+{
+    const bool partI = form == Form1;
+    QString title = partI ? PartITitle : PartIITitle;
+    if (partI && !m_expected.lastPartI.isEmpty())
+        title += QLatin1Char(' ') + m_expected.lastPartI;
+    if (!partI && !m_expected.lastPartII.isEmpty())
+        title += QStringLiteral(": влияющий %1, подверженный %2").arg(m_expected.lastPartII[0], m_expected.lastPartII[1]);
+    const QStringList labels = partI ? QStringList{QStringLiteral("Параметр"), QStringLiteral("КЗД")}
+                                     : QStringList{QStringLiteral("U вых, В"), QStringLiteral("U об, В")};
+    QString text = title.trimmed() + QLatin1Char('\n');
+    for (int r = 0; r < 2; ++r) {
+        QStringList cells{labels[r]};
+        for (const QString &cell : (partI ? m_expected.partI : m_expected.partII)[r])
+            cells << cell.trimmed();
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TestRandomStudent::checkTableCopied(const ExerciseForm *form, const QString &after)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QString expected = expectedTable(form);
+    if (!data || data->text() != expected)
+        fail(QStringLiteral("after %1 the clipboard holds %2, expected %3")
+                 .arg(after, Shorten(data ? data->text() : QString()), Shorten(expected)));
+    else if (!data->hasHtml() || !data->html().contains(QStringLiteral("<table")))
+        fail(QStringLiteral("after %1 the clipboard has no HTML table").arg(after));
+    ++m_stats["tables copied"];
+}
+
+void TestRandomStudent::addResultsSteps(QList<Candidate> &list, ExerciseForm *form)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : form->findChildren<QWidget *>())
+        if ((qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)) && control->isVisible()
+            && control->isEnabled() && control->window() == form)
+            controls << control;
+    if (controls.isEmpty())
+        return;
+    ResultsGrid *grid = form == Form1 ? Form1->sg1 : Form3->sg1;
+    bool &chartOpen = form == Form1 ? m_expected.chartIOpen : m_expected.chartIIOpen;
+
+    // Ctrl+C with the focus somewhere in the window: the table, or the
+    // selection of a cable box's edit.
+    list << Candidate{0.4, [this, form, controls] {
+                          QWidget *target = m_dice.pick(controls);
+                          return Step{QStringLiteral("Ctrl+C on ") + nameOf(target), [this, form, target] {
+                                          target->setFocus(Qt::MouseFocusReason);
+                                          auto *box = qobject_cast<QComboBox *>(target);
+                                          const QString selected = box ? box->lineEdit()->selectedText() : QString();
+                                          QGuiApplication::clipboard()->setText(QStringLiteral("—"));
+                                          QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+                                          if (selected.isEmpty()) {
+                                              checkTableCopied(form, QStringLiteral("Ctrl+C"));
+                                          } else if (QGuiApplication::clipboard()->text() != selected) {
+                                              fail(QStringLiteral("Ctrl+C in %1 copied %2, not its selection %3")
+                                                       .arg(nameOf(box), Shorten(QGuiApplication::clipboard()->text()),
+                                                            Shorten(selected)));
+                                          }
+                                      }};
+                      }, form};
+    list << Candidate{0.3, [this, form, controls, &chartOpen] {
+                          QWidget *target = m_dice.pick(controls);
+                          return Step{QStringLiteral("Ctrl+G on ") + nameOf(target), [form, target, &chartOpen] {
+                                          target->setFocus(Qt::MouseFocusReason);
+                                          QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+                                          chartOpen = form->ChartWindow() != nullptr;
+                                      }};
+                      }, form};
+    // The results menu, opened three ways, an item chosen or Escape.
+    list << Candidate{0.3, [this, form, controls, grid, &chartOpen] {
+                          QWidget *target = m_dice.pick(controls);
+                          const int opening = m_dice.below(3);
+                          const int choice = m_dice.below(3);
+                          const QString how = opening == 0   ? QStringLiteral("the right button on ") + nameOf(grid)
+                                              : opening == 1 ? QStringLiteral("the Menu key on ") + nameOf(target)
+                                                             : QStringLiteral("Shift+F10 on ") + nameOf(target);
+                          const QString what = choice == 0   ? QStringLiteral("«Копировать таблицу»")
+                                               : choice == 1 ? QStringLiteral("«График…»")
+                                                             : QStringLiteral("Escape");
+                          return Step{QStringLiteral("results menu by %1, %2").arg(how, what),
+                                      [this, form, target, grid, opening, choice, &chartOpen] {
+                                          if (opening == 0) {
+                                              QWindow *window = form->windowHandle();
+                                              const QPoint at = window->mapFromGlobal(
+                                                  grid->viewport()->mapToGlobal(grid->viewport()->rect().center()));
+                                              QTest::mouseClick(window, Qt::RightButton, {}, at);
+                                          } else {
+                                              target->setFocus(Qt::MouseFocusReason);
+                                              if (opening == 1)
+                                                  QTest::keyClick(target, Qt::Key_Menu);
+                                              else
+                                                  QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+                                          }
+                                          QMenu *menu = form->ResultsMenu();
+                                          if (!menu || !menu->isVisible()) {
+                                              fail(QStringLiteral("the results menu did not open"));
+                                              return;
+                                          }
+                                          QGuiApplication::clipboard()->setText(QStringLiteral("—"));
+                                          if (choice == 2) {
+                                              QTest::keyClick(menu, Qt::Key_Escape);
+                                              return;
+                                          }
+                                          for (int i = 0; i <= choice; ++i)
+                                              QTest::keyClick(menu, Qt::Key_Down);
+                                          QTest::keyClick(menu, Qt::Key_Return);
+                                          if (choice == 0)
+                                              checkTableCopied(form, QStringLiteral("«Копировать таблицу»"));
+                                          else
+                                              chartOpen = form->ChartWindow() != nullptr;
+                                      }};
+                      }, form};
+}
+
+void TestRandomStudent::addChartSteps(QList<Candidate> &list, ExerciseForm *form)
+{
+    report::ChartWindow *chart = form->ChartWindow();
+    bool &chartOpen = form == Form1 ? m_expected.chartIOpen : m_expected.chartIIOpen;
+    const QString name = nameOf(form) + QStringLiteral("'s chart");
+    list << Candidate{0.3, [this, chart, name] {
+                          return Step{QStringLiteral("Ctrl+C on ") + name, [this, chart] {
+                                          QGuiApplication::clipboard()->clear();
+                                          QTest::keyClick(chart->View(), Qt::Key_C, Qt::ControlModifier);
+                                          if (QGuiApplication::clipboard()->image().isNull())
+                                              fail(QStringLiteral("Ctrl+C in the chart window copied no image"));
+                                          ++m_stats["charts copied"];
+                                      }};
+                      }, chart};
+    list << Candidate{0.3, [this, chart, name, &chartOpen] {
+                          const bool escape = m_dice.chance(50);
+                          return Step{(escape ? QStringLiteral("Escape on ") : QStringLiteral("close request on ")) + name,
+                                      [chart, escape, &chartOpen] {
+                                          if (escape)
+                                              QTest::keyClick(chart->View(), Qt::Key_Escape);
+                                          else
+                                              requestClose(chart);
+                                          chartOpen = false;
+                                      }};
+                      }, chart};
+    // Saving, into the scratch folder or under a regular file, where it
+    // cannot succeed; by the button or by Ctrl+S.
+    list << Candidate{0.1, [this, chart, name] {
+                          const bool possible = m_dice.chance(60);
+                          const bool button = m_dice.chance(50);
+                          return Step{QStringLiteral("save %1 %2 by %3")
+                                          .arg(name, possible ? QStringLiteral("into the scratch folder")
+                                                              : QStringLiteral("under a regular file"),
+                                               button ? QStringLiteral("«Сохранить изображение…»") : QStringLiteral("Ctrl+S")),
+                                      [this, chart, possible, button] {
+                                          const QString file = m_scratch.filePath(QStringLiteral("file"));
+                                          if (!QFile::exists(file)) {
+                                              QFile f(file);
+                                              if (!f.open(QIODevice::WriteOnly))
+                                                  fail(QStringLiteral("the scratch folder takes no file"));
+                                          }
+                                          m_savePath = possible ? m_scratch.filePath(QStringLiteral("chart.png"))
+                                                                : file + QStringLiteral("/chart.png");
+                                          QFile::remove(m_savePath);
+                                          if (button)
+                                              click(chart->SaveButton());
+                                          else
+                                              QTest::keyClick(chart->View(), Qt::Key_S, Qt::ControlModifier);
+                                          const QList<ShownBox> boxes = takeBoxes();
+                                          if (possible) {
+                                              if (!boxes.isEmpty() || QImageReader(m_savePath).format() != "png")
+                                                  fail(QStringLiteral("the chart was not saved as PNG into ") + m_savePath);
+                                              ++m_stats["charts saved"];
+                                          } else if (boxes.size() != 1 || boxes[0].caption != QStringLiteral("Ошибка")
+                                                     || !boxes[0].text.startsWith(
+                                                         QStringLiteral("Не удалось сохранить изображение в файл «"))) {
+                                              fail(QStringLiteral("saving under a regular file showed %1 boxes")
+                                                       .arg(boxes.size()));
+                                          } else {
+                                              ++m_stats["saves refused"];
+                                          }
+                                      }};
+                      }, chart};
 }
 
 QString TestRandomStudent::valueText(int minimum, int maximum)

@@ -144,8 +144,6 @@ void TestReport::points_data()
     QTest::addColumn<QList<QPointF>>("expected");
     QTest::addColumn<QStringList>("xTexts");
 
-    const std::vector<double> y = {0.1, 0.2, 0.3, 0.4, 0.5};
-    Q_UNUSED(y);
     QTest::newRow("in order") << QStringList{"50", "80", "100", "200", "300"}
                               << QList<QPointF>{{50, 0.1}, {80, 0.2}, {100, 0.3}, {200, 0.4}, {300, 0.5}}
                               << QStringList{"50", "80", "100", "200", "300"};
@@ -478,10 +476,8 @@ void TestReport::windowClosing()
 
 void TestReport::windowReadsLog()
 {
-    QWidget exercise;
     MeasurementLog log(Characteristic::ScreeningFactor);
     ChartWindow window(log, nullptr);
-    Q_UNUSED(exercise);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&window);
     QCOMPARE(accessible->text(QAccessible::Name), window.windowTitle());
     QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));

@@ -21,11 +21,6 @@ for tool in Xvfb openbox xdotool import convert pdftoppm; do
 done
 mkdir -p "$out_dir"
 
-# A display number nobody uses.
-for _ in $(seq 50); do
-    display=$((RANDOM % 900 + 100))
-    [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
-done
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
@@ -35,10 +30,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=":$display"
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { echo "screenshots: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$scratch/display")"
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
 # Title bars with the icon and the caption only: which buttons a title bar
 # carries is the window manager's business, and openbox would draw all three
 # on every window.

@@ -7,8 +7,8 @@ and then, through pyatspi only: presses the start button and "Ввести ча�
 types five frequencies into the dialog and presses "Ввести" after each,
 chooses a cable with the arrow keys in the cable box, presses "Измерить" and
 reads the factors out of the grid's table cells; opens the chart window
-with Ctrl+G and reads its points from its description; then looks into
-Part II and comes back. On the way it checks what a screen reader reads: buttons by
+with Ctrl+G and reads its points from its description; opens the help with
+F1 and reads its text; then looks into Part II and comes back. On the way it checks what a screen reader reads: buttons by
 caption, the cable boxes labelled by their group or label, the dialog's edit
 box by the prompt, the grid's cells with their headers, the message box with
 its text.
@@ -336,6 +336,17 @@ def measure(pyatspi):
     wait_for(f"the chart's description to read '{expected}'", lambda: chart.description == expected)
     program.key(0xFF1B)  # XK_Escape
     program.gone(chart, "the chart window")
+
+    step = "help window"
+    # F1 opens «Справка»; a screen reader finds it by its name and reads its text.
+    program.key(0xFFBE)  # XK_F1
+    help_window = program.window("frame", "Справка")
+    # A read-only text field is presented as static text, which a screen reader reads out.
+    help_text = text_of(program.find(help_window, "label", "Справка"))
+    for words in ("Порядок выполнения", "от 50 до 1000 Гц", "от 5 до 25 В", "Сохранить протокол в PDF"):
+        check(words in help_text, f"the help does not say '{words}'")
+    program.key(0xFF1B)  # XK_Escape
+    program.gone(help_window, "the help window")
 
     step = "Part II window"
     program.press(program.find(part1, "push button", "2 часть"))

@@ -15,6 +15,7 @@
 
 #include "platform/application.h"
 #include "platform/resultsgrid.h"
+#include "platform/termination.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit5.h"

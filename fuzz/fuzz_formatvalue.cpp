@@ -19,7 +19,7 @@
 // strtod, so mutations of "0.76" or "999999999999999.9" stay near the
 // interesting boundaries. Each value is checked with its two neighbours.
 
-#include "platform/convert.h"
+#include "model/convert.h"
 
 #include <cmath>
 #include <cstdint>

@@ -14,7 +14,7 @@
 // 128-bit arithmetic from the matched digits, so neither shares code or
 // structure with the conversion under test.
 
-#include "platform/convert.h"
+#include "model/convert.h"
 
 #include <cstdint>
 #include <cstdio>

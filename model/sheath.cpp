@@ -1,6 +1,6 @@
 #include "sheath.h"
 
-#include "platform/convert.h"
+#include "convert.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,14 +1,9 @@
 #include "application.h"
 
-#include "form.h"
-
 #include <QMessageBox>
 #include <QPointer>
 
 namespace {
-bool terminated = false;
-bool inEventLoop = false;
-
 // Shows a message box over the active window and gives the keyboard back to
 // that window when the box is answered, window manager or not.
 void showBox(QMessageBox::Icon icon, const QString &caption, const QString &text)
@@ -37,34 +32,6 @@ bool Application::notify(QObject *receiver, QEvent *event)
         ShowStandardError(error);
         return true;
     }
-}
-
-void Terminate()
-{
-    terminated = true;
-    BaseForm::EndAllModalRuns();
-    if (inEventLoop)
-        QCoreApplication::exit(0);
-}
-
-void ResetTermination()
-{
-    terminated = false;
-}
-
-bool IsTerminated()
-{
-    return terminated;
-}
-
-int RunEventLoop()
-{
-    if (terminated)
-        return 0;
-    inEventLoop = true;
-    const int status = QApplication::exec();
-    inEventLoop = false;
-    return status;
 }
 
 QString StandardErrorText(const QString &message)

@@ -17,16 +17,6 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-// Ends the program: every modal run ends at its next turn, then the event
-// loop. Asks nothing and saves nothing.
-void Terminate();
-bool IsTerminated();
-// Forgets an earlier Terminate(), as a new run of the program begins.
-void ResetTermination();
-// Marks the start and end of the application's own event loop, so that
-// Terminate() knows whether there is one to stop.
-int RunEventLoop();
-
 // Standard error box: the error's message with a full stop appended when its
 // last character sorts after '.', caption ApplicationTitle, error icon, OK.
 QString StandardErrorText(const QString &message);

@@ -1,6 +1,8 @@
 #include "form.h"
 
 #include "application.h"
+#include "colours.h"
+#include "termination.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,6 +14,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 // The runs under way, innermost last.
@@ -69,8 +72,10 @@ int BaseForm::ShowModal()
     QEventLoop loop;
     m_loop = &loop;
     modalStack.push_back(this);
+    RegisterModalLoop(&loop);
     if (!IsTerminated())
         loop.exec(QEventLoop::DialogExec);
+    UnregisterModalLoop(&loop);
     modalStack.erase(std::remove(modalStack.begin(), modalStack.end(), this), modalStack.end());
     m_loop = nullptr;
 
@@ -86,12 +91,6 @@ void BaseForm::SetModalResult(int result)
     m_modalResult = result;
     if (result != mrNone && m_loop)
         m_loop->exit();
-}
-
-void BaseForm::EndAllModalRuns()
-{
-    for (BaseForm *form : modalStack)
-        form->m_loop->exit();
 }
 
 bool BaseForm::ActivateCurrentRun()

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <QColor>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
-#include <vector>
-
+class QColor;
 class QEventLoop;
 class QPushButton;
 
 // Modal results of a window, as buttons carry them.
 enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
-
-inline const QColor Teal(0x00, 0x80, 0x80);
-inline const QColor Navy(0x00, 0x00, 0x80);
-inline const QColor Silver(0xC0, 0xC0, 0xC0);
 
 // A fixed-size top-level window of the program, centred on the screen, with a
 // default and a cancel button, and modal runs.
@@ -47,7 +41,6 @@ public:
     Kind WindowKind() const { return m_kind; }
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int result);
-    static void EndAllModalRuns();
     // Gives the keyboard to the window of the innermost modal run, if that
     // window is on screen; tells whether it did.
     static bool ActivateCurrentRun();

@@ -22,8 +22,3 @@ QIcon TwoFramePicture(const QString &picture);
 QSize TwoFramePictureSize(const QString &picture);
 // ":/check.xpm" -> ":/check@2x.xpm".
 QString HighResolutionPath(const QString &picture);
-
-// The sizes of the window icon, in pixels.
-inline constexpr int WindowIconSizes[] = {16, 22, 24, 32, 48, 64};
-// The window icon: the notebook page at each of WindowIconSizes.
-QIcon ApplicationIcon();

@@ -1,6 +1,6 @@
 #include "resultsgrid.h"
 
-#include "form.h"
+#include "colours.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Number conversions: whole numbers from text and values to text.
 
-#include "platform/convert.h"
+#include "model/convert.h"
 
 #include <QtTest>
 

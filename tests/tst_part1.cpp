@@ -267,6 +267,29 @@ private slots:
         QCOMPARE(row(Form1->sg1, 1), QStringList(5, "0.4"));
     }
 
+    // Input queued faster than the timer ticks: "&Ввести частоты" and
+    // "&Измерить" reach the window in one pass of the event loop. The list
+    // is empty by the time "&Измерить" arrives, so it measures nothing.
+    void queuedClicksBeforeTheTick()
+    {
+        enterFrequencies({"100", "200"});
+        click(Form1->BitBtn1);
+        enterAll(Form2, {"100", "200", "300", "400", "500"});
+        choose(Form1->cb1, "МКСБ-4Х4");
+        tick();
+        QVERIFY(Form1->bb2->isEnabled());
+        // No tick comes to the rescue: the handlers alone keep the enabling right.
+        Form1->Timer1->stop();
+
+        QMetaObject::invokeMethod(Form1->BitBtn3, &QAbstractButton::click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(Form1->bb2, &QAbstractButton::click, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form1->bb2->isEnabled());
+        QCOMPARE(takeBoxes(), QList<ShownBox>());
+        QCOMPARE(row(Form1->sg1, 1), QStringList(5, QString()));
+    }
+
     void unknownCable_data()
     {
         QTest::addColumn<QString>("text");

@@ -161,23 +161,54 @@ private slots:
         QCOMPARE(Form4->e1->text(), QStringLiteral("12"));
     }
 
-    void unknownAffectedCable()
+    // Either box may hold a text that names no cable: "&Измерить" refuses it
+    // and writes nothing, then measures once both name cables.
+    void unknownCable_data()
     {
+        QTest::addColumn<bool>("affected");
+        QTest::newRow("affected cable") << true;
+        QTest::newRow("influencing cable") << false;
+    }
+
+    void unknownCable()
+    {
+        QFETCH(bool, affected);
+        QComboBox *unknown = affected ? Form3->cb1 : Form3->cb2;
+        QComboBox *known = affected ? Form3->cb2 : Form3->cb1;
         enterVoltages({"5", "7", "12", "13", "25"});
-        type(Form3->cb1, "Кабель");
-        choose(Form3->cb2, "МКСБ-4Х4");
+        type(unknown, "Кабель");
+        choose(known, "МКТАБ-4");
         tick();
         click(Form3->Bb1);
         QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox("Выберите марку кабеля из списка")});
         QCOMPARE(row(Form3->sg1, 1), QStringList(5, QString()));
 
-        // The influencing cable only has to be chosen.
-        ClearCableBox(Form3->cb2);
-        type(Form3->cb2, "любой");
-        choose(Form3->cb1, "МКТАБ-4");
+        ClearCableBox(unknown);
+        choose(unknown, "МКТАБ-4");
         tick();
         click(Form3->Bb1);
+        QCOMPARE(takeBoxes(), QList<ShownBox>{});
         QCOMPARE(row(Form3->sg1, 1), (QStringList{"0.06", "0.084", "0.144", "0.156", "0.3"}));
+    }
+
+    // Emptying a cable box disables "&Измерить" at once, so a click that
+    // follows before the next tick measures nothing.
+    void queuedClickAfterEmptyingACableBox()
+    {
+        enterVoltages({"5", "7", "12", "13", "25"});
+        choose(Form3->cb1, "МКТАБ-4");
+        choose(Form3->cb2, "МКСБ-4Х4");
+        tick();
+        QVERIFY(Form3->Bb1->isEnabled());
+        // No tick comes to the rescue: the handlers alone keep the enabling right.
+        Form3->Timer1->stop();
+
+        QMetaObject::invokeMethod(Form3->cb1->lineEdit(), &QLineEdit::clear, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(Form3->Bb1, &QAbstractButton::click, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QVERIFY(!Form3->Bb1->isEnabled());
+        QCOMPARE(takeBoxes(), QList<ShownBox>());
+        QCOMPARE(row(Form3->sg1, 1), QStringList(5, QString()));
     }
 
     void deleteDoesNothing_data()

@@ -1,6 +1,7 @@
 // The button pictures at 1x and 2x and the application icon, as the program
 // loads them from its resources.
 
+#include "platform/applicationicon.h"
 #include "platform/picturebutton.h"
 
 #include <QApplication>

@@ -14,9 +14,9 @@
 #include "uitest.h"
 
 #include "model/cables.h"
+#include "model/convert.h"
 #include "model/screening.h"
 #include "model/sheath.h"
-#include "platform/convert.h"
 #include "platform/form.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
@@ -531,7 +531,8 @@ void TestRandomStudent::watchSession()
         connect(button, &QAbstractButton::pressed, this, [this, button, text] { m_pressedText[button] = text(); });
     };
     remember(Form1->bb2, [] { return Form1->cb1->currentText(); });
-    remember(Form3->Bb1, [] { return Form3->cb1->currentText(); });
+    // Part II: the affected and the influencing cable, one per line.
+    remember(Form3->Bb1, [] { return Form3->cb1->currentText() + QLatin1Char('\n') + Form3->cb2->currentText(); });
     remember(Form2->BitBtn1, [] { return Form2->Edit1->text(); });
     remember(Form4->BitBtn1, [] { return Form4->e1->text(); });
 
@@ -679,11 +680,14 @@ void TestRandomStudent::measuredPartI()
 
 void TestRandomStudent::measuredPartII()
 {
-    const QString cable = m_pressedText.take(Form3->Bb1);
-    const int group = CableGroup(cable.toStdString());
-    if (group < 0) {
+    const QStringList cables = m_pressedText.take(Form3->Bb1).split(QLatin1Char('\n'));
+    const int group = CableGroup(cables[0].toStdString());
+    // Both cables must be ones of the list; only the affected one measures.
+    if (group < 0 || CableIndex(cables[1].toStdString()) < 0) {
         ++m_stats["measures refused"];
-        expectBoxes({errorBox(ChooseCable)}, QStringLiteral("Part II «Измерить» with ") + Shorten(cable));
+        expectBoxes({errorBox(ChooseCable)},
+                    QStringLiteral("Part II «Измерить» with ") + Shorten(cables[0]) + QStringLiteral(" / ")
+                        + Shorten(cables[1]));
         return;
     }
     if (m_expected.voltages.size() < ValuesPerEntry) {

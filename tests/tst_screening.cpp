@@ -1,8 +1,8 @@
 // Screening-factor model: cable rows, frequency bands and the factor itself.
 
 #include "model/cables.h"
+#include "model/convert.h"
 #include "model/screening.h"
-#include "platform/convert.h"
 
 #include <QtTest>
 

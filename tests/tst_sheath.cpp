@@ -1,7 +1,7 @@
 // Sheath-voltage model: influence groups and the voltage on the sheath.
 
+#include "model/convert.h"
 #include "model/sheath.h"
-#include "platform/convert.h"
 
 #include <QtTest>
 

@@ -5,6 +5,7 @@
 // and small helpers to drive the windows as a student would.
 
 #include "platform/application.h"
+#include "platform/termination.h"
 #include "windows/program.h"
 
 #include <QMessageBox>

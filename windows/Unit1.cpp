@@ -3,13 +3,14 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "controls.h"
+#include "model/convert.h"
 #include "model/screening.h"
 #include "platform/application.h"
-#include "platform/convert.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
-#include "platform/keydown.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "platform/termination.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -21,7 +22,7 @@ TForm1 *Form1 = nullptr;
 int EntryCounter = 0;
 
 TForm1::TForm1()
-    : BaseForm(QStringLiteral("Лабораторная работа №14 (Часть I)"), QSize(654, 202), TitleBar::NoButtons)
+    : ExerciseForm(QStringLiteral("Лабораторная работа №14 (Часть I)"), QSize(654, 202))
 {
     setFont(UiFont(Face::SansSerif, 10));
 
@@ -42,10 +43,8 @@ void TForm1::createCableGroup()
 {
     GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, 13, 13, 150, 100);
     GroupBox1->setFont(UiFont(Face::SansSerif, 16));
-    cb1 = CreateCableBox(GroupBox1, 13, 39, 118, 24);
-    NameCableBox(cb1, GroupBox1->title());
+    cb1 = CreateCableBox(GroupBox1, QRect(13, 39, 118, 24), GroupBox1->title(), &TForm1::cb1KeyDown);
     ConnectHandler(cb1, &QComboBox::editTextChanged, this, &TForm1::cb1Change);
-    OnKeyDown(cb1, [this](int &key) { cb1KeyDown(key); });
 }
 
 void TForm1::createResultsGroup()
@@ -93,6 +92,7 @@ void TForm1::createButtons()
     BitBtn4->setFont(smallFont);
     Place(BitBtn4, 527, 28, 85, 26);
     ConnectHandler(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    SetExitButton(BitBtn4);
 
     setTabOrder(cb1, bb2);
     setTabOrder(bb2, BitBtn2);
@@ -125,16 +125,19 @@ void TForm1::BitBtn3Click()
     Form2->setWindowTitle(EntryPrompt(lb1.Count()));
     Form2->ShowOver(this);
     EntryCounter = 0;
+    Timer1Timer();
 }
 
 void TForm1::bb2Click()
 {
-    // The box is editable, so its text may name no cable at all.
-    const int row = CableIndex(cb1->currentText().toStdString());
-    if (row < 0) {
-        ShowErrorMessage(QStringLiteral("Выберите марку кабеля из списка"));
+    // What enables the button; a click queued before the enabling changed
+    // may still arrive.
+    if (cb1->currentText().isEmpty() || lb1.Count() < ValuesPerEntry)
         return;
-    }
+    // The box is editable, so its text may name no cable at all.
+    if (!CablesKnown({cb1}))
+        return;
+    const int row = CableIndex(cb1->currentText().toStdString());
     BitBtn3->setEnabled(false);
     for (int i = 0; i < ValuesPerEntry; ++i) {
         const int f = TextToInt(lb1[i].toStdString());
@@ -167,6 +170,8 @@ void TForm1::BitBtn1Click()
     BitBtn3->setEnabled(true);
     lb1.Clear();
     bb2->setEnabled(false);
+    Timer1Timer();
+    Form3->Timer1Timer();
 
     // An entry under way starts again from value 1, so it completes only
     // once five frequencies are in the list.
@@ -184,9 +189,4 @@ void TForm1::BitBtn2Click()
 {
     hide();
     Form3->ShowModal();
-}
-
-void TForm1::CloseRequested()
-{
-    BitBtn4->click();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/form.h"
+#include "exerciseform.h"
 #include "platform/picturebutton.h"
 #include "platform/valuelist.h"
 
@@ -13,7 +13,7 @@ class ResultsGrid;
 
 // Part I of the exercise: five frequencies, one cable, its screening factor
 // (КЗД) at each frequency.
-class TForm1 : public BaseForm {
+class TForm1 : public ExerciseForm {
 public:
     TForm1();
 
@@ -32,7 +32,7 @@ public:
     QTimer *Timer1;
 
     void FormCreate();
-    void Timer1Timer();
+    void Timer1Timer() override;
     void BitBtn3Click();
     void bb2Click();
     void cb1Change();
@@ -40,9 +40,6 @@ public:
     void BitBtn1Click();
     void BitBtn4Click();
     void BitBtn2Click();
-
-protected:
-    void CloseRequested() override;
 
 private:
     void createCableGroup();

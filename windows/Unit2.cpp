@@ -25,7 +25,7 @@ EntrySettings frequencySettings()
 } // namespace
 
 TForm2::TForm2()
-    : EntryDialog(frequencySettings(), EntryOwner{Form1->lb1, Form1->sg1, Form1->BitBtn3}),
+    : EntryDialog(frequencySettings(), EntryOwner{Form1, Form1->lb1, Form1->sg1, Form1->BitBtn3}),
       Edit1(EditBox())
 {
     FormCreate();

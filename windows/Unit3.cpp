@@ -5,10 +5,11 @@
 #include "controls.h"
 #include "model/sheath.h"
 #include "platform/application.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
-#include "platform/keydown.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "platform/termination.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,7 +19,7 @@
 TForm3 *Form3 = nullptr;
 
 TForm3::TForm3()
-    : BaseForm(QStringLiteral("Часть II"), QSize(685, 208), TitleBar::NoButtons)
+    : ExerciseForm(QStringLiteral("Часть II"), QSize(685, 208))
 {
     setFont(UiFont(Face::SansSerif, 10));
 
@@ -37,15 +38,11 @@ void TForm3::createCableGroup()
     GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, 13, 7, 183, 117);
     GroupBox1->setFont(UiFont(Face::SansSerif, 15, true));
     Label2 = CreateLabel(QStringLiteral("влияющий"), GroupBox1, 33, 20, labelFont);
-    cb2 = CreateCableBox(GroupBox1, 33, 33, 117, 24);
+    cb2 = CreateCableBox(GroupBox1, QRect(33, 33, 117, 24), Label2->text(), &TForm3::cb2KeyDown);
     Label2->setBuddy(cb2);
-    NameCableBox(cb2, Label2->text());
-    OnKeyDown(cb2, [this](int &key) { cb2KeyDown(key); });
     Label3 = CreateLabel(QStringLiteral("подверженный"), GroupBox1, 33, 65, labelFont);
-    cb1 = CreateCableBox(GroupBox1, 33, 78, 117, 24);
+    cb1 = CreateCableBox(GroupBox1, QRect(33, 78, 117, 24), Label3->text(), &TForm3::cb1KeyDown);
     Label3->setBuddy(cb1);
-    NameCableBox(cb1, Label3->text());
-    OnKeyDown(cb1, [this](int &key) { cb1KeyDown(key); });
 }
 
 void TForm3::createResultsGroup()
@@ -88,6 +85,7 @@ void TForm3::createButtons()
     Place(BitBtn4, 552, 26, 89, 27);
     SetButtonModalResult(BitBtn4, mrAbort);
     ConnectHandler(BitBtn4, &QPushButton::clicked, this, &TForm3::BitBtn4Click);
+    SetExitButton(BitBtn4);
 
     setTabOrder(cb1, cb2);
     setTabOrder(cb2, BitBtn2);
@@ -113,17 +111,21 @@ void TForm3::BitBtn1Click()
     ListBox1.Clear();
     Form4->setWindowTitle(EntryPrompt(ListBox1.Count()));
     Form4->ShowOver(this);
+    Timer1Timer();
 }
 
 void TForm3::BitBtn3Click()
 {
-    // Only the affected cable enters the computation; the box is editable,
-    // so its text may name no cable at all.
-    const int group = CableGroup(cb1->currentText().toStdString());
-    if (group < 0) {
-        ShowErrorMessage(QStringLiteral("Выберите марку кабеля из списка"));
+    // What enables the button; a click queued before the enabling changed
+    // may still arrive.
+    if (cb1->currentText().isEmpty() || cb2->currentText().isEmpty() || ListBox1.Count() < ValuesPerEntry)
         return;
-    }
+    // The boxes are editable, so their texts may name no cable at all. Only
+    // the affected cable enters the computation, yet both are named with
+    // the results.
+    if (!CablesKnown({cb1, cb2}))
+        return;
+    const int group = CableGroup(cb1->currentText().toStdString());
     for (int i = 0; i < ValuesPerEntry; ++i)
         sg1->SetCell(i + 1, 1, DisplayValue(SheathVoltage(group, ListBox1[i].toStdString())));
 }
@@ -147,9 +149,4 @@ void TForm3::BitBtn2Click()
 void TForm3::BitBtn4Click()
 {
     Terminate();
-}
-
-void TForm3::CloseRequested()
-{
-    BitBtn4->click();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/form.h"
+#include "exerciseform.h"
 #include "platform/picturebutton.h"
 #include "platform/valuelist.h"
 
@@ -12,7 +12,7 @@ class ResultsGrid;
 
 // Part II of the exercise: five generator voltages, the influencing and the
 // affected cable, the voltage on the sheath for each generator voltage.
-class TForm3 : public BaseForm {
+class TForm3 : public ExerciseForm {
 public:
     TForm3();
 
@@ -33,16 +33,13 @@ public:
     QTimer *Timer1;
 
     void FormCreate();
-    void Timer1Timer();
+    void Timer1Timer() override;
     void BitBtn1Click();
     void BitBtn3Click();
     void cb1KeyDown(int &key);
     void cb2KeyDown(int &key);
     void BitBtn2Click();
     void BitBtn4Click();
-
-protected:
-    void CloseRequested() override;
 
 private:
     void createCableGroup();

@@ -26,7 +26,7 @@ EntrySettings voltageSettings()
 } // namespace
 
 TForm4::TForm4()
-    : EntryDialog(voltageSettings(), EntryOwner{Form3->ListBox1, Form3->sg1, Form3->BitBtn1}),
+    : EntryDialog(voltageSettings(), EntryOwner{Form3, Form3->ListBox1, Form3->sg1, Form3->BitBtn1}),
       e1(EditBox())
 {
     FormCreate();

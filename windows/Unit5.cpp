@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/termination.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,8 @@
 #include "controls.h"
 
 #include "model/cables.h"
-#include "platform/convert.h"
+#include "model/convert.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 

@@ -1,8 +1,9 @@
 #include "entrydialog.h"
 
 #include "controls.h"
+#include "exerciseform.h"
 #include "platform/application.h"
-#include "platform/convert.h"
+#include "model/convert.h"
 #include "platform/fonts.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
@@ -57,6 +58,7 @@ void EntryDialog::BitBtn1Click()
     values.Add(m_edit->text());
     setWindowTitle(EntryPrompt(values.Count()));
     ValueAccepted();
+    m_owner.window->Timer1Timer();
     if (values.Count() >= ValuesPerEntry) {
         hideDialog();
         for (int column = 1; column <= ValuesPerEntry; ++column)
@@ -68,6 +70,7 @@ void EntryDialog::BitBtn2Click()
 {
     m_owner.entryButton->setEnabled(true);
     m_owner.values.Clear();
+    m_owner.window->Timer1Timer();
     hideDialog();
 }
 

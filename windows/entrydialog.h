@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class ExerciseForm;
 class PictureButton;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,7 @@ struct EntrySettings {
 
 // The owner's state the dialog works on.
 struct EntryOwner {
+    ExerciseForm *window;  // re-derives its enabling when the list changes
     ValueList &values;
     ResultsGrid *grid;
     QPushButton *entryButton;

@@ -5,10 +5,11 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "platform/application.h"
+#include "platform/applicationicon.h"
 #include "platform/fonts.h"
-#include "platform/picturebutton.h"
+#include "platform/termination.h"
 
+#include <QApplication>
 #include <QStyleFactory>
 
 void SetUpApplication()

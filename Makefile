@@ -13,7 +13,7 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps configure build run test package clean test-sanitize fuzz-build fuzz bench screenshots
+.PHONY: all deps configure build run test test-install package clean test-sanitize fuzz-build fuzz bench screenshots
 
 all: build
 
@@ -31,6 +31,13 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+# `make test-install`: the package test, then a real install of the package
+# on this machine (root or sudo), checked and removed again: lab14 and
+# exactly the packages apt installed for it. `make test` installs nothing.
+test-install: build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -R '^package_contents$$'
+	@tests/package_install.sh $(BUILD_DIR)
 
 # Tests labelled nosanitize cannot run meaningfully in the sanitizer build.
 test-sanitize: fuzz-build

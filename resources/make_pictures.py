@@ -15,15 +15,20 @@ at each scale it is needed at:
   the buttons treat as transparent, so it must never be used inside a
   picture.  They are rasterised without anti-aliasing so that the olive
   background stays a clean cut-out.
-- The application icon, a 32 x 32 design in the 16-colour VGA palette:
-  icons/NxN/lab14.png for the sizes below (hard-edged where the size is a
-  whole multiple of 32, anti-aliased otherwise), icons/scalable/lab14.svg
-  drawn from the same shapes, and lab14.ico holding several sizes for the
-  Windows executable.
+- The application icon, a spiral-bound notebook page, drawn twice:
+  as a 32 x 32 pixel design in the 16-colour VGA palette for the sizes below
+  48 px (hard-edged at 32, averaged down for 16, 22 and 24), and as smooth
+  vector shapes in the same 32 x 32 units for 48 px and up and for
+  icons/scalable/lab14.svg.  The vector shapes are filled by a small
+  anti-aliasing rasteriser here, with their straight edges moved onto
+  whole pixels, so the PNGs come out byte for byte the same on every run.
+  Each size goes to icons/NxN/lab14.png; lab14.ico holds several of them
+  for the Windows executable.
 
 Only the Python standard library is used.
 """
 
+import math
 import os
 import struct
 import sys
@@ -81,10 +86,6 @@ class Rect(Shape):
     def contains(self, x, y):
         return self.x0 <= x < self.x1 and self.y0 <= y < self.y1
 
-    def svg(self):
-        return '<rect x="%g" y="%g" width="%g" height="%g"' % (
-            self.x0, self.y0, self.x1 - self.x0, self.y1 - self.y0)
-
 
 class Ellipse(Shape):
     def __init__(self, cx, cy, rx, ry=None):
@@ -93,10 +94,6 @@ class Ellipse(Shape):
 
     def contains(self, x, y):
         return ((x - self.cx) / self.rx) ** 2 + ((y - self.cy) / self.ry) ** 2 <= 1.0
-
-    def svg(self):
-        return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g"' % (
-            self.cx, self.cy, self.rx, self.ry)
 
 
 def Disk(cx, cy, r):
@@ -410,9 +407,9 @@ BUTTONS = {
 
 
 # ---------------------------------------------------------------------------
-# Application icon: a spiral-bound notebook page with a coloured picture and
-# lines of text, 32 x 32 logical pixels in the 16-colour VGA palette, drawn
-# back to front.
+# Application icon below 48 px: a spiral-bound notebook page with a coloured
+# picture and lines of text, 32 x 32 logical pixels in the 16-colour VGA
+# palette, drawn back to front.
 # ---------------------------------------------------------------------------
 
 ICON_COLOURS = {
@@ -447,26 +444,15 @@ def icon_shapes():
     add('k', Rect(6, 9, 17, 18))
     sky = Rect(7, 10, 16, 17)
     add('A', sky)
-    add('Y', Clip(Disk(14.0, 12.5, 1.7), sky))
-    add('g', Clip(Ellipse(16.0, 17.5, 3.5, 3.6), sky))
-    add('G', Clip(Ellipse(8.5, 18.0, 5.0, 6.0), sky))
+    add('Y', sky & Disk(14.0, 12.5, 1.7))
+    add('g', sky & Ellipse(16.0, 17.5, 3.5, 3.6))
+    add('G', sky & Ellipse(8.5, 18.0, 5.0, 6.0))
     # lines of text beside and under the picture, the first one a heading
     for y, length in ((10, 7), (12, 6), (14, 7), (16, 5)):
         add('d', Rect(18, y, 18 + length, y + 1))
     for y, length in ((20, 19), (22, 17), (24, 19), (26, 12)):
         add('k' if y == 20 else 'd', Rect(6, y, 6 + length, y + 1))
     return shapes
-
-
-class Clip(Shape):
-    """A shape cut to a rectangle (kept apart from Intersection so the SVG
-    can say it with a clip path)."""
-
-    def __init__(self, shape, rect):
-        self.shape, self.rect = shape, rect
-
-    def contains(self, x, y):
-        return self.rect.contains(x, y) and self.shape.contains(x, y)
 
 
 def rgb(colour):
@@ -510,19 +496,378 @@ def render_icon(size):
     return rows
 
 
+# ---------------------------------------------------------------------------
+# The icon from 48 px up and the SVG: the same notebook page drawn smooth, as
+# vector shapes in the same 32 x 32 units.  Each shape writes itself as SVG
+# and gives its outline as polygons, which the rasteriser below fills with
+# anti-aliasing, so the PNGs and the SVG show one drawing.
+# ---------------------------------------------------------------------------
+
+SMOOTH_FROM = 48        # sizes from this up are drawn from the vector shapes
+ARC_STEPS = 96          # polygon points per full turn of a circle
+
+# Every coordinate is rounded to a 1/1024 of a device pixel before it is
+# filled, so that the last bit of a sine cannot change an output byte.
+GRID = 1024.0
+# Each pixel row is measured along this many lines across it.
+SUBROWS = 16
+
+
+def arc_points(cx, cy, rx, ry, a0, a1):
+    """Points on an elliptical arc from angle a0 to a1 (radians, y down, so
+    growing angles turn clockwise on the screen), both ends included."""
+    steps = max(2, int(math.ceil(abs(a1 - a0) / (2 * math.pi) * ARC_STEPS)))
+    return [(cx + rx * math.cos(a0 + (a1 - a0) * i / steps),
+             cy + ry * math.sin(a0 + (a1 - a0) * i / steps))
+            for i in range(steps + 1)]
+
+
+def num(v):
+    return ('%.4f' % v).rstrip('0').rstrip('.')
+
+
+class Box:
+    """A rectangle with corners rounded by r."""
+
+    def __init__(self, x0, y0, x1, y1, r=0.0):
+        self.x0, self.y0, self.x1, self.y1, self.r = x0, y0, x1, y1, r
+
+    def contour(self):
+        x0, y0, x1, y1, r = self.x0, self.y0, self.x1, self.y1, self.r
+        if not r:
+            return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+        q = math.pi / 2
+        return (arc_points(x1 - r, y0 + r, r, r, -q, 0)
+                + arc_points(x1 - r, y1 - r, r, r, 0, q)
+                + arc_points(x0 + r, y1 - r, r, r, q, 2 * q)
+                + arc_points(x0 + r, y0 + r, r, r, 2 * q, 3 * q))
+
+    def contours(self):
+        return [self.contour()]
+
+    def path(self):
+        x0, y0, x1, y1, r = self.x0, self.y0, self.x1, self.y1, self.r
+        if not r:
+            return 'M%s %sH%sV%sH%sZ' % tuple(map(num, (x0, y0, x1, y1, x0)))
+        a = 'A%s %s 0 0 1 ' % (num(r), num(r))
+        return ('M%s %sH%s' % (num(x0 + r), num(y0), num(x1 - r))
+                + a + '%s %sV%s' % (num(x1), num(y0 + r), num(y1 - r))
+                + a + '%s %sH%s' % (num(x1 - r), num(y1), num(x0 + r))
+                + a + '%s %sV%s' % (num(x0), num(y1 - r), num(y0 + r))
+                + a + '%s %sZ' % (num(x0 + r), num(y0)))
+
+    def svg(self):
+        s = '<rect x="%s" y="%s" width="%s" height="%s"' % tuple(
+            map(num, (self.x0, self.y0, self.x1 - self.x0, self.y1 - self.y0)))
+        if self.r:
+            s += ' rx="%s"' % num(self.r)
+        return s
+
+
+class Oval:
+    def __init__(self, cx, cy, rx, ry=None):
+        self.cx, self.cy, self.rx = cx, cy, rx
+        self.ry = rx if ry is None else ry
+
+    def contours(self):
+        return [arc_points(self.cx, self.cy, self.rx, self.ry, 0, 2 * math.pi)[:-1]]
+
+    def svg(self):
+        if self.rx == self.ry:
+            return '<circle cx="%s" cy="%s" r="%s"' % tuple(map(num, (self.cx, self.cy, self.rx)))
+        return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"' % tuple(
+            map(num, (self.cx, self.cy, self.rx, self.ry)))
+
+
+class Border:
+    """The band between an outer and an inner box (an even-odd path)."""
+
+    def __init__(self, outer, inner):
+        self.outer, self.inner = outer, inner
+
+    def contours(self):
+        return [self.outer.contour(), self.inner.contour()[::-1]]
+
+    def svg(self):
+        return '<path fill-rule="evenodd" d="%s%s"' % (self.outer.path(), self.inner.path())
+
+
+class Wire:
+    """A line `width` wide with round ends and joins along straight pieces
+    and circular arcs.  Steps are ('line', x, y) and ('arc', cx, cy, r, a0,
+    a1), each starting where the one before ended."""
+
+    def __init__(self, width, start, *steps):
+        self.width, self.start, self.steps = width, start, steps
+
+    def points(self):
+        pts = [self.start]
+        for step in self.steps:
+            if step[0] == 'line':
+                pts.append(step[1:])
+            else:
+                _, cx, cy, r, a0, a1 = step
+                pts += arc_points(cx, cy, r, r, a0, a1)[1:]
+        return pts
+
+    def contours(self):
+        # The union of a round-ended band along each piece; every band goes
+        # round the same way, so the non-zero fill joins them.
+        h = self.width / 2.0
+        out = []
+        pts = self.points()
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            d = math.hypot(x1 - x0, y1 - y0)
+            if d == 0:
+                continue
+            a = math.atan2(y1 - y0, x1 - x0)
+            out.append(arc_points(x1, y1, h, h, a - math.pi / 2, a + math.pi / 2)
+                       + arc_points(x0, y0, h, h, a + math.pi / 2, a + 3 * math.pi / 2))
+        return out
+
+    def path(self):
+        d = 'M%s %s' % tuple(map(num, self.start))
+        for step in self.steps:
+            if step[0] == 'line':
+                d += 'L%s %s' % tuple(map(num, step[1:]))
+            else:
+                _, cx, cy, r, a0, a1 = step
+                d += 'A%s %s 0 %d %d %s %s' % (
+                    num(r), num(r), abs(a1 - a0) > math.pi, a1 > a0,
+                    num(cx + r * math.cos(a1)), num(cy + r * math.sin(a1)))
+        return d
+
+
+class Clipped:
+    """A shape cut to a box without rounded corners (a clip path in the SVG,
+    named by `name`)."""
+
+    def __init__(self, shape, box, name):
+        self.shape, self.box, self.name = shape, box, name
+
+    def contours(self):
+        return [clip_polygon(c, self.box) for c in self.shape.contours()]
+
+    def svg(self):
+        return '%s clip-path="url(#%s)"' % (self.shape.svg(), self.name)
+
+
+def clip_polygon(points, box):
+    """Sutherland-Hodgman: the polygon cut to the box."""
+    edges = ((lambda p: p[0] >= box.x0, 0, box.x0), (lambda p: p[0] <= box.x1, 0, box.x1),
+             (lambda p: p[1] >= box.y0, 1, box.y0), (lambda p: p[1] <= box.y1, 1, box.y1))
+    for keep, axis, v in edges:
+        out = []
+        for a, b in zip(points, points[1:] + points[:1]):
+            if keep(a):
+                out.append(a)
+            if keep(a) != keep(b):
+                t = (v - a[axis]) / (b[axis] - a[axis])
+                p = (a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]))
+                out.append((v, p[1]) if axis == 0 else (p[0], v))
+        points = out
+        if not points:
+            break
+    return points
+
+
+def smooth_icon_shapes(size=None):
+    """(colour, opacity, shape) back to front, for the SVG (size None) or for
+    a size x size picture.  Wires are stroked, the rest filled.  For a
+    picture, straight edges are moved to whole pixels and widths to whole
+    pixels of at least one, so that the small sizes stay crisp; the SVG keeps
+    the exact values."""
+    shapes = []
+
+    def add(colour, shape, opacity=1.0):
+        shapes.append((colour, opacity, shape))
+
+    k = None if size is None else size / 32.0     # pixels per unit
+
+    def at(v):
+        return v if k is None else math.floor(v * k + 0.5) / k
+
+    def wide(v, least=1):
+        return v if k is None else max(least, math.floor(v * k + 0.5)) / k
+
+    def box(x0, y0, x1, y1, r=0.0):
+        return Box(at(x0), at(y0), at(x1), at(y1), r)
+
+    def band(x0, y0, x1, y1, w, r_out, r_in):
+        # a border w wide just inside the box
+        outer = box(x0, y0, x1, y1, r_out)
+        w = wide(w)
+        return outer, Border(outer, Box(outer.x0 + w, outer.y0 + w, outer.x1 - w, outer.y1 - w, r_in)), w
+
+    # shadow on the right and bottom
+    add('#000000', box(4.6, 5.6, 29.8, 30.8, 1.6), 0.18)
+    add('#000000', box(4.4, 5.4, 29.3, 30.3, 1.2), 0.22)
+
+    # The spiral: a wire loop through each punched hole, up over the top edge
+    # and down behind the page, a dark wire with a light core.  In pixels the
+    # wire is at least 3 wide (edge, core, edge), below 128 px its far side
+    # shows just one pixel beside the near side, and the rings stand a whole
+    # number of pixels apart, so that at 48 and 64 px they stay apart.
+    wire, core = wide(1.15, 3), wide(1.15, 3) - 2 * wide(0.3)
+    apart = 1.2 if k is None else (math.floor(1.2 * k) if k >= 4 else 1) / k
+    turn = apart / 2                                 # radius of the turn
+    pitch = wide(3)
+    top = 2.4                                        # where the loops turn
+    rings = [at(15.5 - 1.15 / 2 + (i - 3) * pitch) + wire / 2 for i in range(7)]
+
+    def loop(x, width, front):
+        steps = [('line', x, top),
+                 ('arc', x + turn, top, turn, math.pi, 1.5 * math.pi if front else 2 * math.pi)]
+        if not front:
+            steps.append(('line', x + 2 * turn, 4.6))
+        return Wire(width, (x, 6.4 if front else 4.6), *steps)
+
+    for x in rings:
+        add('#202020', loop(x, wire, False))
+        add('#808080', loop(x, core, False))
+
+    # the page with a black edge; the white reaches halfway under the edge
+    outer, edge, w = band(3, 4, 28, 29, 0.7, 1.2, 0.6)
+    add('#FFFFFF', Box(outer.x0 + w / 2, outer.y0 + w / 2, outer.x1 - w / 2, outer.y1 - w / 2, 0.9))
+    add('#000000', edge)
+
+    # punched holes and the near side of the loops going into them
+    for x in rings:
+        add('#404040', Oval(x, 6.7, 0.8, 0.5))
+        add('#202020', loop(x, wire, True))
+        add('#C0C0C0', loop(x, core, True))
+        if k is None or k >= 4:
+            add('#FFFFFF', Wire(0.2, (x - 0.1, 5.6), ('line', x - 0.1, top)))
+
+    # picture: sky, sun and hills in a black frame
+    outer, frame, w = band(6, 9, 17, 18, 0.9, 0.4, 0.0)
+    sky = Box(outer.x0 + w / 2, outer.y0 + w / 2, outer.x1 - w / 2, outer.y1 - w / 2)
+    add('#00FFFF', sky)
+    add('#FFFF00', Oval(14.0, 12.5, 1.7))
+    add('#008000', Clipped(Oval(16.0, 17.5, 3.5, 3.6), sky, 'sky'))
+    add('#00FF00', Clipped(Oval(8.5, 18.0, 5.0, 6.0), sky, 'sky'))
+    add('#000000', frame)
+
+    # lines of text beside and under the picture, the first one a heading
+    def text(x, y, length, colour, h=0.8):
+        y0 = at(y + 0.5 - h / 2)
+        h = wide(h)
+        add(colour, Box(at(x), y0, at(x + length), y0 + h, h / 2))
+
+    for y, length in ((10, 7), (12, 6), (14, 7), (16, 5)):
+        text(18, y, length, '#808080')
+    text(6, 20, 19, '#000000', 0.9)
+    for y, length in ((22, 17), (24, 19), (26, 12)):
+        text(6, y, length, '#808080')
+    return shapes
+
+
+def coverage(contours, size):
+    """How much of each pixel of a size x size picture the polygons cover
+    (non-zero rule), as {row: [coverage of each pixel]}.  Each pixel row is
+    cut into SUBROWS lines; along each line the covered part of every pixel
+    is measured exactly."""
+    S = SUBROWS
+    scale = size / 32.0
+    crossings = {}
+    for contour in contours:
+        pts = [(round(x * scale * GRID) / GRID, round(y * scale * GRID) / GRID)
+               for x, y in contour]
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+            if y0 == y1:
+                continue
+            winding = 1 if y1 > y0 else -1
+            lo, hi = min(y0, y1), max(y0, y1)
+            k0 = max(0, int(math.ceil(lo * S - 0.5)))
+            k1 = min(size * S, int(math.ceil(hi * S - 0.5)))
+            for k in range(k0, k1):
+                y = (k + 0.5) / S
+                crossings.setdefault(k, []).append(
+                    (x0 + (y - y0) * (x1 - x0) / (y1 - y0), winding))
+    rows = {}
+    w = 1.0 / S
+    for k in sorted(crossings):
+        row = rows.get(k // S)
+        if row is None:
+            row = rows[k // S] = ([0.0] * (size + 1), [0.0] * (size + 1))
+        part, full = row
+        winding = 0
+        for x, d in sorted(crossings[k]):
+            if winding == 0:
+                start = x
+            winding += d
+            if winding == 0:
+                xa, xb = max(0.0, start), min(float(size), x)
+                if xb <= xa:
+                    continue
+                ia, ib = int(xa), int(xb)
+                if ia == ib:
+                    part[ia] += (xb - xa) * w
+                else:
+                    part[ia] += (ia + 1 - xa) * w
+                    full[ia + 1] += w
+                    full[ib] -= w
+                    part[ib] += (xb - ib) * w
+    out = {}
+    for y, (part, full) in rows.items():
+        run, cov = 0.0, []
+        for x in range(size):
+            run += full[x]
+            cov.append(min(1.0, part[x] + run))
+        out[y] = cov
+    return out
+
+
+
+def render_smooth(size):
+    """RGBA rows of the vector icon at size x size pixels."""
+    # premultiplied red, green, blue (0..255) and alpha (0..1) of each pixel
+    px = [[[0.0, 0.0, 0.0, 0.0] for _ in range(size)] for _ in range(size)]
+    for colour, opacity, shape in smooth_icon_shapes(size):
+        r, g, b = rgb(colour)
+        for y, cov in coverage(shape.contours(), size).items():
+            line = px[y]
+            for x, c in enumerate(cov):
+                if c > 0:
+                    a = c * opacity
+                    p = line[x]
+                    p[0] = r * a + p[0] * (1 - a)
+                    p[1] = g * a + p[1] * (1 - a)
+                    p[2] = b * a + p[2] * (1 - a)
+                    p[3] = a + p[3] * (1 - a)
+    rows = []
+    for line in px:
+        row = []
+        for r, g, b, a in line:
+            if a * 255 < 0.5:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append((min(255, round(r / a)), min(255, round(g / a)),
+                            min(255, round(b / a)), round(a * 255)))
+        rows.append(row)
+    return rows
+
+
 def icon_svg():
+    shapes = smooth_icon_shapes()
+    clips = []
+    for _, _, shape in shapes:
+        if isinstance(shape, Clipped) and shape.name not in [c.name for c in clips]:
+            clips.append(shape)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">',
-             '<defs><clipPath id="sky"><rect x="7" y="10" width="9" height="7"/></clipPath></defs>']
-    for colour, shape in icon_shapes():
-        fill = ICON_COLOURS[colour]
-        if isinstance(shape, Clip):
-            lines.append('%s fill="%s" clip-path="url(#sky)"/>' % (shape.shape.svg(), fill))
-        elif isinstance(shape, Union):
-            for part in shape.parts:
-                lines.append('%s fill="%s"/>' % (part.svg(), fill))
+             '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">']
+    if clips:
+        lines.append('<defs>%s</defs>' % ''.join(
+            '<clipPath id="%s">%s/></clipPath>' % (c.name, c.box.svg()) for c in clips))
+    for colour, opacity, shape in shapes:
+        alpha = '' if opacity == 1 else ' %s-opacity="%s"' % (
+            'stroke' if isinstance(shape, Wire) else 'fill', num(opacity))
+        if isinstance(shape, Wire):
+            lines.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" '
+                         'stroke-linecap="round" stroke-linejoin="round"%s/>'
+                         % (shape.path(), colour, num(shape.width), alpha))
         else:
-            lines.append('%s fill="%s"/>' % (shape.svg(), fill))
+            lines.append('%s fill="%s"%s/>' % (shape.svg(), colour, alpha))
     lines += ['</svg>', '']
     return '\n'.join(lines).encode('ascii')
 
@@ -611,7 +956,8 @@ def outputs():
         for s in BUTTON_SCALES:
             stem = name if s == 1 else '%s@%dx' % (name, s)
             files[stem + '.xpm'] = xpm(stem, draw(s), GLYPH_COLOURS)
-    pngs = {size: png(render_icon(size)) for size in ICON_SIZES}
+    pngs = {size: png(render_smooth(size) if size >= SMOOTH_FROM else render_icon(size))
+            for size in ICON_SIZES}
     for size, data in pngs.items():
         files['icons/%dx%d/lab14.png' % (size, size)] = data
     files['icons/scalable/lab14.svg'] = icon_svg()

@@ -23,6 +23,7 @@ packages=(
     appstream           # appstreamcli, for the metainfo
     dpkg-dev            # dpkg-shlibdeps: the Debian package's library dependencies (the package test builds it)
     file                # CPack's Debian generator and the install test read file types with it
+    lintian             # Debian's package checker: the package test fails on any error it reports
     xvfb                # the X server the AT-SPI test runs the program on
     dbus-daemon         # that test's own D-Bus session
     at-spi2-core        # the AT-SPI bus and registry a screen reader talks to

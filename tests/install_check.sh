@@ -24,6 +24,9 @@ need "$desktop"
 need "$metainfo"
 need /usr/share/icons/hicolor/scalable/apps/$id.svg
 need /usr/share/doc/lab14/copyright
+need /usr/share/doc/lab14/changelog.Debian.gz
+need /usr/share/man/man1/lab14.1.gz
+need /usr/share/man/ru/man1/lab14.1.gz
 for size in "$@"; do
     icon=/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     need "$icon"

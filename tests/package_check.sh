@@ -1,49 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it on this machine with apt-get (so its
-# dependencies resolve), checks that its files are where dpkg says, starts the
-# installed program headless and sees it stay up, then removes the package
-# and whatever it pulled in, leaving the machine as it was.
-# Needs root or password-less sudo; otherwise it is skipped (exit 77).
+# Checks the Debian package without installing it: builds it with CPack into
+# a scratch folder, checks its file list and its Depends, asks apt whether it
+# could be installed here (a simulation, which needs no root and changes
+# nothing), runs lintian on it, and starts the program unpacked from it,
+# headless, to see it stay up. Installs and removes no system package; for a
+# real install see package_install.sh (make test-install).
 # Usage: package_check.sh BUILD_DIR APP_ID ICON_SIZE...
 set -euo pipefail
 build=$1
 id=$2
 shift 2
 SKIP=77
+export LC_ALL=C
 
-if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
-    echo "SKIP: not a Debian system (no dpkg-query or apt-get)"
-    exit $SKIP
-fi
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    as_root=(sudo -n)
-else
-    echo "SKIP: installing a package needs root or password-less sudo; run as root to test the package"
-    exit $SKIP
-fi
-if dpkg-query -W -f='${Status}' lab14 2>/dev/null | grep -q 'install ok installed'; then
-    echo "SKIP: lab14 $(dpkg-query -W -f='${Version}' lab14) is installed on this machine; remove it to test the package"
-    exit $SKIP
-fi
+for tool in dpkg-deb apt-get; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: not a Debian system (no $tool)"
+        exit $SKIP
+    fi
+done
 
 work=$(mktemp -d)
-chmod 755 "$work"
-before=$work/packages-before
-dpkg-query -W -f='${Package}\n' | sort >"$before"
 pid=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    if dpkg-query -W -f='${Status}' lab14 2>/dev/null | grep -q 'install ok'; then
-        "${as_root[@]}" apt-get purge -y -q -o DPkg::Lock::Timeout=300 lab14 >/dev/null || echo "could not remove lab14"
-        # Dependencies the package pulled in go as well.
-        added=$(dpkg-query -W -f='${Package}\n' | sort | comm -13 "$before" -)
-        if [ -n "$added" ]; then
-            # shellcheck disable=SC2086
-            "${as_root[@]}" apt-get purge -y -q -o DPkg::Lock::Timeout=300 $added >/dev/null \
-                || echo "could not remove $added"
-        fi
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     fi
     rm -rf "$work"
 }
@@ -57,6 +39,29 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 deb=$(ls "$work"/lab14_*.deb)
 echo "built $(basename "$deb")"
 
+# Exactly these files, no more: the program, its desktop files, the manual
+# pages in English and Russian, and what Debian keeps in the doc folder.
+expected=(/usr/bin/lab14
+          /usr/share/applications/$id.desktop
+          /usr/share/metainfo/$id.metainfo.xml
+          /usr/share/icons/hicolor/scalable/apps/$id.svg
+          /usr/share/man/man1/lab14.1.gz
+          /usr/share/man/ru/man1/lab14.1.gz
+          /usr/share/doc/lab14/copyright
+          /usr/share/doc/lab14/changelog.Debian.gz)
+for size in "$@"; do
+    expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+dpkg-deb -c "$deb" >"$work/contents"
+awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$work/files"
+printf '%s\n' "${expected[@]}" | sort >"$work/expected"
+unexpected=$(comm -23 "$work/files" "$work/expected")
+missing=$(comm -13 "$work/files" "$work/expected")
+[ -z "$missing" ] || fail "the package lacks: $missing"
+[ -z "$unexpected" ] || fail "the package holds files nobody expects: $unexpected"
+grep -q '^-rwxr-xr-x root/root .* \./usr/bin/lab14$' "$work/contents" \
+    || fail "/usr/bin/lab14 is not an executable owned by root"
+
 # dpkg-shlibdeps found the Qt and C++ libraries; the fonts are named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -64,40 +69,53 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberati
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "the package does not depend on $dep"
 done
 
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" >"$work/apt.log" 2>&1 \
-    || { cat "$work/apt.log"; echo "FAIL: apt-get install"; exit 1; }
+# apt could install it here: its dependencies resolve and nothing would be
+# removed for it. A simulation takes no lock and needs no root.
+if apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1; then
+    if grep -q '^Remv ' "$work/apt.log"; then
+        fail "installing the package would remove: $(grep '^Remv ' "$work/apt.log" | cut -d' ' -f2 | tr '\n' ' ')"
+    fi
+    grep -Eq '^Inst lab14 |^lab14 is already the newest version' "$work/apt.log" \
+        || { cat "$work/apt.log"; fail "apt-get --simulate does not install lab14"; }
+else
+    cat "$work/apt.log"
+    fail "apt-get install --simulate: apt could not install the package"
+fi
 
-# Every expected file is listed by dpkg and present there.
-dpkg -L lab14 >"$work/files"
-expected=(/usr/bin/lab14
-          /usr/share/applications/$id.desktop
-          /usr/share/metainfo/$id.metainfo.xml
-          /usr/share/icons/hicolor/scalable/apps/$id.svg
-          /usr/share/doc/lab14/copyright)
-for size in "$@"; do
-    expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
-done
-for path in "${expected[@]}"; do
-    grep -qx "$path" "$work/files" || fail "dpkg -L lab14 does not list $path"
-    [ -f "$path" ] || fail "$path is listed but not on disk"
-done
-missing=$(ldd /usr/bin/lab14 | grep 'not found' || true)
-[ -z "$missing" ] || fail "libraries not found: $missing"
-
-# The installed program starts and stays up.
-QT_QPA_PLATFORM=offscreen /usr/bin/lab14 >"$work/run.log" 2>&1 </dev/null &
+# The program unpacked from the package finds every library and stays up.
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/lab14
+notfound=$(ldd "$program" | grep 'not found' || true)
+[ -z "$notfound" ] || fail "libraries not found: $notfound"
+QT_QPA_PLATFORM=offscreen "$program" >"$work/run.log" 2>&1 </dev/null &
 pid=$!
 sleep 3
 if kill -0 "$pid" 2>/dev/null; then
-    echo "/usr/bin/lab14 is running after 3 s"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    echo "the unpacked program is running after 3 s"
 else
     status=0
     wait "$pid" || status=$?
     cat "$work/run.log"
-    fail "/usr/bin/lab14 ended within 3 s with status $status"
+    fail "the unpacked program ended within 3 s with status $status"
 fi
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
 pid=
+
+# lintian: any error fails, and any warning but the one kept on purpose:
+# initial-upload-closes-no-bugs asks the first Debian revision to close the
+# Debian bug that announced the package (an ITP); the package is made for
+# labs, not for Debian's archive, so there is none.
+if command -v lintian >/dev/null 2>&1; then
+    if lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+            "$deb" >"$work/lintian.log" 2>&1; then
+        echo "lintian: no errors, no warnings but initial-upload-closes-no-bugs"
+    else
+        fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
+    fi
+else
+    echo "SKIP: lintian is not installed (scripts/install-deps.sh installs it)"
+    [ "$failed" -ne 0 ] || exit $SKIP
+fi
 exit "$failed"

@@ -169,6 +169,26 @@ private slots:
                     colours.insert(image.pixel(x, y));
         QVERIFY(colours.size() >= 4 && colours.size() <= 16);
     }
+
+    // From 48 px up the icon is drawn smooth in its own right: the 64 px one
+    // has anti-aliased edges, so far more shades than the 16-colour 32 px
+    // design, and it is not that design with each pixel doubled.
+    void smoothIcon()
+    {
+        const QImage image = ApplicationIcon().pixmap(QSize(64, 64)).toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(64, 64));
+        QSet<QRgb> shades;
+        bool doubled = true;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                shades.insert(image.pixel(x, y));
+                if (image.pixel(x, y) != image.pixel(x & ~1, y & ~1))
+                    doubled = false;
+            }
+        QVERIFY2(shades.size() > 32, qPrintable(QString::number(shades.size())));
+        QVERIFY(!doubled);
+    }
 };
 
 int main(int argc, char **argv)

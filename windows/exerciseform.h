@@ -47,12 +47,14 @@ public:
 
     // The series measured since the last reset.
     const report::MeasurementLog &Measurements() const { return *m_measurements; }
-    // The results table with what was measured: the grid's rows as shown.
+    // Puts the results table on the clipboard: what was measured, then the
+    // grid's rows as shown.
     void CopyTable();
     // Opens the chart window, or raises it when it is open.
     void OpenChart();
     // The chart window, or nullptr before its first opening.
     report::ChartWindow *ChartWindow() const { return m_chart; }
+    // The menu's two items, which carry the window's shortcuts.
     QAction *CopyTableAction() const { return m_copyTable; }
     QAction *ChartAction() const { return m_openChart; }
     // The results group's menu, or nullptr before its first opening.

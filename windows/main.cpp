@@ -1,10 +1,16 @@
 #include "platform/application.h"
+#include "platform/display.h"
 #include "program.h"
 
 int main(int, char **argv)
 {
+    // Without a display there is nothing to show: say so and end (status 1).
+    if (!DisplayNamed())
+        return 1;
     // The program takes no command-line options; Qt sees the program name only.
     int argc = 1;
+    WatchDisplayConnection(true);
     Application application(argc, argv);
+    WatchDisplayConnection(false);
     return RunProgram();
 }

@@ -8,15 +8,23 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
 class QWidget;
+class ResultsGrid;
 
 // What the two exercise windows, Part I and Part II, have in common: the
 // cable boxes and their key-down rule, the exit button that a close request
 // from outside presses, the refusal of a cable box that names no cable, and
-// the re-deriving of which controls are enabled.
+// the re-deriving of which controls are enabled, and where the focus waits.
+//
+// Focus rules: the focus waits on the next step of the exercise. When the
+// window first appears it is on the first step that can be taken (the entry
+// button while it is enabled); when the window comes back it is where it
+// was. A focused control that becomes disabled hands the focus to that first
+// step, never to the next control in the tab order, which may be «Выход».
 class ExerciseForm : public BaseForm {
 public:
     // Shown when "&Измерить" finds a cable box whose text names no cable.
@@ -26,6 +34,11 @@ public:
     // window's state. Whatever changes that state also calls it at once, so
     // that a click arriving before the next tick meets the right enabling.
     virtual void Timer1Timer() = 0;
+
+    // Puts the focus on step, or, should step be unable to take it, on the
+    // first step that can be taken. Works on a window in the background too:
+    // the focus is there when the window gets the keyboard.
+    void FocusStep(QWidget *step);
 
 protected:
     ExerciseForm(const QString &caption, QSize clientSize);
@@ -48,9 +61,25 @@ protected:
     void SetExitButton(QPushButton *button);
     void CloseRequested() override;
 
+    // The controls of the exercise's steps, in the order they are taken;
+    // the first enabled one is the first step that can be taken. The last
+    // should always be enabled.
+    void SetSteps(std::initializer_list<QWidget *> steps);
+    QWidget *FirstAvailableStep() const;
+    // After a measurement: the focus on the first result, which a screen
+    // reader reads with its column and row headers.
+    static void FocusFirstResult(ResultsGrid *grid);
+    // After the results were cleared: a screen reader says so.
+    void AnnounceCleared();
+
+    void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
     QComboBox *createCableBox(QWidget *group, const QRect &place, const QString &name,
                               std::function<void(int &key)> keyDown);
 
     QPointer<QPushButton> m_exitButton;
+    std::vector<QPointer<QWidget>> m_steps;
+    bool m_shownBefore = false;
 };

@@ -83,6 +83,7 @@ public:
         const QRect contents = edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit());
         const QFontMetrics metrics(edit()->font());
         const QString text = edit()->text();
+        // The edit box draws its text 2 px inside its contents, as Qt's own does.
         const int x = contents.left() + edit()->textMargins().left() + 2
                       + metrics.horizontalAdvance(text.left(offset));
         const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 1;
@@ -234,6 +235,7 @@ void Announce(QWidget *window, const QString &message)
         announcement->setObjectName(QLatin1String(AnnouncementName));
         announcement->setGeometry(0, 0, 1, 1);
         announcement->setFocusPolicy(Qt::NoFocus);
+        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     announcement->hide();
     announcement->setAccessibleName(message);

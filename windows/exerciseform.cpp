@@ -75,6 +75,11 @@ void ExerciseForm::FocusFirstResult(ResultsGrid *grid)
 
 void ExerciseForm::AnnounceCleared()
 {
+    // Emptying the cable boxes moves their text cursors, which draws a
+    // screen reader's attention to a box that has no focus; the focused
+    // control is presented again first, then the message.
+    if (QWidget *focus = focusWidget(); focus && focus->hasFocus())
+        PresentFocusAgain(focus);
     Announce(this, QStringLiteral("Результаты измерения очищены"));
 }
 

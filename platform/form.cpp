@@ -33,7 +33,7 @@ QAccessibleInterface *formAccessible(const QString &, QObject *object)
 } // namespace
 
 BaseForm::BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar, Kind kind)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : QWidget(nullptr, (kind == Kind::Dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | (titleBar == TitleBar::CloseButton
                                   ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                                   : Qt::WindowFlags())),

@@ -25,8 +25,10 @@ class BaseForm : public QWidget {
 
 public:
     enum class TitleBar { NoButtons, CloseButton };
-    // What assistive technology announces the window as: an application
-    // window or a dialog.
+    // What the window is to the window manager and to assistive
+    // technology: an application window, or a dialog-type window, which the
+    // window manager keeps above the window set as its transient parent.
+    // Either is shown non-modally unless ShowModal() runs it.
     enum class Kind { Window, Dialog };
 
     BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar, Kind kind = Kind::Window);

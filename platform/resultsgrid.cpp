@@ -2,6 +2,8 @@
 
 #include "colours.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -9,7 +11,8 @@
 namespace {
 
 // Paints each cell inset by the grid line width, so the view's background
-// shows through as the grid lines, and keeps the text black when disabled.
+// shows through as the grid lines; the text stays black, and the current
+// cell of a focused grid gets a frame that stands out on white and silver.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -23,6 +26,13 @@ public:
         painter->setFont(option.font);
         painter->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data().toString());
+        if (option.state & QStyle::State_HasFocus) {
+            const int width = ResultsGrid::FocusFrameWidth;
+            painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), width), Qt::black);
+            painter->fillRect(QRect(cell.left(), cell.bottom() - width + 1, cell.width(), width), Qt::black);
+            painter->fillRect(QRect(cell.left(), cell.top(), width, cell.height()), Qt::black);
+            painter->fillRect(QRect(cell.right() - width + 1, cell.top(), width, cell.height()), Qt::black);
+        }
     }
 };
 
@@ -46,7 +56,9 @@ ResultsGrid::ResultsGrid(const std::array<int, Columns> &columnWidths, const std
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab leaves the grid; the arrow keys move within it.
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::StrongFocus);
     setItemDelegate(new CellDelegate(this));
 
     QPalette lines = palette();
@@ -64,7 +76,10 @@ ResultsGrid::ResultsGrid(const std::array<int, Columns> &columnWidths, const std
         setHorizontalHeaderItem(c, new QTableWidgetItem);
     for (int r = 0; r < Rows; ++r)
         setVerticalHeaderItem(r, new QTableWidgetItem);
-    setEnabled(false);
+    // Cells are read, never edited or selected.
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Columns; ++c)
+            item(r, c)->setFlags(Qt::ItemIsEnabled);
 }
 
 QString ResultsGrid::Cell(int column, int row) const
@@ -79,4 +94,37 @@ void ResultsGrid::SetCell(int column, int row, const QString &text)
         horizontalHeaderItem(column)->setText(text);
     if (column == 0)
         verticalHeaderItem(row)->setText(text);
+}
+
+void ResultsGrid::FocusCell(int column, int row)
+{
+    setFocus(Qt::OtherFocusReason);
+    const bool current = currentRow() == row && currentColumn() == column;
+    setCurrentCell(row, column);
+    if (current)
+        presentCurrentCell();
+}
+
+void ResultsGrid::focusInEvent(QFocusEvent *event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    QTableWidget::focusInEvent(event);
+    // Coming back to a grid, the reader hears the cell it left, not only
+    // the grid's name.
+    if (hadCurrent)
+        presentCurrentCell();
+}
+
+void ResultsGrid::presentCurrentCell()
+{
+    if (!QAccessible::isActive() || !hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(currentRow(), currentColumn()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(grid->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }

@@ -8,10 +8,15 @@ types five frequencies into the dialog and presses "Ввести" after each,
 chooses a cable with the arrow keys in the cable box, presses "Измерить" and
 reads the factors out of the grid's table cells; opens the chart window
 with Ctrl+G and reads its points from its description; opens the help with
-F1 and reads its text; then looks into Part II and comes back. On the way it checks what a screen reader reads: buttons by
-caption, the cable boxes labelled by their group or label, the dialog's edit
-box by the prompt, the grid's cells with their headers, the message box with
-its text.
+F1 and reads its text; then looks into Part II and comes back. On the way it
+checks what a screen reader reads: buttons by caption, the cable boxes by
+their group or label, the dialog's edit box by the prompt, the grid's cells
+with their headers, the message box with its text. It also checks what makes
+a screen reader speak: a focus event on the edit box, named by the new
+prompt, after each accepted value; the grid in the focus chain and a focus
+event on its first result after "Измерить"; where the focus waits when the
+dialog closes (never on "Выход"); and the cable box's name kept after a
+choice.
 
 Usage: tst_atspi.py PATH-TO-lab14
 
@@ -247,6 +252,61 @@ def labels_of(pyatspi, accessible):
     return names
 
 
+class FocusEvents:
+    """The focus events the program sends, as a screen reader gets them."""
+
+    def __init__(self, pyatspi):
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.seen = []
+        pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused")
+
+    def on_event(self, event):
+        if event.detail1:
+            try:
+                self.seen.append((event.source.getRoleName(), event.source.name))
+            except Exception:  # the source may be gone already
+                pass
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def clear(self):
+        self.pump()
+        self.seen.clear()
+
+    def wait(self, role, name):
+        def probe():
+            self.pump()
+            return (role, name) in self.seen
+        wait_for(f"a focus event on the {role} '{name}' (seen: {self.seen[-5:]})", probe)
+
+
+def focused_in(program, root):
+    """The focused object in a window, or None. (Qt marks a grid's current
+    cell focused even while the grid itself is not.)"""
+    focused = program.pyatspi.STATE_FOCUSED
+    for accessible in tree(root):
+        if accessible.getState().contains(focused):
+            if accessible.getRoleName() == "table cell" and not accessible.parent.getState().contains(focused):
+                continue
+            return accessible
+    return None
+
+
+def expect_focus(program, root, role, name, what):
+    def probe():
+        found = focused_in(program, root)
+        return found is not None and found.getRoleName() == role and found.name == name
+    try:
+        wait_for(what, probe)
+    except Failure:
+        found = focused_in(program, root)
+        raise Failure(f"the focus {what} is not on the {role} '{name}' but on "
+                      + (f"the {found.getRoleName()} '{found.name}'" if found else "nothing"))
+
+
 def cell(table, row, column):
     return table.getAccessibleAt(row, column).name
 
@@ -260,6 +320,8 @@ def grid_row(table, row):
 def measure(pyatspi):
     global step
     program = Program(pyatspi)
+
+    events = FocusEvents(pyatspi)
 
     step = "start screen"
     start_screen = program.window("frame", "Лабораторная работа №14")
@@ -275,13 +337,26 @@ def measure(pyatspi):
           f"the cable box is labelled {labels_of(pyatspi, cable_box)}")
     check([item.name for item in program.find(cable_box, "list")] == CABLES,
           "the cable box does not list the nine cables in order")
-    grid = program.find(part1, "table", "Результаты измерения КЗД").queryTable()
+    # The window opens with the focus on its first step.
+    expect_focus(program, part1, "push button", "Ввести частоты", "when Part I appears")
+    table = program.find(part1, "table", "Результаты измерения КЗД")
+    check(table.getState().contains(pyatspi.STATE_FOCUSABLE), "the grid takes no focus")
+    check(program.sensitive(table), "the grid is disabled")
+    grid = table.queryTable()
     check((grid.nRows, grid.nColumns) == (2, 6), f"the grid is {grid.nRows} x {grid.nColumns}")
     check([cell(grid, 0, 0), cell(grid, 1, 0)] == ["Параметр", "     КЗД"],
           f"the grid's row labels read {[cell(grid, 0, 0), cell(grid, 1, 0)]}")
 
+    step = "frequency dialog cancelled"
+    entry_button = program.find(part1, "push button", "Ввести частоты")
+    program.press(entry_button)
+    dialog = program.window("dialog", "Введите 1-ое значение")
+    program.press(program.find(dialog, "push button", "Отмена"))
+    program.gone(dialog, "the cancelled frequency dialog")
+    expect_focus(program, part1, "push button", "Ввести частоты", "after «Отмена»")
+
     step = "frequency dialog"
-    program.press(program.find(part1, "push button", "Ввести частоты"))
+    program.press(entry_button)
     dialog = program.window("dialog", "Введите 1-ое значение")
     edit = program.find(dialog, "text")
     accept = program.find(dialog, "push button", "Ввести")
@@ -299,12 +374,20 @@ def measure(pyatspi):
     for number, frequency in enumerate(FREQUENCIES, start=1):
         step = f"frequency {number}"
         prompt = f"Введите {number}-ое значение"
+        # After each accepted value the edit box is presented anew, named by
+        # the next prompt, with a focus event a screen reader speaks.
+        if number > 1:
+            events.wait("text", prompt)
+        edit = program.find(dialog, "text")
         wait_for(f"the edit box to be named '{prompt}'", lambda: edit.name == prompt)
         check(dialog.name == prompt, f"the dialog reads '{dialog.name}', not '{prompt}'")
         edit.queryEditableText().setTextContents(frequency)
         wait_for(f"the edit box to hold '{frequency}'", lambda: text_of(edit) == frequency)
+        events.clear()
         program.press(accept)
     program.gone(dialog, "the frequency dialog")
+    # The focus waits on the next step, the cable box.
+    expect_focus(program, part1, "combo box", "Марка кабеля", "after the fifth frequency")
     check(grid_row(grid, 0) == [f + "Гц" for f in FREQUENCIES], f"row 0 reads {grid_row(grid, 0)}")
 
     step = "choosing the cable"
@@ -317,10 +400,15 @@ def measure(pyatspi):
         program.key(0xFF54)  # XK_Down
         wait_for(f"the cable box to show '{CABLES[index]}'", lambda: text_of(line) == CABLES[index])
     program.find(part1, "panel", "Результаты измерения КЗД " + CABLE)
+    check(cable_box.name == "Марка кабеля", f"after a choice the cable box is named '{cable_box.name}'")
+    check(text_of(line) == CABLE, f"the cable box's text reads '{text_of(line)}'")
 
     step = "measuring"
+    events.clear()
     program.press(program.find(part1, "push button", "Измерить"))
     wait_for("the factors in row 1", lambda: all(grid_row(grid, 1)))
+    # The first result gets the focus, so that a screen reader reads it.
+    events.wait("table cell", FACTORS[0])
     check(grid_row(grid, 1) == FACTORS, f"row 1 reads {grid_row(grid, 1)}, expected {FACTORS}")
     # A result cell is read with its frequency and its row label.
     headers = [grid.getColumnHeader(c).name for c in range(1, 6)]
@@ -354,15 +442,27 @@ def measure(pyatspi):
     buttons = [b.name for b in tree(part2) if b.getRoleName() == "push button"]
     check(sorted(buttons) == sorted(["Ввести напряжения", "Измерить", "Возврат к 1 части", "Выход"]),
           f"the Part II buttons read {buttons}")
-    boxes = [labels_of(pyatspi, box) for box in tree(part2) if box.getRoleName() == "combo box"]
-    check(len(boxes) == 2 and "влияющий" in boxes[0] and "подверженный" in boxes[1],
-          f"the Part II cable boxes are labelled {boxes}")
+    expect_focus(program, part2, "push button", "Ввести напряжения", "when Part II appears")
+    boxes = [box for box in tree(part2) if box.getRoleName() == "combo box"]
+    labels = [labels_of(pyatspi, box) for box in boxes]
+    check(len(boxes) == 2 and "влияющий" in labels[0] and "подверженный" in labels[1],
+          f"the Part II cable boxes are labelled {labels}")
+    for box, name in zip(boxes, ["влияющий", "подверженный"]):
+        action = box.queryAction()
+        program.find(box, "text").queryEditableText().setTextContents(CABLE)
+        wait_for(f"the box '{name}' to show '{CABLE}'", lambda: text_of(program.find(box, "text")) == CABLE)
+        check(box.name == name, f"after a choice the box '{name}' is named '{box.name}'")
+        check(action.nActions > 0, f"the box '{name}' cannot be opened")
+    check(program.find(part2, "label", "Напряжения на выходе генератора и оболочки, В") is not None,
+          "the Part II label is not read with the Cyrillic В")
     grid2 = program.find(part2, "table", "Результаты измерения взаимного влияния между цепями").queryTable()
     check([cell(grid2, 0, 0), cell(grid2, 1, 0)] == ["U вых, В", "U об, В"],
           f"the Part II grid's row labels read {[cell(grid2, 0, 0), cell(grid2, 1, 0)]}")
     program.press(program.find(part2, "push button", "Возврат к 1 части"))
     program.gone(part2, "the Part II window")
     check(grid_row(grid, 1) == FACTORS, "the Part I factors did not survive the trip to Part II")
+    focus = focused_in(program, part1)
+    check(focus is None or focus.name != "Выход", "back in Part I the focus is on «Выход»")
 
     step = "exit"
     program.press(program.find(part1, "push button", "Выход"))

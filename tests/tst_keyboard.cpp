@@ -69,14 +69,6 @@ class TestKeyboard : public UiTest {
         QCOMPARE(focus(), order.first());
     }
 
-    // Presses Tab until the control has the focus.
-    static void tabTo(QWidget *control)
-    {
-        for (int i = 0; i < 10 && focus() != control; ++i)
-            press(Qt::Key_Tab);
-        QCOMPARE(focus(), control);
-    }
-
     // Buttons whose captions share an accelerator letter: each Alt+letter
     // moves the focus on to the next of them and presses none.
     static void expectSharedAccelerator(QChar letter, const std::set<QWidget *> &buttons)
@@ -121,6 +113,57 @@ class TestKeyboard : public UiTest {
     }
 
 private slots:
+    // Where the focus waits when an entry dialog closes: on the cable box
+    // once the five values are in, on the button that opened the dialog
+    // after Escape or «Отмена»; never on «Выход».
+    void focusAfterEntry_data()
+    {
+        QTest::addColumn<bool>("partII");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("Part I, Escape at once") << false << 0 << "Escape";
+        QTest::newRow("Part I, «Отмена» after two values") << false << 2 << "Отмена";
+        QTest::newRow("Part I, five values") << false << 5 << "";
+        QTest::newRow("Part II, Escape after one value") << true << 1 << "Escape";
+        QTest::newRow("Part II, «Отмена» at once") << true << 0 << "Отмена";
+        QTest::newRow("Part II, five values") << true << 5 << "";
+    }
+
+    void focusAfterEntry()
+    {
+        QFETCH(bool, partII);
+        QFETCH(int, values);
+        QFETCH(QString, closing);
+        BaseForm *window = partII ? static_cast<BaseForm *>(Form3) : Form1;
+        EntryDialog *dialog = partII ? static_cast<EntryDialog *>(Form4) : Form2;
+        QWidget *entryButton = partII ? static_cast<QWidget *>(Form3->BitBtn1) : Form1->BitBtn3;
+        QWidget *cableBox = partII ? Form3->cb1 : Form1->cb1;
+        QWidget *exitButton = partII ? Form3->BitBtn4 : Form1->BitBtn4;
+        bool finished = false;
+        runModal([window] { window->ShowModal(); }, [&] {
+            QTRY_VERIFY(hasKeyboard(window));
+            QCOMPARE(focus(), entryButton);
+            press(Qt::Key_Return);
+            QTRY_VERIFY(hasKeyboard(dialog));
+            // The button that opened the dialog is disabled now, and hands
+            // the focus on to a step, not to «Выход».
+            QVERIFY(window->focusWidget() != exitButton);
+            for (int i = 0; i < values; ++i)
+                enterByKeys(dialog, partII ? "10" : "100");
+            if (closing == QStringLiteral("Escape"))
+                press(Qt::Key_Escape);
+            else if (closing == QStringLiteral("Отмена"))
+                for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space})
+                    press(key);
+            QVERIFY(!dialog->isVisible());
+            QTRY_VERIFY(hasKeyboard(window));
+            QCOMPARE(focus(), closing.isEmpty() ? cableBox : entryButton);
+            finished = true;
+            Terminate();
+        });
+        QVERIFY(finished);
+    }
+
     void partIByKeys()
     {
         Form5->show();
@@ -130,9 +173,12 @@ private slots:
         bool finished = false;
         runModal([] { press(Qt::Key_Return); }, [&] {
             QVERIFY(QTest::qWaitForWindowActive(Form1));
+            // The focus waits on the first step, not on "&2 часть".
+            QCOMPARE(focus(), Form1->BitBtn3);
             tick();
-            // The cable box and "&Измерить" are disabled, so Tab skips them.
-            expectTabOrder({Form1->BitBtn2, Form1->BitBtn3, Form1->BitBtn4, Form1->BitBtn1});
+            // The cable box and "&Измерить" are disabled, so Tab skips them;
+            // the grid has its group's place.
+            expectTabOrder({Form1->sg1, Form1->BitBtn2, Form1->BitBtn3, Form1->BitBtn4, Form1->BitBtn1});
             expectSharedAccelerator(QChar(0x0412), {Form1->BitBtn3, Form1->BitBtn4});  // В
             QVERIFY(!Form2->isVisible());
 
@@ -153,10 +199,12 @@ private slots:
             QCOMPARE(Form2->windowTitle(), QStringLiteral("Введите 2-ое значение"));
             QCOMPARE(Form2->Edit1->accessibleName(), QStringLiteral("Введите 2-ое значение"));
 
-            // Escape cancels, and the keyboard is back in Part I.
+            // Escape cancels, and the keyboard is back in Part I, on the
+            // button that opened the dialog.
             press(Qt::Key_Escape);
             QVERIFY(!Form2->isVisible());
             QTRY_VERIFY(hasKeyboard(Form1));
+            QCOMPARE(focus(), Form1->BitBtn3);
             QCOMPARE(Form1->lb1.Count(), 0);
 
             altTo(QChar(0x0412), Form1->BitBtn3);
@@ -171,11 +219,12 @@ private slots:
             enterByKeys(Form2, "501");
             QVERIFY(!Form2->isVisible());
             QTRY_VERIFY(hasKeyboard(Form1));
+            QCOMPARE(focus(), Form1->cb1);
             QCOMPARE(row(Form1->sg1, 0), (QStringList{"075Гц", "$64Гц", "150Гц", "500Гц", "501Гц"}));
 
             // The cable box: arrows go through the list, typing edits the text.
             tick();
-            expectTabOrder({Form1->cb1, Form1->BitBtn2, Form1->BitBtn4, Form1->BitBtn1});
+            expectTabOrder({Form1->cb1, Form1->sg1, Form1->BitBtn2, Form1->BitBtn4, Form1->BitBtn1});
             press(Qt::Key_Down);
             QCOMPARE(Form1->cb1->currentText(), QStringLiteral("МКСБ-4Х4"));
             press(Qt::Key_Down);
@@ -184,7 +233,7 @@ private slots:
             QCOMPARE(Form1->cb1->currentText(), QStringLiteral("МКСАШп-4Х4"));
             QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД МКСАШп-4Х4"));
             tick();
-            expectTabOrder({Form1->cb1, Form1->bb2, Form1->BitBtn2, Form1->BitBtn4, Form1->BitBtn1});
+            expectTabOrder({Form1->cb1, Form1->sg1, Form1->bb2, Form1->BitBtn2, Form1->BitBtn4, Form1->BitBtn1});
             selectAll();
             typeKeys("МКСБ-4Х4");
             QCOMPARE(Form1->cb1->currentText(), QStringLiteral("МКСБ-4Х4"));
@@ -193,6 +242,17 @@ private slots:
             alt(QChar(0x0418));  // И: "&Измерить"
             QTRY_COMPARE(row(Form1->sg1, 1),
                          (QStringList{"0.743333333333333", "0.67", "0.61", "0.41", "0.4"}));
+            // The focus is on the first result; the arrows move through
+            // the cells and change none of them.
+            QCOMPARE(focus(), Form1->sg1);
+            QCOMPARE(Form1->sg1->currentIndex(), Form1->sg1->model()->index(1, 1));
+            press(Qt::Key_Right);
+            press(Qt::Key_Up);
+            QCOMPARE(Form1->sg1->currentIndex(), Form1->sg1->model()->index(0, 2));
+            typeKeys("9");
+            press(Qt::Key_Return);
+            QCOMPARE(row(Form1->sg1, 1), (QStringList{"0.743333333333333", "0.67", "0.61", "0.41", "0.4"}));
+            QCOMPARE(row(Form1->sg1, 0), (QStringList{"075Гц", "$64Гц", "150Гц", "500Гц", "501Гц"}));
 
             alt(QChar(0x0421));  // С: "&Сброс"
             QTRY_COMPARE(row(Form1->sg1, 1), QStringList(5, QString()));
@@ -214,9 +274,10 @@ private slots:
         runModal([] { Form1->ShowModal(); }, [&] {
             QVERIFY(QTest::qWaitForWindowActive(Form1));
             inRunOf(Form3, [&] {
+                QCOMPARE(focus(), Form3->BitBtn1);
                 tick();
                 // "&Измерить" is disabled, so Tab skips it.
-                expectTabOrder({Form3->cb1, Form3->cb2, Form3->BitBtn2, Form3->BitBtn4, Form3->BitBtn1});
+                expectTabOrder({Form3->cb1, Form3->cb2, Form3->sg1, Form3->BitBtn2, Form3->BitBtn4, Form3->BitBtn1});
                 expectSharedAccelerator(QChar(0x0412), {Form3->BitBtn1, Form3->BitBtn2, Form3->BitBtn4});
                 QVERIFY(!Form4->isVisible());
 
@@ -232,9 +293,9 @@ private slots:
                     enterByKeys(Form4, text);
                 QVERIFY(!Form4->isVisible());
                 QTRY_VERIFY(hasKeyboard(Form3));
+                QCOMPARE(focus(), Form3->cb1);
                 QCOMPARE(row(Form3->sg1, 0), (QStringList{"5 ,В", "7 ,В", "12 ,В", "13 ,В", "25 ,В"}));
 
-                tabTo(Form3->cb1);
                 for (int i = 0; i < 6; ++i)
                     press(Qt::Key_Down);
                 QCOMPARE(Form3->cb1->currentText(), QStringLiteral("МКСАБп-1Х4"));
@@ -243,10 +304,12 @@ private slots:
                 typeKeys("МКТСБ-4");
                 QCOMPARE(Form3->cb2->currentText(), QStringLiteral("МКТСБ-4"));
                 tick();
-                expectTabOrder({Form3->cb1, Form3->cb2, Form3->BitBtn2, Form3->BitBtn4, Form3->Bb1});
+                expectTabOrder({Form3->cb1, Form3->cb2, Form3->sg1, Form3->BitBtn2, Form3->BitBtn4, Form3->Bb1});
 
                 alt(QChar(0x0418));  // И: "&Измерить"
                 QTRY_COMPARE(row(Form3->sg1, 1), (QStringList{"0.06", "0.084", "0.144", "0.156", "0.3"}));
+                QCOMPARE(focus(), Form3->sg1);
+                QCOMPARE(Form3->sg1->currentIndex(), Form3->sg1->model()->index(1, 1));
 
                 altTo(QChar(0x0412), Form3->BitBtn2);  // "&Возврат к 1 части"
                 returned = true;
@@ -256,6 +319,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(returned && !Form3->InModalRun(), 8000);
             QVERIFY(Form1->isVisible());
             QTRY_VERIFY(hasKeyboard(Form1));
+            // Back where it was when Part II was opened.
+            QCOMPARE(focus(), Form1->BitBtn3);
             QCOMPARE(Form3->ListBox1.Count(), 5);
 
             altTo(QChar(0x0412), Form1->BitBtn4);

@@ -313,6 +313,35 @@ private slots:
         QCOMPARE(Form1->cb1->count(), 9);
     }
 
+    // Typing the start of a name completes it to the cable's exact name,
+    // whatever the case typed, the completed part selected; typing on past
+    // every name keeps the letters completed so far.
+    void cableBoxCompletesExactName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("lower case") << "мкт" << "МКТСБ-4" << "СБ-4";
+        QTest::newRow("next letter") << "мкта" << "МКТАБ-4" << "Б-4";
+        QTest::newRow("Kha typed in lower case") << "тг-30х2" << "ТГ-30Х2Х0.5" << "Х0.5";
+        QTest::newRow("whole name in capitals") << "МКСАШП-4Х4" << "МКСАШп-4Х4" << "";
+        QTest::newRow("no such cable") << "мкз" << "МКз" << "";
+    }
+
+    void cableBoxCompletesExactName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        enterFrequencies({"100", "200", "300", "400", "500"});
+        tick();
+        Form1->cb1->setFocus();
+        type(Form1->cb1, typed);
+        QCOMPARE(Form1->cb1->currentText(), text);
+        QCOMPARE(Form1->cb1->lineEdit()->selectedText(), selected);
+        QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД ") + text);
+    }
+
     void deleteDoesNothingBackspaceDeletes()
     {
         enterFrequencies({"100", "200", "300", "400", "500"});

@@ -873,7 +873,9 @@ void TestRandomStudent::checkControls(QStringList &problems)
         rule(Form1->BitBtn1, true);
         rule(Form1->BitBtn2, true);
         rule(Form1->BitBtn4, true);
-        rule(Form1->sg1, false);
+        // The grid is display-only, yet takes the focus, so that its cells
+        // can be read cell by cell.
+        rule(Form1->sg1, true);
         const QString title = Form1->gb2->title();
         const QString cable = Form1->cb1->currentText();
         if (title != PartITitle + QLatin1Char(' ') + cable && !(cable.isEmpty() && title == PartITitle))
@@ -887,7 +889,7 @@ void TestRandomStudent::checkControls(QStringList &problems)
         rule(Form3->BitBtn4, true);
         rule(Form3->cb1, true);
         rule(Form3->cb2, true);
-        rule(Form3->sg1, false);
+        rule(Form3->sg1, true);
     }
     for (EntryDialog *dialog : {static_cast<EntryDialog *>(Form2), static_cast<EntryDialog *>(Form4)}) {
         if (!dialog->isVisible())
@@ -1034,10 +1036,11 @@ void TestRandomStudent::addWindowSteps(QList<Candidate> &list, QWidget *window)
         return;
 
     // A key on a control the student has put the focus on: Enter and Space
-    // on a button, Tab onwards from there, and the rest.
+    // on a button, Tab onwards from there, the arrows in a grid, and the rest.
     QList<QWidget *> controls;
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool focusable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
+                               || dynamic_cast<ResultsGrid *>(control)
                                || (qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control->parent()));
         if (focusable && control->isVisible() && control->isEnabled() && control->window() == window)
             controls << control;

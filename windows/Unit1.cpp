@@ -95,11 +95,15 @@ void TForm1::createButtons()
     ConnectHandler(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
     SetExitButton(BitBtn4);
 
-    setTabOrder(cb1, bb2);
+    // The grid takes its group's place in the tab order, between the cable
+    // box and the buttons.
+    setTabOrder(cb1, sg1);
+    setTabOrder(sg1, bb2);
     setTabOrder(bb2, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn4);
     setTabOrder(BitBtn4, BitBtn1);
+    SetSteps({BitBtn3, cb1, bb2, sg1});
 }
 
 void TForm1::FormCreate()
@@ -148,6 +152,7 @@ void TForm1::bb2Click()
         sg1->SetCell(i + 1, 1, DisplayValue(factors.back()));
     }
     RecordMeasurement(cb1->currentText(), lb1, factors);
+    FocusFirstResult(sg1);
 }
 
 void TForm1::cb1Change()
@@ -183,6 +188,7 @@ void TForm1::BitBtn1Click()
     EntryCounter = 0;
     if (Form2->isVisible())
         Form2->setWindowTitle(EntryPrompt(lb1.Count()));
+    AnnounceCleared();
 }
 
 void TForm1::BitBtn4Click()

@@ -3,6 +3,8 @@
 #include "Unit1.h"
 #include "controls.h"
 
+#include <QComboBox>
+
 TForm2 *Form2 = nullptr;
 
 namespace {
@@ -25,7 +27,7 @@ EntrySettings frequencySettings()
 } // namespace
 
 TForm2::TForm2()
-    : EntryDialog(frequencySettings(), EntryOwner{Form1, Form1->lb1, Form1->sg1, Form1->BitBtn3}),
+    : EntryDialog(frequencySettings(), EntryOwner{Form1, Form1->lb1, Form1->sg1, Form1->BitBtn3, Form1->cb1}),
       Edit1(EditBox())
 {
     FormCreate();

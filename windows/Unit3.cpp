@@ -50,13 +50,15 @@ void TForm3::createResultsGroup()
     GroupBox2 = CreateGroupBox(QStringLiteral("Результаты измерения взаимного влияния между цепями"), this,
                                195, 7, 478, 117);
     GroupBox2->setFont(UiFont(Face::SansSerif, 15, true));
-    // The last letter is a Latin B.
+    // The last letter is a Latin B; a screen reader reads the Cyrillic В
+    // instead, which a Russian voice speaks as the unit.
     Label1 = CreateLabel(QStringLiteral("Напряжения на выходе генератора и оболочки, B"), GroupBox2, 78, 33,
                          UiFont(Face::SansSerif, 11, true));
+    Label1->setAccessibleName(QStringLiteral("Напряжения на выходе генератора и оболочки, В"));
     sg1 = new ResultsGrid({89, 64, 64, 64, 64, 64}, {28, 27}, GroupBox2);
     sg1->setFont(UiFont(Face::SansSerif, 15, true));
     sg1->setAccessibleName(GroupBox2->title());
-    sg1->setAccessibleDescription(Label1->text());
+    sg1->setAccessibleDescription(Label1->accessibleName());
     Place(sg1, 39, 46, 420, 58);
     SetResults(GroupBox2, sg1, report::Characteristic::SheathVoltage);
 }
@@ -89,10 +91,14 @@ void TForm3::createButtons()
     SetExitButton(BitBtn4);
 
     setTabOrder(cb1, cb2);
-    setTabOrder(cb2, BitBtn2);
+    // The grid takes its group's place in the tab order, between the cable
+    // boxes and the buttons.
+    setTabOrder(cb2, sg1);
+    setTabOrder(sg1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn4);
     setTabOrder(BitBtn4, Bb1);
     setTabOrder(Bb1, BitBtn1);
+    SetSteps({BitBtn1, cb1, cb2, Bb1, sg1});
 }
 
 void TForm3::FormCreate()
@@ -133,6 +139,7 @@ void TForm3::BitBtn3Click()
         sg1->SetCell(i + 1, 1, DisplayValue(voltages.back()));
     }
     RecordMeasurement(cb1->currentText(), ListBox1, voltages, cb2->currentText());
+    FocusFirstResult(sg1);
 }
 
 void TForm3::cb1KeyDown(int &key)

@@ -2,6 +2,7 @@
 
 #include "Unit3.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 TForm4 *Form4 = nullptr;
@@ -26,7 +27,7 @@ EntrySettings voltageSettings()
 } // namespace
 
 TForm4::TForm4()
-    : EntryDialog(voltageSettings(), EntryOwner{Form3, Form3->ListBox1, Form3->sg1, Form3->BitBtn1}),
+    : EntryDialog(voltageSettings(), EntryOwner{Form3, Form3->ListBox1, Form3->sg1, Form3->BitBtn1, Form3->cb1}),
       e1(EditBox())
 {
     FormCreate();

@@ -7,11 +7,54 @@
 #include "platform/form.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+
+namespace {
+
+// Completes a cable box's text as a character is typed at its end: the text
+// becomes the first cable's exact name that starts with it, in whatever case
+// it was typed, and the completed part is selected, so typing on replaces it.
+// Keys come to the box or to its edit field; the box hands them on directly.
+class CableCompleter : public QObject {
+public:
+    explicit CableCompleter(QComboBox *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const QString typed = press->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint()
+            || (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        QLineEdit *edit = m_box->lineEdit();
+        QString text = edit->text();
+        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const int length = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+        text.replace(start, length, typed);
+        if (start + typed.size() != text.size())
+            return false;
+        const QString cable = CableCompletion(text);
+        if (cable.isEmpty())
+            return false;
+        edit->setText(cable);
+        edit->setSelection(int(cable.size()), int(text.size() - cable.size()));
+        return true;
+    }
+
+private:
+    QComboBox *m_box;
+};
+
+} // namespace
 
 QString EntryPrompt(int valuesEntered)
 {
@@ -41,13 +84,31 @@ QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int hei
     box->setPalette(palette);
     box->view()->setPalette(palette);
     Place(box, left, top, width, height);
+
+    // Qt's own completion keeps the case of what was typed ("мктСБ-4"),
+    // which then names no cable.
+    box->lineEdit()->setCompleter(nullptr);
+    auto *completer = new CableCompleter(box);
+    box->installEventFilter(completer);
+    box->lineEdit()->installEventFilter(completer);
     return box;
+}
+
+QString CableCompletion(const QString &typed)
+{
+    if (typed.isEmpty())
+        return {};
+    for (std::string_view name : CableList) {
+        const QString cable = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        if (cable.startsWith(typed, Qt::CaseInsensitive))
+            return cable;
+    }
+    return {};
 }
 
 void NameCableBox(QComboBox *box, const QString &name)
 {
     box->setAccessibleName(name);
-    box->lineEdit()->setAccessibleName(name);
 }
 
 void ClearCableBox(QComboBox *box)

@@ -23,12 +23,17 @@ QString EntryPrompt(int valuesEntered);
 // A computed value as the grid shows it, with the user's decimal separator.
 QString DisplayValue(double value);
 
-// An editable drop-down box listing the nine cables, its text empty.
+// An editable drop-down box listing the nine cables, its text empty. Typing
+// the start of a cable's name, in either case, completes the text to that
+// cable's exact name, the completed part selected, so the text either names
+// a cable exactly or was typed that way.
 QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int height);
-// Names a cable box and its edit field for screen readers by its group's
-// caption or its label. (On Linux a combo box is read by its text once it has
-// one; screen readers then take the group and the label as its labels.)
+// Names a cable box for screen readers by its group's caption or its label;
+// they read the name, then the chosen cable as its value.
 void NameCableBox(QComboBox *box, const QString &name);
+// The completion of CreateCableBox for a text the student has just typed:
+// the first cable whose name starts with it, ignoring case, or nothing.
+QString CableCompletion(const QString &typed);
 // Empties a cable box's text (and its selection in the list).
 void ClearCableBox(QComboBox *box);
 

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "exerciseform.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "model/convert.h"
 #include "platform/fonts.h"
@@ -60,9 +61,13 @@ void EntryDialog::BitBtn1Click()
     ValueAccepted();
     m_owner.window->Timer1Timer();
     if (values.Count() >= ValuesPerEntry) {
-        hideDialog();
+        hideDialog(m_owner.nextStep);
         for (int column = 1; column <= ValuesPerEntry; ++column)
             m_owner.grid->SetCell(column, 0, values[column - 1] + m_settings.unitSuffix);
+    } else {
+        // The caption, and with it the edit box's name, now asks for the
+        // next value.
+        PresentFocusAgain(m_edit);
     }
 }
 
@@ -71,11 +76,12 @@ void EntryDialog::BitBtn2Click()
     m_owner.entryButton->setEnabled(true);
     m_owner.values.Clear();
     m_owner.window->Timer1Timer();
-    hideDialog();
+    hideDialog(m_owner.entryButton);
 }
 
-void EntryDialog::hideDialog()
+void EntryDialog::hideDialog(QWidget *step)
 {
+    m_owner.window->FocusStep(step);
     hide();
     if (!ActivateCurrentRun() && m_opener && m_opener->isVisible())
         m_opener->activateWindow();
@@ -87,6 +93,7 @@ void EntryDialog::ShowOver(QWidget *opener)
     winId();
     opener->winId();
     windowHandle()->setTransientParent(opener->windowHandle());
+    m_edit->setFocus();
     show();
     raise();
     activateWindow();

@@ -29,12 +29,18 @@ struct EntryOwner {
     ValueList &values;
     ResultsGrid *grid;
     QPushButton *entryButton;
+    QWidget *nextStep;  // where the focus waits once the five values are in
 };
 
 // A small dialog that collects five whole numbers one at a time into its
 // owner's value list, with a range check; after the fifth it hides itself and
 // writes the values with their unit into row 0 of the owner's grid. The owner
 // opens it non-modally with the prompt for value 1 as its caption.
+//
+// It is a dialog-type window kept above the window that opened it. After an
+// accepted value a screen reader speaks the new prompt; when the dialog
+// closes, the focus in the owner waits on the next step: the cable box after
+// the fifth value, the entry button after «Отмена» or Escape.
 class EntryDialog : public BaseForm {
 public:
     EntryDialog(const EntrySettings &settings, const EntryOwner &owner);
@@ -56,8 +62,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Hides the dialog and gives the keyboard back to the window it serves.
-    void hideDialog();
+    // Hides the dialog and gives the keyboard back to the window it serves,
+    // with the focus there on step.
+    void hideDialog(QWidget *step);
 
     EntrySettings m_settings;
     EntryOwner m_owner;

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "model/screening.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/keydown.h"
 #include "platform/resultsgrid.h"
@@ -239,4 +240,64 @@ bool ExerciseForm::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return BaseForm::eventFilter(watched, event);
+}
+
+void ExerciseForm::SetSteps(std::initializer_list<QWidget *> steps)
+{
+    m_steps.assign(steps.begin(), steps.end());
+}
+
+QWidget *ExerciseForm::FirstAvailableStep() const
+{
+    for (const QPointer<QWidget> &step : m_steps)
+        if (step && step->isEnabled())
+            return step;
+    return nullptr;
+}
+
+void ExerciseForm::FocusStep(QWidget *step)
+{
+    if (!step || !step->isEnabled())
+        step = FirstAvailableStep();
+    if (step)
+        step->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseForm::FocusFirstResult(ResultsGrid *grid)
+{
+    grid->FocusCell(1, 1);
+}
+
+void ExerciseForm::AnnounceCleared()
+{
+    // Emptying the cable boxes moves their text cursors, which draws a
+    // screen reader's attention to a box that has no focus; the focused
+    // control is presented again first, then the message.
+    if (QWidget *focus = focusWidget(); focus && focus->hasFocus())
+        PresentFocusAgain(focus);
+    Announce(this, QStringLiteral("Результаты измерения очищены"));
+}
+
+void ExerciseForm::showEvent(QShowEvent *event)
+{
+    BaseForm::showEvent(event);
+    Timer1Timer();
+    const QWidget *focus = focusWidget();
+    if (!m_shownBefore || !focus || !focus->isEnabled() || focus == m_exitButton)
+        FocusStep(nullptr);
+    m_shownBefore = true;
+}
+
+bool ExerciseForm::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on from a control that is being disabled by asking
+    // for the next one in the tab order.
+    const QWidget *focus = focusWidget();
+    if (focus && !focus->isEnabled()) {
+        if (QWidget *step = FirstAvailableStep()) {
+            step->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return BaseForm::focusNextPrevChild(next);
 }

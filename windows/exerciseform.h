@@ -29,10 +29,16 @@ class ChartWindow;
 // What the two exercise windows, Part I and Part II, have in common: the
 // cable boxes and their key-down rule, the exit button that a close request
 // from outside presses, the refusal of a cable box that names no cable, and
-// the re-deriving of which controls are enabled; and what a student takes
-// into a lab report: the context menu of the results group ("Копировать
-// таблицу", Ctrl+C; "График…", Ctrl+G, both working anywhere in the window)
-// and the chart window, made on first use.
+// the re-deriving of which controls are enabled, and where the focus waits;
+// and what a student takes into a lab report: the context menu of the
+// results group ("Копировать таблицу", Ctrl+C; "График…", Ctrl+G, both
+// working anywhere in the window) and the chart window, made on first use.
+//
+// Focus rules: the focus waits on the next step of the exercise. When the
+// window first appears it is on the first step that can be taken (the entry
+// button while it is enabled); when the window comes back it is where it
+// was. A focused control that becomes disabled hands the focus to that first
+// step, never to the next control in the tab order, which may be «Выход».
 class ExerciseForm : public BaseForm {
 public:
     ~ExerciseForm() override;
@@ -71,6 +77,10 @@ public:
     QAction *PrintAction() const { return m_printProtocol; }
     QAction *SaveAction() const { return m_saveProtocol; }
     QAction *HelpAction() const { return m_help; }
+    // Puts the focus on step, or, should step be unable to take it, on the
+    // first step that can be taken. Works on a window in the background too:
+    // the focus is there when the window gets the keyboard.
+    void FocusStep(QWidget *step);
 
 protected:
     ExerciseForm(const QString &caption, QSize clientSize);
@@ -105,6 +115,19 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The controls of the exercise's steps, in the order they are taken;
+    // the first enabled one is the first step that can be taken. The last
+    // should always be enabled.
+    void SetSteps(std::initializer_list<QWidget *> steps);
+    QWidget *FirstAvailableStep() const;
+    // After a measurement: the focus on the first result, which a screen
+    // reader reads with its column and row headers.
+    static void FocusFirstResult(ResultsGrid *grid);
+    // After the results were cleared: a screen reader says so.
+    void AnnounceCleared();
+
+    void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void showResultsMenu(const QPoint &globalPosition);
@@ -125,4 +148,6 @@ private:
     QAction *m_help = nullptr;
     QMenu *m_menu = nullptr;
     report::ChartWindow *m_chart = nullptr;
+    std::vector<QPointer<QWidget>> m_steps;
+    bool m_shownBefore = false;
 };

@@ -5,7 +5,9 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "platform/accessibility.h"
 #include "platform/applicationicon.h"
+#include "platform/focusframe.h"
 #include "platform/fonts.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
@@ -18,7 +20,8 @@ void SetUpApplication()
 {
     InstallQtTranslations();
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+        QApplication::setStyle(WithFocusFrame(style));
+    InstallAccessibleInterfaces();
     QApplication::setApplicationName(QStringLiteral("lab14"));
     // The desktop entry the program is installed with, so that a desktop
     // shows the program's name and icon for its windows.

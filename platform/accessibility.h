@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What screen readers (Orca over AT-SPI) get from the program beyond Qt's own
+// interfaces, which in Qt 6.4 fall short in three places:
+// - an edit box reports its text attributes in runs that end one character
+//   early, so Orca reads "2" for the text "20" whenever it presents the box;
+// - an editable combo box is named by its own text on Linux, so its label is
+//   lost once a value is chosen;
+// - a change of a control's name reaches Orca as an object instead of the
+//   new name, and Orca says nothing.
+// These interfaces are installed once, before the first window is created.
+void InstallAccessibleInterfaces();
+
+// Presents the focused control to screen readers again, as if the focus had
+// just arrived, so that a changed name (such as a new prompt) is spoken.
+void PresentFocusAgain(QWidget *focused);
+
+// Speaks a short message through a notification that belongs to the window;
+// nothing changes on screen.
+void Announce(QWidget *window, const QString &message);

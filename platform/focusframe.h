@@ -1,0 +1,9 @@
+#pragma once
+
+class QStyle;
+
+// The program's style: the given style, with a focus frame that can be seen.
+// The focused button, cable box or edit box gets a solid black frame two
+// logical pixels wide inside its border (four device pixels at 200 %), on
+// top of the style's own faint highlight.
+QStyle *WithFocusFrame(QStyle *base);

@@ -4,6 +4,7 @@
 #include "measurements.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/savefile.h"
 
 #include <QAction>
 #include <QChartView>
@@ -40,28 +41,6 @@ ChartWindow::PathQuestion &pathQuestion()
 {
     static ChartWindow::PathQuestion question = askWithSaveDialog;
     return question;
-}
-
-// Why a file could not be written there, in words; the system's own text
-// follows in brackets.
-QString failureReason(const QString &path, const QString &stage, const QString &systemText)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    QString reason;
-    if (!folder.exists())
-        reason = QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (!folder.isDir())
-        reason = QStringLiteral("«%1» — не папка").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (file.isDir())
-        reason = QStringLiteral("под этим именем уже есть папка");
-    else if (!folder.isWritable())
-        reason = QStringLiteral("в папку «%1» нельзя записывать").arg(QDir::toNativeSeparators(folder.filePath()));
-    else
-        reason = stage;
-    if (!systemText.isEmpty())
-        reason += QStringLiteral(" (") + systemText + QLatin1Char(')');
-    return reason;
 }
 
 } // namespace
@@ -151,19 +130,12 @@ void ChartWindow::SaveImage()
 bool ChartWindow::SaveImageTo(const QString &path)
 {
     const QImage image = Image();
-    QSaveFile file(path);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly))
-        failure = failureReason(path, QStringLiteral("файл не удалось создать"), file.errorString());
-    else if (!image.save(&file, "PNG"))
-        failure = failureReason(path, QStringLiteral("не удалось записать изображение, возможно, диск заполнен"),
-                                file.errorString());
-    else if (!file.commit())
-        failure = failureReason(path, QStringLiteral("не удалось записать файл, возможно, диск заполнен"),
-                                file.errorString());
+    const QString failure = SaveAtomically(path, [&image](QSaveFile &file) {
+        return image.save(&file, "PNG") ? QString()
+                                        : QStringLiteral("не удалось записать изображение, возможно, диск заполнен");
+    });
     if (failure.isEmpty())
         return true;
-    file.cancelWriting();
     ShowErrorMessage(QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2.")
                          .arg(QDir::toNativeSeparators(path), failure));
     return false;

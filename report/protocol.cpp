@@ -4,6 +4,7 @@
 #include "measurements.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -286,29 +287,6 @@ QString SaveFailure(const QString &path, const QString &reason)
     return QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
-// Why the file at path could not be written, in Russian, worded as the chart
-// window's picture saving words it: what is wrong with the folder or the
-// name if that can be seen, else what failed, and the system's own words.
-QString FailureReason(const QString &path, const QString &stage, const QString &systemText = QString())
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    QString reason;
-    if (!folder.exists())
-        reason = QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (!folder.isDir())
-        reason = QStringLiteral("«%1» — не папка").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (file.isDir())
-        reason = QStringLiteral("под этим именем уже есть папка");
-    else if (!folder.isWritable())
-        reason = QStringLiteral("в папку «%1» нельзя записывать").arg(QDir::toNativeSeparators(folder.filePath()));
-    else
-        reason = stage;
-    if (!systemText.isEmpty())
-        reason += QStringLiteral(" (") + systemText + QLatin1Char(')');
-    return reason;
-}
-
 ProtocolPathChooser &PathChooser()
 {
     static ProtocolPathChooser chooser;
@@ -422,22 +400,20 @@ QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
     if (path.isEmpty())
         return SaveFailure(path, QStringLiteral("не указано имя файла"));
     if (QFileInfo(path).isDir())
-        return SaveFailure(path, FailureReason(path, QString()));
+        return SaveFailure(path, SaveFailureReason(path, QString()));
     const QByteArray pdf = ProtocolPdf(content);
     if (pdf.isEmpty())
         return SaveFailure(path, QStringLiteral("документ не удалось построить"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure(path, FailureReason(path, QStringLiteral("файл не удалось создать"), file.errorString()));
-    if (file.write(pdf) != pdf.size() || !file.commit()) {
-        const QString reason = file.error() == QFileDevice::ResourceError
-                                   ? QStringLiteral("на диске не хватает места")
-                                   : QStringLiteral("не удалось записать файл, возможно, диск заполнен");
-        const QString failure = SaveFailure(path, FailureReason(path, reason, file.errorString()));
-        file.cancelWriting();
-        return failure;
-    }
-    return QString();
+    // A full disk is named as such.
+    const auto diskStage = [](const QFileDevice &file) {
+        return file.error() == QFileDevice::ResourceError
+                   ? QStringLiteral("на диске не хватает места")
+                   : QStringLiteral("не удалось записать файл, возможно, диск заполнен");
+    };
+    const QString reason = SaveAtomically(
+        path, [&](QSaveFile &file) { return file.write(pdf) == pdf.size() ? QString() : diskStage(file); },
+        diskStage);
+    return reason.isEmpty() ? QString() : SaveFailure(path, reason);
 }
 
 QString SuggestedProtocolPath()

@@ -72,16 +72,10 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     layout->addLayout(buttons);
     resize(ChartLayoutSize.toSize() + QSize(0, m_saveButton->sizeHint().height() + layout->spacing()));
 
-    auto *copy = new QAction(QStringLiteral("Копировать изображение"), this);
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, Guarded([this] { CopyImage(); }));
-    auto *save = new QAction(QStringLiteral("Сохранить изображение…"), this);
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    save->setShortcutContext(Qt::WindowShortcut);
-    connect(save, &QAction::triggered, this, Guarded([this] { SaveImage(); }));
-    addAction(copy);
-    addAction(save);
+    QAction *copy = AddWindowAction(this, QStringLiteral("Копировать изображение"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyImage(); });
+    QAction *save = AddWindowAction(this, QStringLiteral("Сохранить изображение…"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveImage(); });
     // The same two on the chart's context menu (right button, Menu key).
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_view->addAction(copy);

@@ -7,12 +7,10 @@
 #include "platform/savefile.h"
 
 #include <QBuffer>
-#include <QChart>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QGraphicsScene>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -23,7 +21,6 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <vector>
@@ -307,24 +304,6 @@ QString AskForPath(QWidget *parent, const QString &suggested)
     return dialog.selectedFiles().constFirst();
 }
 
-// The log's chart, laid out as wide as on screen and as high as the area's
-// proportions give, which leaves room for fewer horizontal grid lines; drawn
-// as vector graphics on a PDF or printer painter.
-void DrawChart(const MeasurementLog &log, QPainter &painter, const QRectF &area)
-{
-    const QSizeF layout(ChartLayoutSize.width(), ChartLayoutSize.width() * area.height() / area.width());
-    QGraphicsScene scene;
-    QChart *chart = CreateChart(log);
-    scene.addItem(chart);
-    for (QAbstractAxis *axis : chart->axes(Qt::Vertical))
-        if (auto *values = qobject_cast<QValueAxis *>(axis))
-            values->setTickCount(6);
-    chart->setGeometry(QRectF(QPointF(0, 0), layout));
-    scene.setSceneRect(chart->geometry());
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, area, scene.sceneRect(), Qt::KeepAspectRatio);
-}
-
 // Part I "Кабель: …", Part II both cables.
 QString SeriesCaption(const Series &series)
 {
@@ -353,7 +332,7 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
     }
     if (!log.IsEmpty()) {
         const MeasurementLog *chartLog = &log;
-        part.drawChart = [chartLog](QPainter &painter, const QRectF &area) { DrawChart(*chartLog, painter, area); };
+        part.drawChart = [chartLog](QPainter &painter, const QRectF &area) { RenderChart(*chartLog, &painter, area); };
     }
     return part;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 QString SaveFailureReason(const QString &path, const QString &stage, const QString &systemText)
 {
@@ -38,4 +39,12 @@ QString SaveAtomically(const QString &path, const std::function<QString(QSaveFil
     const QString reason = SaveFailureReason(path, stage, file.errorString());
     file.cancelWriting();
     return reason;
+}
+
+QString SuggestedSavePath(const QString &fileName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(fileName);
 }

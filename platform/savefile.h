@@ -7,9 +7,10 @@
 class QFileDevice;
 class QSaveFile;
 
-// Writing a file the student asked for: atomically, through QSaveFile, so
-// that a failed save leaves no file behind and an earlier one unchanged;
-// what went wrong is worded in Russian for the message box.
+// Writing a file the student asked for: chosen in a save dialog, written
+// atomically through QSaveFile, so that a failed save leaves no file behind
+// and an earlier one unchanged; what went wrong is worded in Russian for the
+// message box.
 
 // Why the file at path could not be written: what is wrong with its folder
 // or its name, when that can be seen, else stage (the step that failed);
@@ -24,3 +25,7 @@ QString SaveFailureReason(const QString &path, const QString &stage, const QStri
 // no file was written or changed.
 QString SaveAtomically(const QString &path, const std::function<QString(QSaveFile &file)> &write,
                        const std::function<QString(const QFileDevice &file)> &commitStage = {});
+
+// Where the save dialog first offers to put a file of that name: the user's
+// documents folder, or the home folder when there is no documents folder.
+QString SuggestedSavePath(const QString &fileName);

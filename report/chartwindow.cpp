@@ -12,12 +12,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace report {
@@ -111,10 +109,7 @@ void ChartWindow::CopyImage()
 
 void ChartWindow::SaveImage()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(windowTitle() + QStringLiteral(".png"));
+    const QString suggested = SuggestedSavePath(windowTitle() + QStringLiteral(".png"));
     const QString path = pathQuestion()(this, suggested);
     if (!path.isEmpty())
         SaveImageTo(path);

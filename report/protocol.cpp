@@ -20,7 +20,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <vector>
@@ -397,10 +396,7 @@ QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
 
 QString SuggestedProtocolPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Протокол ЛР14.pdf"));
+    return SuggestedSavePath(QStringLiteral("Протокол ЛР14.pdf"));
 }
 
 void SetProtocolPathChooser(ProtocolPathChooser chooser)

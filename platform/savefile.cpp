@@ -1,6 +1,7 @@
 #include "savefile.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -47,4 +48,18 @@ QString SuggestedSavePath(const QString &fileName)
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QDir(folder).filePath(fileName);
+}
+
+QString AskForSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
+                       const QString &suffix)
+{
+    // Opened at the suggested path, the dialog starts in its folder with its
+    // name filled in.
+    QFileDialog dialog(parent, caption, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }

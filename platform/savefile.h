@@ -6,6 +6,7 @@
 
 class QFileDevice;
 class QSaveFile;
+class QWidget;
 
 // Writing a file the student asked for: chosen in a save dialog, written
 // atomically through QSaveFile, so that a failed save leaves no file behind
@@ -29,3 +30,9 @@ QString SaveAtomically(const QString &path, const std::function<QString(QSaveFil
 // Where the save dialog first offers to put a file of that name: the user's
 // documents folder, or the home folder when there is no documents folder.
 QString SuggestedSavePath(const QString &fileName);
+
+// The save dialog (it asks before overwriting), opened at suggested, showing
+// the files of filter and adding suffix to a name typed without one. Returns
+// the chosen path, or an empty text when the student cancels.
+QString AskForSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
+                       const QString &suffix);

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,14 +23,8 @@ namespace {
 
 QString askWithSaveDialog(QWidget *parent, const QString &suggestedPath)
 {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить изображение"), suggestedPath,
-                       QStringLiteral("Изображение PNG (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return AskForSavePath(parent, QStringLiteral("Сохранить изображение"), suggestedPath,
+                          QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"));
 }
 
 ChartWindow::PathQuestion &pathQuestion()

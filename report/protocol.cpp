@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -291,16 +290,8 @@ ProtocolPathChooser &PathChooser()
 
 QString AskForPath(QWidget *parent, const QString &suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить протокол в PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Документ PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QFileInfo(suggested).absolutePath());
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return AskForSavePath(parent, QStringLiteral("Сохранить протокол в PDF"), suggested,
+                          QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 
 // Part I "Кабель: …", Part II both cables.

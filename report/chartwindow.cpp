@@ -21,15 +21,15 @@ namespace report {
 
 namespace {
 
-QString askWithSaveDialog(QWidget *parent, const QString &suggestedPath)
+QString AskForPath(QWidget *parent, const QString &suggestedPath)
 {
     return AskForSavePath(parent, QStringLiteral("Сохранить изображение"), suggestedPath,
                           QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"));
 }
 
-ChartWindow::PathQuestion &pathQuestion()
+ChartWindow::PathQuestion &CurrentPathQuestion()
 {
-    static ChartWindow::PathQuestion question = askWithSaveDialog;
+    static ChartWindow::PathQuestion question = AskForPath;
     return question;
 }
 
@@ -103,7 +103,7 @@ void ChartWindow::CopyImage()
 void ChartWindow::SaveImage()
 {
     const QString suggested = SuggestedSavePath(windowTitle() + QStringLiteral(".png"));
-    const QString path = pathQuestion()(this, suggested);
+    const QString path = CurrentPathQuestion()(this, suggested);
     if (!path.isEmpty())
         SaveImageTo(path);
 }
@@ -124,7 +124,7 @@ bool ChartWindow::SaveImageTo(const QString &path)
 
 void ChartWindow::SetPathQuestion(PathQuestion question)
 {
-    pathQuestion() = question ? std::move(question) : PathQuestion(askWithSaveDialog);
+    CurrentPathQuestion() = question ? std::move(question) : PathQuestion(AskForPath);
 }
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)

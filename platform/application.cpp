@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <QAction>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -49,4 +50,15 @@ void ShowStandardError(const std::exception &error)
 void ShowErrorMessage(const QString &text)
 {
     showBox(QMessageBox::NoIcon, QStringLiteral("Ошибка"), text);
+}
+
+QAction *AddWindowAction(QWidget *window, const QString &text, const QKeySequence &key,
+                         std::function<void()> handler)
+{
+    auto *action = new QAction(text, window);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, Guarded(std::move(handler)));
+    window->addAction(action);
+    return action;
 }

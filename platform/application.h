@@ -4,7 +4,10 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
+class QAction;
+class QKeySequence;
 class QWidget;
 
 inline const QString ApplicationTitle = QStringLiteral("ЛАБОРАТОРНАЯ РАБОТА");
@@ -45,3 +48,8 @@ void ConnectHandler(Sender *sender, Signal signal, Receiver *receiver, void (Rec
 {
     QObject::connect(sender, signal, receiver, Guarded([receiver, handler] { (receiver->*handler)(); }));
 }
+
+// Adds to the window an action whose key works anywhere in the window
+// (Qt::WindowShortcut) and whose handler runs through Guarded.
+QAction *AddWindowAction(QWidget *window, const QString &text, const QKeySequence &key,
+                         std::function<void()> handler);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int FrameWidth = 2;
-
 class FocusFrameStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -17,7 +15,7 @@ public:
     {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton && focused(option))
-            drawFrame(painter, option->rect.adjusted(2, 2, -2, -2));
+            DrawFocusFrame(painter, option->rect.adjusted(2, 2, -2, -2));
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
@@ -25,7 +23,7 @@ public:
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox && focused(option))
-            drawFrame(painter, option->rect.adjusted(1, 1, -1, -1));
+            DrawFocusFrame(painter, option->rect.adjusted(1, 1, -1, -1));
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -33,25 +31,13 @@ public:
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_PanelLineEdit && focused(option))
-            drawFrame(painter, option->rect.adjusted(1, 1, -1, -1));
+            DrawFocusFrame(painter, option->rect.adjusted(1, 1, -1, -1));
     }
 
 private:
     static bool focused(const QStyleOption *option)
     {
         return (option->state & State_HasFocus) && (option->state & State_Enabled);
-    }
-
-    static void drawFrame(QPainter *painter, const QRect &rect)
-    {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        for (const QRect &edge : {QRect(rect.left(), rect.top(), rect.width(), FrameWidth),
-                                  QRect(rect.left(), rect.bottom() - FrameWidth + 1, rect.width(), FrameWidth),
-                                  QRect(rect.left(), rect.top(), FrameWidth, rect.height()),
-                                  QRect(rect.right() - FrameWidth + 1, rect.top(), FrameWidth, rect.height())})
-            painter->fillRect(edge, Qt::black);
-        painter->restore();
     }
 };
 
@@ -60,4 +46,17 @@ private:
 QStyle *WithFocusFrame(QStyle *base)
 {
     return new FocusFrameStyle(base);
+}
+
+void DrawFocusFrame(QPainter *painter, const QRect &rect)
+{
+    const int width = FocusFrameWidth;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect &edge : {QRect(rect.left(), rect.top(), rect.width(), width),
+                              QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width),
+                              QRect(rect.left(), rect.top(), width, rect.height()),
+                              QRect(rect.right() - width + 1, rect.top(), width, rect.height())})
+        painter->fillRect(edge, Qt::black);
+    painter->restore();
 }

@@ -1,6 +1,7 @@
 #include "resultsgrid.h"
 
 #include "colours.h"
+#include "focusframe.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
@@ -26,13 +27,8 @@ public:
         painter->setFont(option.font);
         painter->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data().toString());
-        if (option.state & QStyle::State_HasFocus) {
-            const int width = ResultsGrid::FocusFrameWidth;
-            painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), width), Qt::black);
-            painter->fillRect(QRect(cell.left(), cell.bottom() - width + 1, cell.width(), width), Qt::black);
-            painter->fillRect(QRect(cell.left(), cell.top(), width, cell.height()), Qt::black);
-            painter->fillRect(QRect(cell.right() - width + 1, cell.top(), width, cell.height()), Qt::black);
-        }
+        if (option.state & QStyle::State_HasFocus)
+            DrawFocusFrame(painter, cell);
     }
 };
 

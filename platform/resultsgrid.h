@@ -16,7 +16,6 @@ public:
     static constexpr int Columns = 6;
     static constexpr int Rows = 2;
     static constexpr int LineWidth = 2;
-    static constexpr int FocusFrameWidth = 2;
 
     ResultsGrid(const std::array<int, Columns> &columnWidths, const std::array<int, Rows> &rowHeights,
                 QWidget *parent);

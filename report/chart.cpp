@@ -144,12 +144,16 @@ void UpdateChart(QChart *chart, const MeasurementLog &log)
     chart->legend()->setVisible(!log.IsEmpty());
 }
 
-void RenderChart(const MeasurementLog &log, QPainter *painter, const QRectF &target, QSizeF layoutSize)
+void RenderChart(const MeasurementLog &log, QPainter *painter, const QRectF &target)
 {
+    const QSizeF layout(ChartLayoutSize.width(), ChartLayoutSize.width() * target.height() / target.width());
     QGraphicsScene scene;
     QChart *chart = CreateChart(log);
     scene.addItem(chart);
-    chart->setGeometry(QRectF(QPointF(0, 0), layoutSize));
+    for (QAbstractAxis *axis : chart->axes(Qt::Vertical))
+        if (auto *values = qobject_cast<QValueAxis *>(axis))
+            values->setTickCount(6);
+    chart->setGeometry(QRectF(QPointF(0, 0), layout));
     scene.setSceneRect(chart->geometry());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

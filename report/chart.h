@@ -29,13 +29,14 @@ QChart *CreateChart(const MeasurementLog &log);
 // Redraws a chart made by CreateChart from the log as it is now.
 void UpdateChart(QChart *chart, const MeasurementLog &log);
 
-// The chart's size on screen, in device-independent pixels, which fixes the
-// proportions of its texts and lines when it is drawn elsewhere.
+// The chart's size on screen, in device-independent pixels. Drawn elsewhere it
+// is laid out as wide, which keeps its texts and lines in proportion.
 inline constexpr QSizeF ChartLayoutSize(720, 450);
-// Draws the chart of the log into target of any painter (a PDF page, a
-// printer, an image): laid out at layoutSize, scaled into target with its
-// proportions kept. On a PDF or printer painter it stays vector graphics.
-void RenderChart(const MeasurementLog &log, QPainter *painter, const QRectF &target,
-                 QSizeF layoutSize = ChartLayoutSize);
+// Draws the chart of the log into target of any painter (a protocol page, a
+// printer, an image): laid out as wide as on screen and as high as target's
+// proportions give, which leaves room for fewer horizontal grid lines (six),
+// then scaled into target. On a PDF or printer painter it stays vector
+// graphics.
+void RenderChart(const MeasurementLog &log, QPainter *painter, const QRectF &target);
 
 } // namespace report

@@ -4,64 +4,33 @@
 #include "measurements.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/savefile.h"
 
 #include <QAction>
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace report {
 
 namespace {
 
-QString askWithSaveDialog(QWidget *parent, const QString &suggestedPath)
+QString AskForPath(QWidget *parent, const QString &suggestedPath)
 {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить изображение"), suggestedPath,
-                       QStringLiteral("Изображение PNG (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return AskForSavePath(parent, QStringLiteral("Сохранить изображение"), suggestedPath,
+                          QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"));
 }
 
-ChartWindow::PathQuestion &pathQuestion()
+ChartWindow::PathQuestion &CurrentPathQuestion()
 {
-    static ChartWindow::PathQuestion question = askWithSaveDialog;
+    static ChartWindow::PathQuestion question = AskForPath;
     return question;
-}
-
-// Why a file could not be written there, in words; the system's own text
-// follows in brackets.
-QString failureReason(const QString &path, const QString &stage, const QString &systemText)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    QString reason;
-    if (!folder.exists())
-        reason = QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (!folder.isDir())
-        reason = QStringLiteral("«%1» — не папка").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (file.isDir())
-        reason = QStringLiteral("под этим именем уже есть папка");
-    else if (!folder.isWritable())
-        reason = QStringLiteral("в папку «%1» нельзя записывать").arg(QDir::toNativeSeparators(folder.filePath()));
-    else
-        reason = stage;
-    if (!systemText.isEmpty())
-        reason += QStringLiteral(" (") + systemText + QLatin1Char(')');
-    return reason;
 }
 
 } // namespace
@@ -93,16 +62,10 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     layout->addLayout(buttons);
     resize(ChartLayoutSize.toSize() + QSize(0, m_saveButton->sizeHint().height() + layout->spacing()));
 
-    auto *copy = new QAction(QStringLiteral("Копировать изображение"), this);
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, Guarded([this] { CopyImage(); }));
-    auto *save = new QAction(QStringLiteral("Сохранить изображение…"), this);
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    save->setShortcutContext(Qt::WindowShortcut);
-    connect(save, &QAction::triggered, this, Guarded([this] { SaveImage(); }));
-    addAction(copy);
-    addAction(save);
+    QAction *copy = AddWindowAction(this, QStringLiteral("Копировать изображение"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyImage(); });
+    QAction *save = AddWindowAction(this, QStringLiteral("Сохранить изображение…"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveImage(); });
     // The same two on the chart's context menu (right button, Menu key).
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_view->addAction(copy);
@@ -139,11 +102,8 @@ void ChartWindow::CopyImage()
 
 void ChartWindow::SaveImage()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(windowTitle() + QStringLiteral(".png"));
-    const QString path = pathQuestion()(this, suggested);
+    const QString suggested = SuggestedSavePath(windowTitle() + QStringLiteral(".png"));
+    const QString path = CurrentPathQuestion()(this, suggested);
     if (!path.isEmpty())
         SaveImageTo(path);
 }
@@ -151,19 +111,12 @@ void ChartWindow::SaveImage()
 bool ChartWindow::SaveImageTo(const QString &path)
 {
     const QImage image = Image();
-    QSaveFile file(path);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly))
-        failure = failureReason(path, QStringLiteral("файл не удалось создать"), file.errorString());
-    else if (!image.save(&file, "PNG"))
-        failure = failureReason(path, QStringLiteral("не удалось записать изображение, возможно, диск заполнен"),
-                                file.errorString());
-    else if (!file.commit())
-        failure = failureReason(path, QStringLiteral("не удалось записать файл, возможно, диск заполнен"),
-                                file.errorString());
+    const QString failure = SaveAtomically(path, [&image](QSaveFile &file) {
+        return image.save(&file, "PNG") ? QString()
+                                        : QStringLiteral("не удалось записать изображение, возможно, диск заполнен");
+    });
     if (failure.isEmpty())
         return true;
-    file.cancelWriting();
     ShowErrorMessage(QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2.")
                          .arg(QDir::toNativeSeparators(path), failure));
     return false;
@@ -171,7 +124,7 @@ bool ChartWindow::SaveImageTo(const QString &path)
 
 void ChartWindow::SetPathQuestion(PathQuestion question)
 {
-    pathQuestion() = question ? std::move(question) : PathQuestion(askWithSaveDialog);
+    CurrentPathQuestion() = question ? std::move(question) : PathQuestion(AskForPath);
 }
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)

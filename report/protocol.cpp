@@ -4,14 +4,12 @@
 #include "measurements.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
-#include <QChart>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QGraphicsScene>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -21,8 +19,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <vector>
@@ -286,29 +282,6 @@ QString SaveFailure(const QString &path, const QString &reason)
     return QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
-// Why the file at path could not be written, in Russian, worded as the chart
-// window's picture saving words it: what is wrong with the folder or the
-// name if that can be seen, else what failed, and the system's own words.
-QString FailureReason(const QString &path, const QString &stage, const QString &systemText = QString())
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    QString reason;
-    if (!folder.exists())
-        reason = QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (!folder.isDir())
-        reason = QStringLiteral("«%1» — не папка").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (file.isDir())
-        reason = QStringLiteral("под этим именем уже есть папка");
-    else if (!folder.isWritable())
-        reason = QStringLiteral("в папку «%1» нельзя записывать").arg(QDir::toNativeSeparators(folder.filePath()));
-    else
-        reason = stage;
-    if (!systemText.isEmpty())
-        reason += QStringLiteral(" (") + systemText + QLatin1Char(')');
-    return reason;
-}
-
 ProtocolPathChooser &PathChooser()
 {
     static ProtocolPathChooser chooser;
@@ -317,34 +290,8 @@ ProtocolPathChooser &PathChooser()
 
 QString AskForPath(QWidget *parent, const QString &suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить протокол в PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Документ PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QFileInfo(suggested).absolutePath());
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
-// The log's chart, laid out as wide as on screen and as high as the area's
-// proportions give, which leaves room for fewer horizontal grid lines; drawn
-// as vector graphics on a PDF or printer painter.
-void DrawChart(const MeasurementLog &log, QPainter &painter, const QRectF &area)
-{
-    const QSizeF layout(ChartLayoutSize.width(), ChartLayoutSize.width() * area.height() / area.width());
-    QGraphicsScene scene;
-    QChart *chart = CreateChart(log);
-    scene.addItem(chart);
-    for (QAbstractAxis *axis : chart->axes(Qt::Vertical))
-        if (auto *values = qobject_cast<QValueAxis *>(axis))
-            values->setTickCount(6);
-    chart->setGeometry(QRectF(QPointF(0, 0), layout));
-    scene.setSceneRect(chart->geometry());
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, area, scene.sceneRect(), Qt::KeepAspectRatio);
+    return AskForSavePath(parent, QStringLiteral("Сохранить протокол в PDF"), suggested,
+                          QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 
 // Part I "Кабель: …", Part II both cables.
@@ -375,7 +322,7 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
     }
     if (!log.IsEmpty()) {
         const MeasurementLog *chartLog = &log;
-        part.drawChart = [chartLog](QPainter &painter, const QRectF &area) { DrawChart(*chartLog, painter, area); };
+        part.drawChart = [chartLog](QPainter &painter, const QRectF &area) { RenderChart(*chartLog, &painter, area); };
     }
     return part;
 }
@@ -422,30 +369,25 @@ QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
     if (path.isEmpty())
         return SaveFailure(path, QStringLiteral("не указано имя файла"));
     if (QFileInfo(path).isDir())
-        return SaveFailure(path, FailureReason(path, QString()));
+        return SaveFailure(path, SaveFailureReason(path, QString()));
     const QByteArray pdf = ProtocolPdf(content);
     if (pdf.isEmpty())
         return SaveFailure(path, QStringLiteral("документ не удалось построить"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure(path, FailureReason(path, QStringLiteral("файл не удалось создать"), file.errorString()));
-    if (file.write(pdf) != pdf.size() || !file.commit()) {
-        const QString reason = file.error() == QFileDevice::ResourceError
-                                   ? QStringLiteral("на диске не хватает места")
-                                   : QStringLiteral("не удалось записать файл, возможно, диск заполнен");
-        const QString failure = SaveFailure(path, FailureReason(path, reason, file.errorString()));
-        file.cancelWriting();
-        return failure;
-    }
-    return QString();
+    // A full disk is named as such.
+    const auto diskStage = [](const QFileDevice &file) {
+        return file.error() == QFileDevice::ResourceError
+                   ? QStringLiteral("на диске не хватает места")
+                   : QStringLiteral("не удалось записать файл, возможно, диск заполнен");
+    };
+    const QString reason = SaveAtomically(
+        path, [&](QSaveFile &file) { return file.write(pdf) == pdf.size() ? QString() : diskStage(file); },
+        diskStage);
+    return reason.isEmpty() ? QString() : SaveFailure(path, reason);
 }
 
 QString SuggestedProtocolPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Протокол ЛР14.pdf"));
+    return SuggestedSavePath(QStringLiteral("Протокол ЛР14.pdf"));
 }
 
 void SetProtocolPathChooser(ProtocolPathChooser chooser)

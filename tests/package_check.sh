@@ -21,22 +21,14 @@ for tool in dpkg-deb apt-get; do
 done
 
 work=$(mktemp -d)
-pid=
+. "$(dirname "$0")/package_lib.sh"
 cleanup() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
+    stop_program
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
-deb=$(ls "$work"/lab14_*.deb)
+build_deb "$build"
 echo "built $(basename "$deb")"
 
 # Exactly these files, no more: the program, its desktop files, the manual
@@ -53,7 +45,7 @@ for size in "$@"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 dpkg-deb -c "$deb" >"$work/contents"
-awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$work/files"
+package_files <"$work/contents" >"$work/files"
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 unexpected=$(comm -23 "$work/files" "$work/expected")
 missing=$(comm -13 "$work/files" "$work/expected")
@@ -86,22 +78,8 @@ fi
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/lab14
-notfound=$(ldd "$program" | grep 'not found' || true)
-[ -z "$notfound" ] || fail "libraries not found: $notfound"
-QT_QPA_PLATFORM=offscreen "$program" >"$work/run.log" 2>&1 </dev/null &
-pid=$!
-sleep 3
-if kill -0 "$pid" 2>/dev/null; then
-    echo "the unpacked program is running after 3 s"
-else
-    status=0
-    wait "$pid" || status=$?
-    cat "$work/run.log"
-    fail "the unpacked program ended within 3 s with status $status"
-fi
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-pid=
+check_libraries "$program"
+check_stays_up "$program" "the unpacked program"
 
 # lintian: any error fails, and any warning but the one kept on purpose:
 # initial-upload-closes-no-bugs asks the first Debian revision to close the

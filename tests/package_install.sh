@@ -28,7 +28,7 @@ fi
 work=$(mktemp -d)
 chmod 755 "$work"   # apt reads the package as its own unprivileged user
 added=()            # what apt installed for the package, lab14 included
-pid=
+. "$(dirname "$0")/package_lib.sh"
 apt_options=(-y -q --no-install-recommends -o DPkg::Lock::Timeout=300)
 
 # Removes what apt installed, if apt would remove nothing more with it (a
@@ -60,22 +60,14 @@ remove_added() {
 }
 cleanup() {
     local status=$?
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
+    stop_program
     remove_added || status=1
     rm -rf "$work"
     exit "$status"
 }
 trap cleanup EXIT
 
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
-deb=$(ls "$work"/lab14_*.deb)
+build_deb "$build"
 echo "test-install: installing $(basename "$deb")"
 
 # apt names what it is about to install before it starts; that list, and
@@ -91,14 +83,13 @@ echo "test-install: apt installed ${added[*]:-nothing}"
 [[ " ${added[*]} " == *" lab14 "* ]] || { cat "$work/apt.log"; fail "apt did not list lab14 as NEW"; }
 
 # dpkg lists every file of the package, and each is on disk.
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort >"$work/files"
+dpkg-deb -c "$deb" | package_files >"$work/files"
 dpkg -L lab14 | sort >"$work/listed"
 while read -r path; do
     grep -qx "$path" "$work/listed" || fail "dpkg -L lab14 does not list $path"
     [ -f "$path" ] || fail "$path is listed but not on disk"
 done <"$work/files"
-notfound=$(ldd /usr/bin/lab14 | grep 'not found' || true)
-[ -z "$notfound" ] || fail "libraries not found: $notfound"
+check_libraries /usr/bin/lab14
 
 # man finds the manual page in English and in Russian.
 if command -v man >/dev/null 2>&1; then
@@ -107,18 +98,5 @@ if command -v man >/dev/null 2>&1; then
 fi
 
 # The installed program starts and stays up.
-QT_QPA_PLATFORM=offscreen /usr/bin/lab14 >"$work/run.log" 2>&1 </dev/null &
-pid=$!
-sleep 3
-if kill -0 "$pid" 2>/dev/null; then
-    echo "test-install: /usr/bin/lab14 is running after 3 s"
-else
-    status=0
-    wait "$pid" || status=$?
-    cat "$work/run.log"
-    fail "/usr/bin/lab14 ended within 3 s with status $status"
-fi
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-pid=
+check_stays_up /usr/bin/lab14 /usr/bin/lab14 "test-install: "
 exit "$failed"

@@ -2,9 +2,9 @@
 
 #include "controls.h"
 #include "exerciseform.h"
+#include "model/convert.h"
 #include "platform/accessibility.h"
 #include "platform/application.h"
-#include "model/convert.h"
 #include "platform/fonts.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"

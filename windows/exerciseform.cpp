@@ -11,7 +11,6 @@
 #include "report/helpwindow.h"
 #include "report/table.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -79,34 +78,17 @@ void ExerciseForm::SetResults(QGroupBox *group, ResultsGrid *grid, report::Chara
     m_measurements = std::make_unique<report::MeasurementLog>(characteristic, this);
     grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C) и «График…» (Ctrl+G)"));
 
-    m_copyTable = new QAction(QStringLiteral("Копировать таблицу"), this);
-    m_copyTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_copyTable->setShortcutContext(Qt::WindowShortcut);
-    connect(m_copyTable, &QAction::triggered, this, Guarded([this] { CopyTable(); }));
-    addAction(m_copyTable);
-    m_openChart = new QAction(QStringLiteral("График…"), this);
-    m_openChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_openChart->setShortcutContext(Qt::WindowShortcut);
-    connect(m_openChart, &QAction::triggered, this, Guarded([this] { OpenChart(); }));
-    addAction(m_openChart);
-
-    m_printProtocol = new QAction(QStringLiteral("Печать протокола…"), this);
-    m_printProtocol->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_printProtocol->setShortcutContext(Qt::WindowShortcut);
-    connect(m_printProtocol, &QAction::triggered, this, Guarded([this] { PrintProtocol(); }));
-    addAction(m_printProtocol);
-    m_saveProtocol = new QAction(QStringLiteral("Сохранить протокол в PDF…"), this);
-    m_saveProtocol->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_saveProtocol->setShortcutContext(Qt::WindowShortcut);
-    connect(m_saveProtocol, &QAction::triggered, this, Guarded([this] { SaveProtocol(); }));
-    addAction(m_saveProtocol);
+    m_copyTable = AddWindowAction(this, QStringLiteral("Копировать таблицу"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                  [this] { CopyTable(); });
+    m_openChart = AddWindowAction(this, QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                                  [this] { OpenChart(); });
+    m_printProtocol = AddWindowAction(this, QStringLiteral("Печать протокола…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                      [this] { PrintProtocol(); });
+    m_saveProtocol = AddWindowAction(this, QStringLiteral("Сохранить протокол в PDF…"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
     // F1 opens the help in every window of the program (report::InstallHelpKey);
     // here it is also the menu's last item, with its key shown.
-    m_help = new QAction(QStringLiteral("Справка"), this);
-    m_help->setShortcut(QKeySequence(Qt::Key_F1));
-    m_help->setShortcutContext(Qt::WindowShortcut);
-    connect(m_help, &QAction::triggered, this, Guarded([] { report::ShowHelp(); }));
-    addAction(m_help);
+    m_help = AddWindowAction(this, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { report::ShowHelp(); });
 }
 
 void ExerciseForm::RecordMeasurement(const QString &cable, const ValueList &entered,

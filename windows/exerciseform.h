@@ -18,7 +18,6 @@ class QComboBox;
 class QGroupBox;
 class QMenu;
 class QPushButton;
-class QWidget;
 class ResultsGrid;
 class ValueList;
 
@@ -60,9 +59,6 @@ public:
     void OpenChart();
     // The chart window, or nullptr before its first opening.
     report::ChartWindow *ChartWindow() const { return m_chart; }
-    // The menu's two items, which carry the window's shortcuts.
-    QAction *CopyTableAction() const { return m_copyTable; }
-    QAction *ChartAction() const { return m_openChart; }
     // The results group's menu, or nullptr before its first opening.
     QMenu *ResultsMenu() const { return m_menu; }
     // Forgets the measurements of every exercise window, as "&Сброс" does.
@@ -74,9 +70,6 @@ public:
     static report::ProtocolContent Protocol();
     void PrintProtocol();
     void SaveProtocol();
-    QAction *PrintAction() const { return m_printProtocol; }
-    QAction *SaveAction() const { return m_saveProtocol; }
-    QAction *HelpAction() const { return m_help; }
     // Puts the focus on step, or, should step be unable to take it, on the
     // first step that can be taken. Works on a window in the background too:
     // the focus is there when the window gets the keyboard.

@@ -176,7 +176,7 @@ public:
     QString localizedActionDescription(const QString &name) const override
     {
         if (name == showMenuAction() || name == pressAction())
-            return QObject::tr("Open the combo box selection popup");
+            return QStringLiteral("Открыть список");
         return {};
     }
     void doAction(const QString &name) override

@@ -56,8 +56,9 @@ fuzz-build:
 fuzz: fuzz-build
 	@ctest --test-dir $(FUZZ_DIR) --output-on-failure --parallel $(JOBS) -L '^fuzz-long$$'
 
-# The Debian package (build/lab14_<version>_<arch>.deb), made by CPack; what it
-# needs is in the default package list, as the tests build it too.
+# The Debian package, build/lab14_<version>-<revision>_<arch>.deb (for
+# example lab14_1.0.0-1_amd64.deb), made by CPack; what it needs is in the
+# default package list, as the tests build it too.
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 

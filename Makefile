@@ -63,7 +63,9 @@ package: build
 	@cmake --build $(BUILD_DIR) --target package
 
 # Speed and memory figures for this machine (a benchmark, not a test): its own
-# Xvfb, a RelWithDebInfo build in $(BENCH_BUILD_DIR), a table of medians.
+# Xvfb, a RelWithDebInfo build in $(BENCH_BUILD_DIR), a table of medians with
+# each ratio to a bare Qt window passed or failed. It fails only when it could
+# not measure.
 # BENCH_ARGS go to bench/run.py, e.g. BENCH_ARGS="--display 42 --runs 15".
 BENCH_BUILD_DIR ?= build-bench
 BENCH_ARGS ?=

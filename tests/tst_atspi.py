@@ -259,10 +259,14 @@ class FocusEvents:
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         self.seen = []
-        pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused")
+        self.caret_moves = []
+        pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused",
+                                               "object:text-caret-moved")
 
     def on_event(self, event):
-        if event.detail1:
+        if event.type.startswith("object:text-caret-moved"):
+            self.caret_moves.append(event.detail1)
+        elif event.detail1:
             try:
                 self.seen.append((event.source.getRoleName(), event.source.name))
             except Exception:  # the source may be gone already
@@ -275,6 +279,7 @@ class FocusEvents:
     def clear(self):
         self.pump()
         self.seen.clear()
+        self.caret_moves.clear()
 
     def wait(self, role, name):
         def probe():
@@ -448,9 +453,12 @@ def measure(pyatspi):
     def line_at_caret():
         return help_text.getTextAtOffset(help_text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
 
+    # A screen reader reads the line the caret moved to when it hears of the move.
+    events.clear()
     program.key(0xFF54)  # XK_Down
     wait_for("the caret on the help's second line", lambda: help_text.caretOffset > 0)
     check(line_at_caret().startswith("Исследование экранирующих"), f"Down reaches the line '{line_at_caret()}'")
+    wait_for("a caret-moved event for Down", lambda: events.pump() or help_text.caretOffset in events.caret_moves)
     program.ctrl_key(0xFF57)  # XK_End
     wait_for("Ctrl+End to take the caret to the help's end",
              lambda: help_text.caretOffset == help_text.characterCount)

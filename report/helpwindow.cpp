@@ -1,11 +1,14 @@
 #include "helpwindow.h"
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -116,17 +119,46 @@ HelpWindow::HelpWindow()
     WriteListMarkers(*Text->document());
     Text->moveCursor(QTextCursor::Start);
     Text->setAccessibleName(windowTitle());
-    Text->setAccessibleDescription(QStringLiteral("Лабораторная работа №14: порядок работы, кнопки и клавиши"));
+    Text->setAccessibleDescription(QStringLiteral(
+        "Порядок работы, кнопки, клавиши и сообщения программы. H и Shift+H — следующий и предыдущий заголовок, "
+        "Escape — закрыть справку"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
     Text->setFocus();
 }
 
+bool HelpWindow::MoveToHeading(bool forward)
+{
+    const auto step = [forward](const QTextBlock &block) { return forward ? block.next() : block.previous(); };
+    QTextBlock block = step(Text->textCursor().block());
+    while (block.isValid() && block.blockFormat().headingLevel() == 0)
+        block = step(block);
+    if (!block.isValid()) {
+        Announce(this, forward ? QStringLiteral("Ниже заголовков нет") : QStringLiteral("Выше заголовков нет"));
+        return false;
+    }
+    QTextCursor cursor(block);
+    Text->setTextCursor(cursor);
+    // The heading at the top of the view, with its section below it.
+    Text->verticalScrollBar()->setValue(qRound(Text->document()->documentLayout()->blockBoundingRect(block).top()));
+    Text->ensureCursorVisible();
+    Announce(this, QStringLiteral("%1, заголовок уровня %2").arg(block.text()).arg(block.blockFormat().headingLevel()));
+    return true;
+}
+
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Close();
+        return;
+    }
+    // The read-only text leaves letters to its window. H is Р in the Russian layout.
+    constexpr int CyrillicEr = 0x0420;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_H || event->key() == CyrillicEr)
+        && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        MoveToHeading(modifiers == Qt::NoModifier);
         return;
     }
     BaseForm::keyPressEvent(event);

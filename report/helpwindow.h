@@ -19,6 +19,11 @@ public:
 
     QTextEdit *Text;
 
+    // H and Shift+H (the same key in the Russian layout too), as in a page
+    // read with a screen reader: the caret goes to the next or previous
+    // heading, which is announced with its level. False when there is none.
+    bool MoveToHeading(bool forward);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QLocale>
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
@@ -220,6 +222,48 @@ private slots:
         QVERIFY2(atCaret.startsWith(line) || atCaret.endsWith(line), qPrintable(atCaret));
         QCOMPARE(caretMoves.size(), keys.size());
         QVERIFY(!help->Text->textCursor().hasSelection());
+    }
+
+    // H and Shift+H go from heading to heading, as in a page read with a
+    // screen reader; Р is the same key in the Russian layout. Past the last
+    // heading or before the first, the caret stays.
+    void headingKeys_data()
+    {
+        constexpr auto H = QKeyCombination(Qt::Key_H);
+        constexpr auto ShiftH = QKeyCombination(Qt::SHIFT | Qt::Key_H);
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("H") << QList<QKeyCombination>{H} << "О чём работа";
+        QTest::newRow("H, H") << QList<QKeyCombination>{H, H} << "Порядок выполнения";
+        QTest::newRow("a third level") << QList<QKeyCombination>{H, H, H} << "Часть I";
+        QTest::newRow("H, H, Shift+H") << QList<QKeyCombination>{H, H, ShiftH} << "О чём работа";
+        QTest::newRow("Russian Р") << QList<QKeyCombination>{QKeyCombination(Qt::Key(0x0420))} << "О чём работа";
+        QTest::newRow("Shift+H at the top") << QList<QKeyCombination>{ShiftH} << "Лабораторная работа №14";
+        QTest::newRow("the last heading") << QList<QKeyCombination>(8, H) << "Сообщения программы";
+        QTest::newRow("past the last heading") << QList<QKeyCombination>(9, H) << "Сообщения программы";
+        QTest::newRow("from the end back") << QList<QKeyCombination>{QKeyCombination(Qt::CTRL | Qt::Key_End), ShiftH}
+                                           << "Сообщения программы";
+    }
+
+    void headingKeys()
+    {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, heading);
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        for (const QKeyCombination key : keys) {
+            // The key the Russian layout puts where H is, with its letter.
+            const QString text = key.key() == 0x0420 ? QStringLiteral("р") : QString();
+            QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+            QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers(), text);
+            QApplication::sendEvent(help->Text, &press);
+            QApplication::sendEvent(help->Text, &release);
+        }
+        const QTextCursor cursor = help->Text->textCursor();
+        QCOMPARE(cursor.block().text(), heading);
+        QCOMPARE(cursor.positionInBlock(), 0);
+        QVERIFY(cursor.block().blockFormat().headingLevel() > 0);
+        QVERIFY(help->Text->viewport()->rect().contains(help->Text->cursorRect()));
     }
 
     // Shift with the arrows selects, Ctrl+C copies the selection.

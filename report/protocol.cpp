@@ -332,8 +332,8 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
 ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made)
 {
     return {made,
-            PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"), QStringLiteral("Гц")),
-            PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"), QStringLiteral(" ,В"))};
+            PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"), EntryUnit(partI.Kind())),
+            PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"), EntryUnit(partII.Kind()))};
 }
 
 int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content)

@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -41,7 +44,6 @@ const QString DiskFull = QStringLiteral("на диске не хватает м�
 const SystemReason SystemReasons[] = {
     {ERROR_DISK_FULL, u"на диске не хватает места"},
     {ERROR_HANDLE_DISK_FULL, u"на диске не хватает места"},
-    {ERROR_DISK_QUOTA_EXCEEDED, u"на диске не хватает места"},
     {ERROR_WRITE_PROTECT, u"диск защищён от записи"},
     {ERROR_NOT_READY, u"диск не готов"},
     {ERROR_SHARING_VIOLATION, u"файл открыт в другой программе"},
@@ -117,6 +119,7 @@ QString PathProblem(const QFileInfo &file)
     return QString();
 }
 
+#ifndef Q_OS_WIN
 // Qt's own file dialog keeps its last folder, view and history in the
 // user's configuration (QSettings(UserScope, "QtProject")), read when a
 // dialog is made and written when it is destroyed. Its native format is an
@@ -135,8 +138,9 @@ void KeepNoDialogSettings()
     Q_UNUSED(done);
 }
 
-// The "Тип" column of the dialog in Russian (Qt's own words for it are not
-// in its Russian catalogue), and files named by the filter's own words.
+// The "Тип" column of the dialog in Russian: Qt's own words for folders and
+// drives are missing from its Russian catalogue, and a file's type comes in
+// the system's language; files of the filter are named by its own words.
 class RussianTypes : public QFileIconProvider {
 public:
     RussianTypes(const QString &suffix, const QString &fileType) : m_suffix(suffix), m_fileType(fileType) {}
@@ -159,6 +163,30 @@ private:
     QString m_suffix;
     QString m_fileType;
 };
+
+// The size and date columns of the dialog in Russian, whatever the system's
+// language (Qt words them in the system locale's).
+class RussianColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != SizeColumn && index.column() != DateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        if (index.column() == DateColumn)
+            return russian.toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QString() : russian.formattedDataSize(files->size(source));
+    }
+
+private:
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
+#endif
 
 // "Документ PDF (*.pdf)": "Документ PDF" and "*.pdf".
 QString FilterName(const QString &filter)
@@ -218,10 +246,11 @@ QString WindowsNameProblem(const QString &fileName)
         return QStringLiteral("имя файла не может кончаться точкой или пробелом");
     // The device names, also with a suffix ("CON.pdf") and with spaces
     // before it ("CON .pdf").
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\..*)?$"),
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9¹²³]|LPT[0-9¹²³]) *(\\..*)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (device.match(fileName).hasMatch())
-        return QStringLiteral("имя «%1» занято системой Windows, выберите другое").arg(fileName.section(QLatin1Char('.'), 0, 0).trimmed());
+        return QStringLiteral("имя «%1» занято системой Windows, выберите другое")
+            .arg(fileName.section(QLatin1Char('.'), 0, 0).trimmed());
     return QString();
 }
 
@@ -295,6 +324,7 @@ QString AskForSavePath(QWidget *parent, const QString &caption, const QString &s
     QFileDialog dialog(parent, caption, suggested, filter);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setIconProvider(&types);
+    dialog.setProxyModel(new RussianColumns(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);

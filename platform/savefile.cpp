@@ -8,6 +8,8 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
@@ -325,6 +327,16 @@ QString AskForSavePath(QWidget *parent, const QString &caption, const QString &s
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setIconProvider(&types);
     dialog.setProxyModel(new RussianColumns(&dialog));
+    // Room for the Russian words of the size, type and date columns, which
+    // are longer than the English ones Qt sizes them for.
+    if (auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QString samples[] = {russian.formattedDataSize(999), FilterName(filter),
+                                   russian.toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
+        for (int column = 1; column <= 3; ++column)
+            view->header()->resizeSection(
+                column, view->fontMetrics().horizontalAdvance(samples[column - 1] + QStringLiteral("    ")));
+    }
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);

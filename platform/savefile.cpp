@@ -2,14 +2,12 @@
 
 #include "accessibility.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
@@ -17,9 +15,9 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include <cerrno>
-#include <iterator>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -40,17 +38,19 @@ struct SystemReason {
     const char16_t *reason;
 };
 
-const QString DiskFull = QStringLiteral("на диске не хватает места");
+constexpr char16_t DiskFull[] = u"на диске не хватает места";
+// Said only when nothing more telling is found (see SaveFailureReason).
+constexpr char16_t NoRights[] = u"нет прав на запись";
 
 #ifdef Q_OS_WIN
 const SystemReason SystemReasons[] = {
-    {ERROR_DISK_FULL, u"на диске не хватает места"},
-    {ERROR_HANDLE_DISK_FULL, u"на диске не хватает места"},
+    {ERROR_DISK_FULL, DiskFull},
+    {ERROR_HANDLE_DISK_FULL, DiskFull},
     {ERROR_WRITE_PROTECT, u"диск защищён от записи"},
     {ERROR_NOT_READY, u"диск не готов"},
     {ERROR_SHARING_VIOLATION, u"файл открыт в другой программе"},
     {ERROR_LOCK_VIOLATION, u"файл открыт в другой программе"},
-    {ERROR_ACCESS_DENIED, u"нет прав на запись"},
+    {ERROR_ACCESS_DENIED, NoRights},
     {ERROR_FILENAME_EXCED_RANGE, u"слишком длинное имя файла"},
     {ERROR_INVALID_NAME, u"недопустимое имя файла"},
     {ERROR_BAD_NETPATH, u"сетевая папка недоступна"},
@@ -59,17 +59,17 @@ const SystemReason SystemReasons[] = {
 };
 #else
 const SystemReason SystemReasons[] = {
-    {ENOSPC, u"на диске не хватает места"},
+    {ENOSPC, DiskFull},
 #ifdef EDQUOT
-    {EDQUOT, u"на диске не хватает места"},
+    {EDQUOT, DiskFull},
 #endif
     {EROFS, u"диск защищён от записи"},
     {EFBIG, u"файл слишком велик для этого диска"},
     {EIO, u"ошибка записи на диск"},
     {ETXTBSY, u"файл занят другой программой"},
     {EBUSY, u"файл занят другой программой"},
-    {EACCES, u"нет прав на запись"},
-    {EPERM, u"нет прав на запись"},
+    {EACCES, NoRights},
+    {EPERM, NoRights},
     {ENAMETOOLONG, u"слишком длинное имя файла"},
     {EMFILE, u"открыто слишком много файлов"},
     {ENFILE, u"открыто слишком много файлов"},
@@ -81,7 +81,7 @@ const SystemReason SystemReasons[] = {
 QString ReasonOfSystemError(QFileDevice::FileError error, const QString &systemText)
 {
     if (error == QFileDevice::ResourceError)
-        return DiskFull;
+        return QString::fromUtf16(DiskFull);
     if (systemText.isEmpty())
         return QString();
     for (const SystemReason &known : SystemReasons)
@@ -265,7 +265,7 @@ QString SaveFailureReason(const QString &path, const QString &stage, QFileDevice
     const QString system = ReasonOfSystemError(error, systemText);
     // A full or write-protected disk, or a file in use, says more than the
     // rights the file and its folder seem to have.
-    if (!system.isEmpty() && system != QStringLiteral("нет прав на запись"))
+    if (!system.isEmpty() && system != QString::fromUtf16(NoRights))
         return system;
     if (file.exists() && !file.isWritable())
         return QStringLiteral("файл «%1» доступен только для чтения").arg(file.fileName());

@@ -117,6 +117,9 @@ private slots:
     // own and are left out, as are "PDF" and the folders' paths.
     void dialogInRussian()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own save dialog, in the system's language");
+#endif
         const QString folder = m_scratch.filePath(QStringLiteral("занятие 14"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/черновики")));
         QFile old(folder + QStringLiteral("/прошлый протокол.pdf"));
@@ -263,6 +266,9 @@ private slots:
     // gone (main).
     void sessionWritesNothingElse()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own save dialog, which a test cannot answer");
+#endif
         Form1->show();
         click(Form1->BitBtn3);
         enterAll(Form2, {"50", "100", "200", "500", "1000"});

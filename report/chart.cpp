@@ -225,24 +225,41 @@ Overlay *OverlayOf(const QChart *chart)
 }
 
 // The axes' ranges: the values they are labelled with (0 to the end of the
-// characteristic's range, a tick every tenth) and beyond them, on each side,
-// just the room a marker needs, so that one at an end is drawn whole.
+// characteristic's range) and beyond them, on each side, just the room a
+// marker needs, so that one at an end is drawn whole. The labels every
+// tenth (or fifth) of the range, or fewer where the plot is too small for
+// them to be read apart: every half or only the ends.
 void FitRanges(QChart *chart)
 {
     QValueAxis *x = Axis(chart, Qt::Horizontal);
     QValueAxis *y = Axis(chart, Qt::Vertical);
     const QRectF plot = chart->plotArea();
-    const auto fit = [](QValueAxis *axis, qreal pixels) {
+    const auto fit = [](QValueAxis *axis, qreal pixels, qreal labelRoom) {
         const double end = axis->property("labelledEnd").toDouble();
         // A pixel more than the marker needs; none while the chart has no
         // room to speak of (not laid out yet).
         const qreal reach = MarkerReach() + 1;
-        const double room = pixels > 8 * reach ? end * reach / (pixels - 2 * reach) : 0;
+        const bool laidOut = pixels > 8 * reach;
+        const double room = laidOut ? end * reach / (pixels - 2 * reach) : 0;
         if (!qFuzzyCompare(axis->min() - 1, -room - 1) || !qFuzzyCompare(axis->max(), end + room))
             axis->setRange(-room, end + room);
+        const int most = axis->property("labelIntervals").toInt();
+        int intervals = most;
+        for (int fewer : {10, 5, 2, 1}) {
+            if (fewer > most)
+                continue;
+            intervals = fewer;
+            if (!laidOut || pixels / fewer >= labelRoom)
+                break;
+        }
+        if (!qFuzzyCompare(axis->tickInterval(), end / intervals))
+            axis->setTickInterval(end / intervals);
     };
-    fit(x, plot.width());
-    fit(y, plot.height());
+    const QFontMetricsF labels(x->labelsFont());
+    // Room for "1000" or "0,0" and a space on either side; for a label's
+    // height and half of it.
+    fit(x, plot.width(), labels.horizontalAdvance(QStringLiteral("1000")) + labels.height());
+    fit(y, plot.height(), labels.height() * 1.5);
 }
 
 // Labels 0 to end, at intervals of equal length; intervals 0 keeps the

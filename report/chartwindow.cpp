@@ -18,6 +18,9 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -101,8 +104,9 @@ void ChartWindow::Open()
         const QWidget *reference = m_exerciseWindow ? m_exerciseWindow : this;
         const QRect area = AvailableArea(reference);
         const QMargins frame = FrameMargins(m_exerciseWindow);
-        setGeometry(m_exerciseWindow ? PlacedBeside(m_exerciseWindow->frameGeometry(), size(), area, frame)
-                                     : PlacedCentred(size(), area, frame));
+        setGeometry(m_exerciseWindow
+                        ? PlacedBeside(m_exerciseWindow->frameGeometry(), size(), leastSize(width()), area, frame)
+                        : PlacedCentred(size(), area, frame));
     }
     show();
     raise();
@@ -171,15 +175,36 @@ void ChartWindow::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+QSize ChartWindow::leastSize(int width) const
+{
+    const QSize view(MinimumWidth, int(std::ceil(ChartSizeFor(WidestLegend(m_log.Kind()),
+                                                              std::max(MinimumWidth, width - m_chrome.width()),
+                                                              MinimumBaseHeight)
+                                                     .height())));
+    return view + m_chrome;
+}
+
+void ChartWindow::fitMinimum()
+{
+    // However small the student makes it, a legend of nine cables fits beside
+    // a plot of some height at the window's width, as far as the screen allows.
+    const QRect area = AvailableArea(m_exerciseWindow ? m_exerciseWindow : this);
+    const QSize room = FittedSize(area.size(), area, FrameMargins(this));
+    const QSize least = leastSize(width()).boundedTo(room) - m_chrome;
+    if (m_view->minimumSize() != least)
+        m_view->setMinimumSize(least);
+}
+
+void ChartWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitMinimum();
+}
+
 void ChartWindow::refresh()
 {
     UpdateChart(m_view->chart(), m_log);
-    // However small the student makes it, the legend of what is drawn fits
-    // beside a plot of some height, as far as the screen allows.
-    const QStringList names = GeometryOf(m_view->chart()).legendNames;
-    const QRect area = AvailableArea(m_exerciseWindow ? m_exerciseWindow : this);
-    const QSize least = ChartSizeFor(names, MinimumWidth, MinimumBaseHeight).toSize();
-    m_view->setMinimumSize(least.boundedTo(FittedSize(area.size(), area, FrameMargins(this)) - m_chrome));
+    fitMinimum();
     const QString description = ChartDescription(m_log);
     setAccessibleDescription(description);
     m_view->setAccessibleDescription(description);

@@ -52,9 +52,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();
+    // The smallest the window may be at this width, and that made its minimum.
+    QSize leastSize(int width) const;
+    void fitMinimum();
 
     const MeasurementLog &m_log;
     QWidget *const m_exerciseWindow;

@@ -73,40 +73,50 @@ QSize FittedSize(QSize wanted, const QRect &area, const QMargins &frame)
     return wanted.boundedTo(room).expandedTo(QSize(1, 1));
 }
 
-QRect PlacedBeside(const QRect &anchorFrame, QSize size, const QRect &area, const QMargins &frame)
+QRect PlacedBeside(const QRect &anchorFrame, QSize size, QSize least, const QRect &area, const QMargins &frame)
 {
     size = FittedSize(size, area, frame);
-    const QSize outer = Framing(QRect(QPoint(0, 0), size), frame).size();
-    // The sides in order of preference, each with the room it has.
-    struct Side {
-        QRect frame;
-        int room;
-        int needed;
-    };
-    const Side sides[] = {
-        {QRect(QPoint(anchorFrame.right() + 1 + Gap, anchorFrame.top()), outer),
-         area.right() - anchorFrame.right() - Gap, outer.width()},
-        {QRect(QPoint(anchorFrame.left() - Gap - outer.width(), anchorFrame.top()), outer),
-         anchorFrame.left() - area.left() - Gap, outer.width()},
-        {QRect(QPoint(anchorFrame.left(), anchorFrame.bottom() + 1 + Gap), outer),
-         area.bottom() - anchorFrame.bottom() - Gap, outer.height()},
-        {QRect(QPoint(anchorFrame.left(), anchorFrame.top() - Gap - outer.height()), outer),
-         anchorFrame.top() - area.top() - Gap, outer.height()},
-    };
-    const Side *chosen = nullptr;
-    for (const Side &side : sides) {
-        if (side.room >= side.needed) {
-            chosen = &side;
-            break;
+    least = least.boundedTo(size);
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // The room on each side, in the order they are preferred: right, left,
+    // below, above; horizontal sides give a width, vertical ones a height.
+    const int rooms[] = {area.right() - anchorFrame.right() - Gap - extra.width(),
+                         anchorFrame.left() - area.left() - Gap - extra.width(),
+                         area.bottom() - anchorFrame.bottom() - Gap - extra.height(),
+                         anchorFrame.top() - area.top() - Gap - extra.height()};
+    const auto place = [&](int side, QSize client) {
+        const QSize outer = client + extra;
+        QPoint at;
+        switch (side) {
+        case 0: at = QPoint(anchorFrame.right() + 1 + Gap, anchorFrame.top()); break;
+        case 1: at = QPoint(anchorFrame.left() - Gap - outer.width(), anchorFrame.top()); break;
+        case 2: at = QPoint(anchorFrame.left(), anchorFrame.bottom() + 1 + Gap); break;
+        default: at = QPoint(anchorFrame.left(), anchorFrame.top() - Gap - outer.height()); break;
         }
+        return Inside(QRect(at, outer), area, frame);
+    };
+    const auto along = [](int side, QSize s) { return side < 2 ? s.width() : s.height(); };
+    // A side with room for the whole size; else one with room for the least
+    // size, the window made as small as that side needs.
+    for (int side = 0; side < 4; ++side)
+        if (rooms[side] >= along(side, size))
+            return place(side, size);
+    int roomiest = -1;
+    for (int side = 0; side < 4; ++side)
+        if (rooms[side] >= along(side, least)
+            && (roomiest < 0 || rooms[side] - along(side, size) > rooms[roomiest] - along(roomiest, size)))
+            roomiest = side;
+    if (roomiest >= 0) {
+        QSize shrunk = size;
+        (roomiest < 2 ? shrunk.rwidth() : shrunk.rheight()) = rooms[roomiest];
+        return place(roomiest, shrunk);
     }
-    if (!chosen) {
-        chosen = &sides[0];
-        for (const Side &side : sides)
-            if (side.room - side.needed > chosen->room - chosen->needed)
-                chosen = &side;
-    }
-    return Inside(chosen->frame, area, frame);
+    // No side has room: the one with the most, overlapping as little as may be.
+    int best = 0;
+    for (int side = 1; side < 4; ++side)
+        if (rooms[side] - along(side, least) > rooms[best] - along(best, least))
+            best = side;
+    return place(best, size);
 }
 
 QRect PlacedCentred(QSize size, const QRect &area, const QMargins &frame)

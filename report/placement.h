@@ -23,11 +23,12 @@ QRect AvailableArea(const QWidget *reference);
 
 // The client size, no larger than what fits the area with the frame.
 QSize FittedSize(QSize wanted, const QRect &area, const QMargins &frame);
-// A client rectangle of the size (fitted first) whose frame lies in the area:
-// beside anchorFrame on its right, else on its left, below or above it; where
-// none has the room, on the side with the most, overlapping it as little as
-// the area allows.
-QRect PlacedBeside(const QRect &anchorFrame, QSize size, const QRect &area, const QMargins &frame);
+// A client rectangle of the size (fitted first) whose frame lies in the area,
+// beside anchorFrame: on its right, else on its left, below or above it;
+// where no side has room for the size, made smaller on the side that comes
+// nearest, if it has room for the least size; where none has that, on the side with
+// the most room, overlapping anchorFrame as little as the area allows.
+QRect PlacedBeside(const QRect &anchorFrame, QSize size, QSize least, const QRect &area, const QMargins &frame);
 // A client rectangle of the size (fitted first), centred in the area, frame included.
 QRect PlacedCentred(QSize size, const QRect &area, const QMargins &frame);
 

@@ -5,6 +5,7 @@
 #include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
+#include "report/placement.h"
 #include "report/table.h"
 
 #include <QAccessible>
@@ -164,6 +165,8 @@ private slots:
     void endMarkersWhole_data();
     void endMarkersWhole();
 
+    void placedBeside_data();
+    void placedBeside();
     void windowFollowsExerciseWindow();
     void windowClosing_data();
     void windowClosing();
@@ -657,6 +660,39 @@ void TestReport::endMarkersWhole()
                             .arg(corner.height())
                             .arg(middle.width())
                             .arg(middle.height())));
+}
+
+void TestReport::placedBeside_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("expected");
+
+    // A 1280 x 1024 screen, a frame of 4 pixels with a 20-pixel title bar,
+    // 8 pixels between the windows; the least size is 400 x 300.
+    QTest::newRow("room on the right") << QRect(100, 100, 400, 200) << QSize(600, 400) << QRect(512, 120, 600, 400);
+    QTest::newRow("room on the left only") << QRect(700, 100, 400, 200) << QSize(600, 400) << QRect(88, 120, 600, 400);
+    QTest::newRow("room below only") << QRect(300, 100, 700, 200) << QSize(600, 400) << QRect(304, 328, 600, 400);
+    QTest::newRow("no room for the whole size: above, smaller")
+        << QRect(300, 500, 700, 300) << QSize(600, 600) << QRect(304, 20, 600, 468);
+    QTest::newRow("no room for even the least size: inside the screen, title bar on it")
+        << QRect(100, 250, 1100, 600) << QSize(600, 500) << QRect(104, 20, 600, 500);
+    QTest::newRow("larger than the screen: made to fit it")
+        << QRect(100, 250, 1100, 600) << QSize(2000, 2000) << QRect(4, 20, 1272, 1000);
+}
+
+// Where a chart window opens beside its exercise window's frame.
+void TestReport::placedBeside()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QRect, expected);
+
+    const QRect area(0, 0, 1280, 1024);
+    const QMargins frame(4, 20, 4, 4);
+    const QRect placed = PlacedBeside(anchor, size, QSize(400, 300), area, frame);
+    QCOMPARE(placed, expected);
+    QVERIFY(area.contains(placed.marginsAdded(frame)));
 }
 
 void TestReport::windowFollowsExerciseWindow()

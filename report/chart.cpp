@@ -31,7 +31,7 @@ struct Axes {
     QString yTitle;
     QString xUnit;  // after each x in the description
     double xMax;
-    int xTicks;
+    int xIntervals;  // between labels, at most
     // printf-style, with the locale's separator: whole hertz and volts;
     // tenths of the factor; three significant digits of a sheath voltage,
     // whose range ends at the largest value.
@@ -43,9 +43,9 @@ Axes AxesOf(Characteristic characteristic)
 {
     if (characteristic == Characteristic::ScreeningFactor)
         return {QStringLiteral("КЗД в зависимости от частоты"), QStringLiteral("f, Гц"), QStringLiteral("КЗД"),
-                QStringLiteral("Гц"), 1000, 11, QStringLiteral("%.0f"), QStringLiteral("%.1f")};
+                QStringLiteral("Гц"), 1000, 10, QStringLiteral("%.0f"), QStringLiteral("%.1f")};
     return {QStringLiteral("Напряжение на оболочке в зависимости от напряжения генератора"),
-            QStringLiteral("U вых, В"), QStringLiteral("U об, В"), QStringLiteral("В"), 25, 6, QStringLiteral("%.0f"),
+            QStringLiteral("U вых, В"), QStringLiteral("U об, В"), QStringLiteral("В"), 25, 5, QStringLiteral("%.0f"),
             QStringLiteral("%.3g")};
 }
 
@@ -151,7 +151,12 @@ public:
         m_entries = std::move(entries);
         update();
     }
-    const std::vector<Entry> &entries() const { return m_entries; }
+    // The chart's size or plot area changed.
+    void follow()
+    {
+        prepareGeometryChange();
+        update();
+    }
 
     QStringList names() const
     {
@@ -283,7 +288,7 @@ void LayOut(QChart *chart)
     if (chart->property("layingOut").toBool())
         return;
     chart->setProperty("layingOut", true);
-    const Overlay *overlay = OverlayOf(chart);
+    Overlay *overlay = OverlayOf(chart);
     const QStringList names = overlay ? overlay->names() : QStringList();
     const qreal legend = ChartSizeFor(names, chart->size().width(), 0).height();
     const QMargins margins{int(Margin), int(Margin), int(Margin), int(std::ceil(Margin + legend))};
@@ -292,6 +297,8 @@ void LayOut(QChart *chart)
     if (chart->layout())
         chart->layout()->activate();
     FitRanges(chart);
+    if (overlay)
+        overlay->follow();
     chart->setProperty("layingOut", false);
 }
 
@@ -364,14 +371,9 @@ QString SeriesName(const Series &series)
     return QStringLiteral("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
 }
 
-qreal LegendHeight(const QStringList &names, qreal width)
-{
-    return LegendLayout(names, width).height;
-}
-
 QSizeF ChartSizeFor(const QStringList &names, qreal width, qreal baseHeight)
 {
-    const qreal legend = names.isEmpty() ? 0 : LegendHeight(names, width - 2 * Margin) + LegendGap;
+    const qreal legend = names.isEmpty() ? 0 : LegendLayout(names, width - 2 * Margin).height + LegendGap;
     return QSizeF(width, baseHeight + legend);
 }
 
@@ -445,7 +447,7 @@ QChart *CreateChart(const MeasurementLog &log)
 
     auto *x = new QValueAxis;
     x->setLabelFormat(axes.xFormat);
-    SetLabelledRange(x, axes.xMax, axes.xTicks - 1);
+    SetLabelledRange(x, axes.xMax, axes.xIntervals);
     auto *y = new QValueAxis;
     y->setLabelFormat(axes.yFormat);
     SetLabelledRange(y, 1, 10);

@@ -72,9 +72,6 @@ struct ChartGeometry {
     QRectF legend;                // all the entries
 };
 ChartGeometry GeometryOf(QChart *chart);
-// The height of the legend of the given names at the chart's fonts, laid out
-// in rows as wide as width.
-qreal LegendHeight(const QStringList &names, qreal width);
 // The size a chart of that width needs to show the legend of these names
 // beside a plot as high as in a chart of baseHeight without a legend.
 QSizeF ChartSizeFor(const QStringList &names, qreal width, qreal baseHeight);
@@ -82,13 +79,14 @@ QSizeF ChartSizeFor(const QStringList &names, qreal width, qreal baseHeight);
 // nine cables, in Part II each influenced by the cable of the longest name.
 QStringList WidestLegend(Characteristic characteristic);
 
-// The chart's size on screen, in device-independent pixels. Drawn elsewhere it
-// is laid out as wide, which keeps its texts and lines in proportion.
+// The chart's size on screen without its legend, in device-independent
+// pixels (ChartSizeFor adds the legend's room). Drawn elsewhere it is laid
+// out as wide, which keeps its texts and lines in proportion.
 inline constexpr QSizeF ChartLayoutSize(720, 450);
 // Draws the chart of the log into target of any painter (a protocol page, a
 // printer, an image): laid out as wide as on screen and as high as target's
-// proportions give, which leaves room for fewer horizontal grid lines (six),
-// then scaled into target. On a PDF or printer painter it stays vector
+// proportions give, its values labelled every fifth of the range at most
+// (six horizontal grid lines), then scaled into target. On a PDF or printer painter it stays vector
 // graphics.
 void RenderChart(const MeasurementLog &log, QPainter *painter, const QRectF &target);
 

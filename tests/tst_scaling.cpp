@@ -137,7 +137,7 @@ class TestScaling : public UiTest {
     }
 
     // The chart window of nine cables: on screen; beside its exercise window
-    // where the screen has room for it on one side; the legend whole below
+    // where the screen has room on one side for it at its least size; the legend whole below
     // the plot, every marker inside the plot.
     static void checkChartWindow(ExerciseForm *exercise)
     {
@@ -147,7 +147,8 @@ class TestScaling : public UiTest {
         checkOnScreen(window);
         const QRect area = window->screen()->availableGeometry();
         const QRect beside = exercise->frameGeometry();
-        const QSize outer = window->frameGeometry().size();
+        // Room on a side for the window at its least size, frame included.
+        const QSize outer = window->minimumSizeHint() + (window->frameGeometry().size() - window->size());
         const bool room = area.right() - beside.right() >= outer.width() || beside.left() - area.left() >= outer.width()
                           || area.bottom() - beside.bottom() >= outer.height()
                           || beside.top() - area.top() >= outer.height();

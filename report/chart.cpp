@@ -233,7 +233,7 @@ Overlay *OverlayOf(const QChart *chart)
 // characteristic's range) and beyond them, on each side, just the room a
 // marker needs, so that one at an end is drawn whole. The labels every
 // tenth (or fifth) of the range, or fewer where the plot is too small for
-// them to be read apart: every half or only the ends.
+// them to be read apart: every fifth, half, or only the ends.
 void FitRanges(QChart *chart)
 {
     QValueAxis *x = Axis(chart, Qt::Horizontal);
@@ -250,8 +250,11 @@ void FitRanges(QChart *chart)
             axis->setRange(-room, end + room);
         const int most = axis->property("labelIntervals").toInt();
         int intervals = most;
+        // Whole-number labels (hertz, volts) only at whole numbers: 25 V
+        // is labelled every 5 V or at its ends, never at 12,5 V.
+        const bool whole = axis->labelFormat() == QLatin1String("%.0f");
         for (int fewer : {10, 5, 2, 1}) {
-            if (fewer > most)
+            if (fewer > most || (whole && std::fmod(end, fewer) != 0))
                 continue;
             intervals = fewer;
             if (!laidOut || pixels / fewer >= labelRoom)
@@ -261,8 +264,8 @@ void FitRanges(QChart *chart)
             axis->setTickInterval(end / intervals);
     };
     const QFontMetricsF labels(x->labelsFont());
-    // Room for "1000" or "0,0" and a space on either side; for a label's
-    // height and half of it.
+    // Across, room for the widest number, "1000", and a gap as wide as a
+    // label is high; up, a label's height and half of it.
     fit(x, plot.width(), labels.horizontalAdvance(QStringLiteral("1000")) + labels.height());
     fit(y, plot.height(), labels.height() * 1.5);
 }

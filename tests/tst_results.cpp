@@ -382,11 +382,15 @@ private slots:
             activate(Form3);
             pressCtrl(Form3, Qt::Key_G);
             QVERIFY(Form3->ChartWindow());
-            QCOMPARE(seriesNames(Form3), (QStringList{"МКСАБп-1Х4", "ТГ-30Х2Х0.5"}));
+            QCOMPARE(seriesNames(Form3),
+                     (QStringList{"МКСАБп-1Х4 (влияющий МКСБ-4Х4)", "ТГ-30Х2Х0.5 (влияющий МКСАБп-1Х4)"}));
             QCOMPARE(seriesPoints(Form3, 1), (QList<QPointF>{{5, 1.6}, {7, 2.24}, {12, 3.84}, {13, 4.16}, {25, 8}}));
             auto *y = qobject_cast<QValueAxis *>(Form3->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
             QVERIFY(y);
-            QCOMPARE(y->max(), 8.0);
+            // Labelled up to the largest value, a tick every tenth of it.
+            QCOMPARE(y->tickAnchor(), 0.0);
+            QCOMPARE(y->tickInterval() * 10, 8.0);
+            QVERIFY(y->max() >= 8.0 && y->max() < 8.5);
             click(Form3->BitBtn2);
         });
         // The reset in Part I empties the Part II chart too.

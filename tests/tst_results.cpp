@@ -221,18 +221,21 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("opens");
+        // Opened from the keyboard, the first item is chosen (and spoken).
+        QTest::addColumn<bool>("firstChosen");
 
-        QTest::newRow("right button over the grid") << "grid" << true;
-        QTest::newRow("right button over the group's caption") << "group" << true;
-        QTest::newRow("right button over a button") << "button" << false;
-        QTest::newRow("Menu key") << "menu" << true;
-        QTest::newRow("Shift+F10") << "shift+f10" << true;
+        QTest::newRow("right button over the grid") << "grid" << true << false;
+        QTest::newRow("right button over the group's caption") << "group" << true << false;
+        QTest::newRow("right button over a button") << "button" << false << false;
+        QTest::newRow("Menu key") << "menu" << true << true;
+        QTest::newRow("Shift+F10") << "shift+f10" << true << true;
     }
 
     void menu()
     {
         QFETCH(QString, how);
         QFETCH(bool, opens);
+        QFETCH(bool, firstChosen);
 
         Form1->show();
         activate(Form1);
@@ -260,9 +263,11 @@ private slots:
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
         QCOMPARE(items[1]->text(), QStringLiteral("График…"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        QCOMPARE(menu->activeAction(), firstChosen ? items[0] : nullptr);
         // Choosing "График…" opens the chart window.
         QVERIFY(!Form1->ChartWindow());
-        QTest::keyClick(menu, Qt::Key_Down);
+        if (!firstChosen)
+            QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QVERIFY(!menu->isVisible());

@@ -164,7 +164,7 @@ void ExerciseForm::OpenChart()
     m_chart->Open();
 }
 
-void ExerciseForm::showResultsMenu(const QPoint &globalPosition)
+void ExerciseForm::showResultsMenu(const QPoint &globalPosition, bool byKeyboard)
 {
     if (!m_menu) {
         m_menu = new QMenu(this);
@@ -177,6 +177,10 @@ void ExerciseForm::showResultsMenu(const QPoint &globalPosition)
         m_menu->addAction(m_help);
     }
     m_menu->popup(globalPosition);
+    // Opened from the keyboard, the menu has its first item chosen, as a
+    // menu bar's menu has, and a screen reader speaks it.
+    if (byKeyboard)
+        m_menu->setActiveAction(m_menu->actions().constFirst());
 }
 
 void ExerciseForm::contextMenuEvent(QContextMenuEvent *event)
@@ -190,9 +194,9 @@ void ExerciseForm::contextMenuEvent(QContextMenuEvent *event)
         BaseForm::contextMenuEvent(event);
         return;
     }
-    showResultsMenu(event->reason() == QContextMenuEvent::Keyboard
-                        ? m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center())
-                        : event->globalPos());
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    showResultsMenu(byKeyboard ? m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center()) : event->globalPos(),
+                    byKeyboard);
     event->accept();
 }
 
@@ -203,7 +207,7 @@ void ExerciseForm::keyPressEvent(QKeyEvent *event)
     const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
                          || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menuKey && m_resultsGroup) {
-        showResultsMenu(m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center()));
+        showResultsMenu(m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center()), true);
         event->accept();
         return;
     }

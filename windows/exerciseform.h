@@ -123,7 +123,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void showResultsMenu(const QPoint &globalPosition);
+    void showResultsMenu(const QPoint &globalPosition, bool byKeyboard);
     QList<QStringList> gridRows() const;
 
     QComboBox *createCableBox(QWidget *group, const QRect &place, const QString &name,

@@ -1248,9 +1248,8 @@ void TestRandomStudent::addProtocolSteps(QList<Candidate> &list, ExerciseForm *w
                                                   fail(QStringLiteral("the Menu key opened no menu"));
                                                   return;
                                               }
-                                              // Past the table (chosen on opening) and the
-                                              // chart to the item.
-                                              for (int i = 0; i < 2 + item; ++i)
+                                              // Past the table and the chart to the item.
+                                              for (int i = 0; i < 3 + item; ++i)
                                                   QTest::keyClick(menu, Qt::Key_Down);
                                               QTest::keyClick(menu, Qt::Key_Return);
                                           } else {
@@ -1458,8 +1457,7 @@ void TestRandomStudent::addResultsSteps(QList<Candidate> &list, ExerciseForm *fo
                                               QTest::keyClick(menu, Qt::Key_Escape);
                                               return;
                                           }
-                                          // Opened from the keyboard, the first item is chosen already.
-                                          for (int i = opening == 0 ? 0 : 1; i <= choice; ++i)
+                                          for (int i = 0; i <= choice; ++i)
                                               QTest::keyClick(menu, Qt::Key_Down);
                                           QTest::keyClick(menu, Qt::Key_Return);
                                           if (choice == 0)

@@ -263,7 +263,10 @@ private slots:
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
         QCOMPARE(items[1]->text(), QStringLiteral("График…"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
-        QCOMPARE(menu->activeAction(), firstChosen ? items[0] : nullptr);
+        if (firstChosen)
+            QTRY_COMPARE(menu->activeAction(), items[0]);
+        else
+            QCOMPARE(menu->activeAction(), nullptr);
         // Choosing "График…" opens the chart window.
         QVERIFY(!Form1->ChartWindow());
         if (!firstChosen)

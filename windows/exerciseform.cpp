@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -178,9 +179,18 @@ void ExerciseForm::showResultsMenu(const QPoint &globalPosition, bool byKeyboard
     }
     m_menu->popup(globalPosition);
     // Opened from the keyboard, the menu has its first item chosen, as a
-    // menu bar's menu has, and a screen reader speaks it.
-    if (byKeyboard)
-        m_menu->setActiveAction(m_menu->actions().constFirst());
+    // menu bar's menu has, and a screen reader speaks it. The window system
+    // answers the opening by activating the window again, which a reader
+    // presents after what it was presenting; the item is chosen a moment
+    // later, so that it is presented last. A key pressed in that moment
+    // chooses an item itself.
+    if (byKeyboard) {
+        constexpr int settleMs = 200;
+        QTimer::singleShot(settleMs, m_menu, [this] {
+            if (m_menu->isVisible() && !m_menu->activeAction())
+                m_menu->setActiveAction(m_menu->actions().constFirst());
+        });
+    }
 }
 
 void ExerciseForm::contextMenuEvent(QContextMenuEvent *event)

@@ -37,7 +37,15 @@ public:
     {
         if (t == QAccessible::Value)
             return edit()->text();
-        return QAccessibleWidget::text(t);
+        const QString text = QAccessibleWidget::text(t);
+        // Once a value is chosen, a screen reader's "where am I" reads the
+        // edit field of an editable combo box by its name: it is named as its
+        // box then. While it is empty it has no name, which a reader would
+        // read as its text.
+        const auto *box = qobject_cast<const QComboBox *>(edit()->parentWidget());
+        if (t == QAccessible::Name && text.isEmpty() && box && box->lineEdit() == edit() && !edit()->text().isEmpty())
+            return box->accessibleName();
+        return text;
     }
 
     void setText(QAccessible::Text t, const QString &text) override

@@ -9,7 +9,8 @@ class QWidget;
 // - an edit box reports its text attributes in runs that end one character
 //   early, so Orca reads "2" for the text "20" whenever it presents the box;
 // - an editable combo box is named by its own text on Linux, so its label is
-//   lost once a value is chosen;
+//   lost once a value is chosen, and its edit field, where the focus is, has
+//   no name at all;
 // - a change of a control's name reaches Orca as an object instead of the
 //   new name, and Orca says nothing.
 // These interfaces are installed once, before the first window is created.

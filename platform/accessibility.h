@@ -21,5 +21,7 @@ void InstallAccessibleInterfaces();
 void PresentFocusAgain(QWidget *focused);
 
 // Speaks a short message through a notification that belongs to the window;
-// nothing changes on screen.
+// nothing changes on screen. The message comes after whatever the window's
+// activation and focus make a screen reader say: at once in the active
+// window, else once the window is activated.
 void Announce(QWidget *window, const QString &message);

@@ -7,6 +7,7 @@
 #include "platform/keydown.h"
 #include "platform/resultsgrid.h"
 #include "platform/valuelist.h"
+#include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/helpwindow.h"
 #include "report/table.h"
@@ -156,6 +157,7 @@ QList<QStringList> ExerciseForm::gridRows() const
 void ExerciseForm::CopyTable()
 {
     report::CopyTable({report::TableTitle(*m_measurements), gridRows()});
+    Announce(this, TableCopiedMessage);
 }
 
 void ExerciseForm::OpenChart()
@@ -262,6 +264,10 @@ void ExerciseForm::FocusStep(QWidget *step)
 void ExerciseForm::FocusFirstResult(ResultsGrid *grid)
 {
     grid->FocusCell(1, 1);
+    // The reader reads the row of results without their frequencies or
+    // voltages; the pairs are told once.
+    if (const report::Series *measured = m_measurements->Latest())
+        Announce(this, report::SeriesDescription(m_measurements->Kind(), *measured));
 }
 
 void ExerciseForm::AnnounceCleared()

@@ -53,8 +53,9 @@ public:
     // The series measured since the last reset.
     const report::MeasurementLog &Measurements() const { return *m_measurements; }
     // Puts the results table on the clipboard: what was measured, then the
-    // grid's rows as shown.
+    // grid's rows as shown; a screen reader is told so.
     void CopyTable();
+    static inline const QString TableCopiedMessage = QStringLiteral("Таблица скопирована");
     // Opens the chart window, or raises it when it is open.
     void OpenChart();
     // The chart window, or nullptr before its first opening.
@@ -114,8 +115,9 @@ protected:
     void SetSteps(std::initializer_list<QWidget *> steps);
     QWidget *FirstAvailableStep() const;
     // After a measurement: the focus on the first result, which a screen
-    // reader reads with its column and row headers.
-    static void FocusFirstResult(ResultsGrid *grid);
+    // reader reads with its column and row headers, then the measured pairs
+    // announced as the chart's description reads them.
+    void FocusFirstResult(ResultsGrid *grid);
     // After the results were cleared: a screen reader says so.
     void AnnounceCleared();
 

@@ -39,13 +39,16 @@ public:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override
     {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString text = index.data().toString();
-        if (event->type() == QEvent::ToolTip
-            && QFontMetrics(option.font).horizontalAdvance(text) > textArea(option.rect).width()) {
+        if (QFontMetrics(option.font).horizontalAdvance(text) > textArea(option.rect).width()) {
             QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
             return true;
         }
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // Left to the grid, which shows its own tooltip in place of the one
+        // shown, without hiding that first (which would hide its own too).
+        return false;
     }
 
 private:

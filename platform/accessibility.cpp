@@ -206,7 +206,8 @@ public:
 // is shown. A message for a window that does not have the keyboard yet (one
 // that a closing dialog gives it back to) waits until the window gets it, and
 // comes after the window and its focused control were presented, so that
-// their presentation does not cut it off.
+// their presentation does not cut it off. It is hidden with its window, so
+// that the window's coming back does not repeat it.
 class Announcement : public QWidget {
 public:
     explicit Announcement(QWidget *window) : QWidget(window)
@@ -230,6 +231,10 @@ protected:
     {
         if (watched == parent() && event->type() == QEvent::WindowActivate && !m_pending.isEmpty())
             QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
+        // Shown with the window when it comes back, the notification would be
+        // spoken again.
+        if (watched == parent() && event->type() == QEvent::Hide)
+            hide();
         return QWidget::eventFilter(watched, event);
     }
 

@@ -58,7 +58,8 @@ class TestSpeech : public UiTest {
     // complete the entry), "x" cancels the entry, "c CABLE" chooses the
     // (affected) cable, "i CABLE" the influencing one, "m" measures, "C"
     // presses Ctrl+C, "M" copies from the results menu opened with the Menu
-    // key, "r" resets.
+    // key, "r" resets, "b" goes to Part II and back; "-" forgets what was
+    // told so far.
     void play(ExerciseForm *form, const QStringList &steps)
     {
         const bool partI = form == Form1;
@@ -88,6 +89,11 @@ class TestSpeech : public UiTest {
                 QTest::keyClick(form->ResultsMenu(), Qt::Key_Return);
             } else if (what == QLatin1String("r")) {
                 click(Form1->BitBtn1);
+            } else if (what == QLatin1String("b")) {
+                runModal([] { click(Form1->BitBtn2); }, [] { click(Form3->BitBtn2); });
+            } else if (what == QLatin1String("-")) {
+                activate(form);
+                heard.clear();
             }
             activate(dialog->isVisible() ? static_cast<QWidget *>(dialog) : form);
         }
@@ -115,7 +121,8 @@ private slots:
         QTest::addColumn<int>("part");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("steps");
-        // What was told last, in order.
+        // What was told last, in order; each notification after the last
+        // "-" is among them.
         QTest::addColumn<QStringList>("last");
 
         const QStringList partI{"f 50 75 100 500 501", "c МКСБ-4Х4"};
@@ -129,29 +136,32 @@ private slots:
         QTest::newRow("entry cancelled") << 1 << "C" << QStringList{"f 50 75", "x"}
                                          << QStringList{"focus: Ввести частоты"};
         QTest::newRow("Part I measured")
-            << 1 << "C" << partI + QStringList{"m"}
+            << 1 << "C" << partI + QStringList{"-", "m"}
             << QStringList{"focus: 0.76",
                            "announced: МКСБ-4Х4: 50 Гц — 0.76; 75 Гц — 0.743333333333333; 100 Гц — 0.67; "
                            "500 Гц — 0.41; 501 Гц — 0.4"};
         QTest::newRow("Part I measured, Russian comma")
-            << 1 << "ru_RU" << partI + QStringList{"m"}
+            << 1 << "ru_RU" << partI + QStringList{"-", "m"}
             << QStringList{"focus: 0,76",
                            "announced: МКСБ-4Х4: 50 Гц — 0,76; 75 Гц — 0,743333333333333; 100 Гц — 0,67; "
                            "500 Гц — 0,41; 501 Гц — 0,4"};
         QTest::newRow("Part II measured")
-            << 2 << "ru_RU" << partII + QStringList{"m"}
+            << 2 << "ru_RU" << partII + QStringList{"-", "m"}
             << QStringList{"focus: 0,06",
                            "announced: МКСАБп-1Х4: 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; 13 В — 0,156; 25 В — 0,3"};
-        QTest::newRow("Ctrl+C") << 1 << "C" << partI + QStringList{"m", "C"}
+        QTest::newRow("Ctrl+C") << 1 << "C" << partI + QStringList{"m", "-", "C"}
                                 << QStringList{"announced: Таблица скопирована"};
         QTest::newRow("Ctrl+C before a measurement") << 1 << "C" << QStringList{"C"}
                                                      << QStringList{"announced: Таблица скопирована"};
-        QTest::newRow("Part II, Ctrl+C") << 2 << "C" << partII + QStringList{"m", "C"}
+        QTest::newRow("Part II, Ctrl+C") << 2 << "C" << partII + QStringList{"m", "-", "C"}
                                          << QStringList{"announced: Таблица скопирована"};
-        QTest::newRow("copied from the menu") << 1 << "C" << partI + QStringList{"m", "M"}
+        QTest::newRow("copied from the menu") << 1 << "C" << partI + QStringList{"m", "-", "M"}
                                               << QStringList{"announced: Таблица скопирована"};
-        QTest::newRow("reset") << 1 << "C" << partI + QStringList{"m", "r"}
+        QTest::newRow("reset") << 1 << "C" << partI + QStringList{"m", "-", "r"}
                                << QStringList{"focus: Сброс", "announced: Результаты измерения очищены"};
+        // A window shown again says nothing it said before.
+        QTest::newRow("back from Part II") << 1 << "C" << partI + QStringList{"m", "-", "b"}
+                                           << QStringList{"focus: 2 часть"};
     }
 
     void confirmations()
@@ -184,6 +194,7 @@ private slots:
         }
         QVERIFY2(told.size() >= last.size(), qPrintable(told.join(QLatin1String(" | "))));
         QCOMPARE(told.mid(told.size() - last.size()), last);
+        QCOMPARE(told.filter(QStringLiteral("announced: ")), last.filter(QStringLiteral("announced: ")));
     }
 
     // The box is named by its group or label whatever it shows; its edit

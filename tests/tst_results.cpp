@@ -277,6 +277,25 @@ private slots:
         QVERIFY(Form1->ChartWindow() && Form1->ChartWindow()->isVisible());
     }
 
+    // A keyboard opening closed at once chooses nothing in the menu that
+    // the mouse opens next.
+    void menuReopenedByMouse()
+    {
+        Form1->show();
+        activate(Form1);
+        Form1->bb2->setFocus();
+        QTest::keyClick(Form1->bb2, Qt::Key_Menu);
+        QMenu *menu = Form1->ResultsMenu();
+        QVERIFY(menu && menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        rightClick(Form1->sg1->viewport(), QPoint(150, 20));
+        QVERIFY(menu->isVisible());
+        QTest::qWait(400);
+        QCOMPARE(menu->activeAction(), nullptr);
+        menu->hide();
+    }
+
     void tooltip()
     {
         for (ResultsGrid *grid : {Form1->sg1, Form3->sg1}) {

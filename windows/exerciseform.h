@@ -18,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QMenu;
 class QPushButton;
+class QTimer;
 class ResultsGrid;
 class ValueList;
 
@@ -142,6 +143,7 @@ private:
     QAction *m_saveProtocol = nullptr;
     QAction *m_help = nullptr;
     QMenu *m_menu = nullptr;
+    QTimer *m_chooseFirstItem = nullptr;
     report::ChartWindow *m_chart = nullptr;
     std::vector<QPointer<QWidget>> m_steps;
     bool m_shownBefore = false;

@@ -232,9 +232,11 @@ protected:
         if (watched == parent() && event->type() == QEvent::WindowActivate && !m_pending.isEmpty())
             QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
         // Shown with the window when it comes back, the notification would be
-        // spoken again.
-        if (watched == parent() && event->type() == QEvent::Hide)
+        // spoken again; a message still waiting is of no use by then.
+        if (watched == parent() && event->type() == QEvent::Hide) {
+            m_pending.clear();
             hide();
+        }
         return QWidget::eventFilter(watched, event);
     }
 

@@ -415,20 +415,24 @@ ChartGeometry GeometryOf(QChart *chart)
     return geometry;
 }
 
+QString SeriesDescription(Characteristic characteristic, const Series &series)
+{
+    const Axes axes = AxesOf(characteristic);
+    QStringList points;
+    for (const Point &point : series.Points()) {
+        const QString y = point.yText.isEmpty() ? QLocale().toString(point.y, 'g', 15) : point.yText.trimmed();
+        points.append(point.xText.trimmed() + QLatin1Char(' ') + axes.xUnit + QStringLiteral(" — ") + y);
+    }
+    return SeriesName(series) + QStringLiteral(": ") + points.join(QStringLiteral("; "));
+}
+
 QString ChartDescription(const MeasurementLog &log)
 {
-    const Axes axes = AxesOf(log.Kind());
     if (log.IsEmpty())
-        return QStringLiteral("%1: измерений пока нет").arg(axes.title);
+        return QStringLiteral("%1: измерений пока нет").arg(AxesOf(log.Kind()).title);
     QStringList lines;
-    for (const Series &series : log.AllSeries()) {
-        QStringList points;
-        for (const Point &point : series.Points()) {
-            const QString y = point.yText.isEmpty() ? QLocale().toString(point.y, 'g', 15) : point.yText.trimmed();
-            points.append(point.xText.trimmed() + QLatin1Char(' ') + axes.xUnit + QStringLiteral(" — ") + y);
-        }
-        lines.append(SeriesName(series) + QStringLiteral(": ") + points.join(QStringLiteral("; ")));
-    }
+    for (const Series &series : log.AllSeries())
+        lines.append(SeriesDescription(log.Kind(), series));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -52,9 +52,10 @@ QString SeriesName(const Series &series);
 
 // The caption of the chart's window, which is also its accessible name.
 QString ChartCaption(Characteristic characteristic);
-// For screen readers: every series with its cable and its points as the
-// grid shows them, for example "МКСБ-4Х4: 50 Гц — 0,76; 75 Гц — 0,743333333333333; …",
-// one line per series.
+// For screen readers: one series with its cable and its points as the grid
+// shows them, for example "МКСБ-4Х4: 50 Гц — 0,76; 75 Гц — 0,743333333333333; …".
+QString SeriesDescription(Characteristic characteristic, const Series &series);
+// Every series so, one line each.
 QString ChartDescription(const MeasurementLog &log);
 
 // A new chart of the log as it is now; the caller owns it.

@@ -174,6 +174,11 @@ void Place(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(left, top, width, height);
 }
 
+void Place(QWidget *widget, const QRect &place)
+{
+    widget->setGeometry(place);
+}
+
 void Paint(QWidget *widget, const QColor &background, const QColor &text)
 {
     QPalette palette = widget->palette();

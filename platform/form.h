@@ -73,7 +73,9 @@ private:
     QPointer<QPushButton> m_cancelButton;
 };
 
-// Places a child widget at left, top with the given size.
+// Places a child widget at left, top with the given size, in its parent's
+// coordinates.
 void Place(QWidget *widget, int left, int top, int width, int height);
+void Place(QWidget *widget, const QRect &place);
 // Fills a widget's background with a colour and sets its text colour.
 void Paint(QWidget *widget, const QColor &background, const QColor &text);

@@ -66,9 +66,10 @@ QString DisplayValue(double value)
     return QString::fromStdString(FormatValue(value, QLocale().decimalPoint().toStdString()));
 }
 
-QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int height)
+QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QString &name)
 {
     auto *box = new QComboBox(parent);
+    box->setAccessibleName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(8);
@@ -83,7 +84,7 @@ QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int hei
     palette.setColor(QPalette::ButtonText, Qt::black);
     box->setPalette(palette);
     box->view()->setPalette(palette);
-    Place(box, left, top, width, height);
+    Place(box, place);
 
     // Qt's own completion keeps the case of what was typed ("мктСБ-4"),
     // which then names no cable.
@@ -104,11 +105,6 @@ QString CableCompletion(const QString &typed)
             return cable;
     }
     return {};
-}
-
-void NameCableBox(QComboBox *box, const QString &name)
-{
-    box->setAccessibleName(name);
 }
 
 void ClearCableBox(QComboBox *box)

@@ -9,6 +9,7 @@ class QComboBox;
 class QFont;
 class QGroupBox;
 class QLabel;
+class QRect;
 class QWidget;
 
 // Controls and texts the exercise windows share.
@@ -23,15 +24,15 @@ QString EntryPrompt(int valuesEntered);
 // A computed value as the grid shows it, with the user's decimal separator.
 QString DisplayValue(double value);
 
-// An editable drop-down box listing the nine cables, its text empty. Typing
-// the start of a cable's name, in either case, completes the text to that
-// cable's exact name, the completed part selected, so the text either names
-// a cable exactly or was typed that way.
-QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int height);
-// Names a cable box for screen readers by its group's caption or its label;
-// they read the name, then the chosen cable as its value.
-void NameCableBox(QComboBox *box, const QString &name);
-// The completion of CreateCableBox for a text the student has just typed:
+// An editable drop-down box listing the nine cables, its text empty, at
+// place in its parent. Typing the start of a cable's name, in either case,
+// completes the text to that cable's exact name, the completed part selected,
+// so the text either names a cable exactly or was typed that way. Screen
+// readers read it by name (its group's caption or its label), then the
+// chosen cable as its value. ExerciseForm::CreateCableBox wires such a box
+// into an exercise window.
+QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QString &name);
+// The completion of a cable box for a text the student has just typed:
 // the first cable whose name starts with it, ignoring case, or nothing.
 QString CableCompletion(const QString &typed);
 // Empties a cable box's text (and its selection in the list).

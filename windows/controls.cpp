@@ -1,10 +1,10 @@
 #include "controls.h"
 
-#include "model/cables.h"
 #include "model/convert.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "report/cables.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -73,8 +73,7 @@ QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QStrin
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(8);
-    for (std::string_view name : CableList)
-        box->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    box->addItems(report::CableNames());
     ClearCableBox(box);
     box->setFont(UiFont(Face::SansSerifNarrow, 15));
     box->lineEdit()->setFont(box->font());
@@ -99,8 +98,7 @@ QString CableCompletion(const QString &typed)
 {
     if (typed.isEmpty())
         return {};
-    for (std::string_view name : CableList) {
-        const QString cable = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (const QString &cable : report::CableNames()) {
         if (cable.startsWith(typed, Qt::CaseInsensitive))
             return cable;
     }

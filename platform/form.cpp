@@ -179,6 +179,12 @@ void Place(QWidget *widget, const QRect &place)
     widget->setGeometry(place);
 }
 
+void SetTabOrder(std::initializer_list<QWidget *> order)
+{
+    for (auto next = order.begin(); next != order.end() && next + 1 != order.end(); ++next)
+        QWidget::setTabOrder(*next, *(next + 1));
+}
+
 void Paint(QWidget *widget, const QColor &background, const QColor &text)
 {
     QPalette palette = widget->palette();

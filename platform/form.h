@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QColor;
 class QEventLoop;
 class QPushButton;
@@ -77,5 +79,8 @@ private:
 // coordinates.
 void Place(QWidget *widget, int left, int top, int width, int height);
 void Place(QWidget *widget, const QRect &place);
+// Sets the tab order of the widgets to the order given, each after the one
+// before it.
+void SetTabOrder(std::initializer_list<QWidget *> order);
 // Fills a widget's background with a colour and sets its text colour.
 void Paint(QWidget *widget, const QColor &background, const QColor &text);

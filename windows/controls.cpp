@@ -111,15 +111,35 @@ void ClearCableBox(QComboBox *box)
     box->clearEditText();
 }
 
-QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, int left, int top, int width, int height)
+QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, const QRect &place, const QFont &font)
 {
     auto *group = new QGroupBox(caption, parent);
     Paint(group, Navy, Qt::white);
     QPalette palette = group->palette();
     palette.setColor(QPalette::Text, Qt::white);
     group->setPalette(palette);
-    Place(group, left, top, width, height);
+    Place(group, place);
+    group->setFont(font);
     return group;
+}
+
+ResultsGrid *CreateResultsGrid(QGroupBox *group, const std::array<int, ResultsGrid::Columns> &columnWidths,
+                               const std::array<int, ResultsGrid::Rows> &rowHeights, const QRect &place)
+{
+    auto *grid = new ResultsGrid(columnWidths, rowHeights, group);
+    grid->setFont(UiFont(Face::SansSerif, 15, true));
+    grid->setAccessibleName(group->title());
+    Place(grid, place);
+    return grid;
+}
+
+QGroupBox *CreateButtonBar(QWidget *parent, const QRect &place, const QColor &text, const QFont &font)
+{
+    auto *bar = new QGroupBox(parent);
+    Paint(bar, Teal, text);
+    bar->setFont(font);
+    Place(bar, place);
+    return bar;
 }
 
 QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font)

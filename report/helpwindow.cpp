@@ -1,8 +1,8 @@
 #include "helpwindow.h"
 
-#include "placement.h"
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
+#include "platform/placement.h"
 
 #include <QApplication>
 #include <QFile>

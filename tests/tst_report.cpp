@@ -2,10 +2,10 @@
 // tables for the clipboard, the charts and the chart window, fed plain values
 // as the exercise windows feed them.
 
+#include "platform/placement.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
-#include "report/placement.h"
 #include "report/table.h"
 
 #include <QAccessible>

@@ -5,9 +5,9 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "platform/resultsgrid.h"
 #include "report/chartwindow.h"
-#include "report/helpwindow.h"
 #include "report/protocol.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "График… Ctrl+G", "—", "Печать протокола… Ctrl+P",
                                      "Сохранить протокол в PDF… Ctrl+S", "—", "Справка F1"}));
         menu->actions().last()->trigger();
-        QVERIFY(report::ExistingHelpWindow() && report::ExistingHelpWindow()->isVisible());
+        QVERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());
         menu->hide();
 
         // Ctrl+S anywhere in the window asks where to save.

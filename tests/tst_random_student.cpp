@@ -18,6 +18,7 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "model/cables.h"
 #include "model/convert.h"
 #include "model/screening.h"
@@ -27,7 +28,6 @@
 #include "platform/resultsgrid.h"
 #include "platform/savefile.h"
 #include "report/chartwindow.h"
-#include "report/helpwindow.h"
 #include "report/protocol.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -843,7 +843,7 @@ void TestRandomStudent::checkWindows(QStringList &problems)
     if (m_expected.voltageDialogOpen)
         expected << Form4;
     if (m_expected.helpOpen)
-        expected << report::ExistingHelpWindow();
+        expected << ExistingHelpWindow();
     if (stage == Stage::PartI && m_expected.chartIOpen)
         expected << Form1->ChartWindow();
     if (stage == Stage::PartII && m_expected.chartIIOpen)
@@ -861,7 +861,7 @@ void TestRandomStudent::checkWindows(QStringList &problems)
             problems << nameOf(window) + QStringLiteral(" is not on screen");
         const bool inert = (window == Form2 && m_expected.frequencyDialogInert)
                            || (window == Form4 && m_expected.voltageDialogInert)
-                           || (window == report::ExistingHelpWindow()
+                           || (window == ExistingHelpWindow()
                                && (m_expected.helpInertI || m_expected.helpInertII));
         if (window->isEnabled() == inert)
             problems << nameOf(window) + (inert ? QStringLiteral(" is usable while Part II runs")
@@ -1190,7 +1190,7 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
 // F1 in any usable window opens the help; Escape or a close request closes it.
 void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
 {
-    report::HelpWindow *help = report::ExistingHelpWindow();
+    HelpWindow *help = ExistingHelpWindow();
     QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, Form1->ChartWindow(), Form3->ChartWindow()};
     if (help)
         windows << help;

@@ -1,6 +1,7 @@
 #include "exerciseform.h"
 
 #include "controls.h"
+#include "help/helpwindow.h"
 #include "model/screening.h"
 #include "platform/accessibility.h"
 #include "platform/application.h"
@@ -9,7 +10,6 @@
 #include "platform/valuelist.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
-#include "report/helpwindow.h"
 #include "report/table.h"
 
 #include <QComboBox>
@@ -87,9 +87,9 @@ void ExerciseForm::SetResults(QGroupBox *group, ResultsGrid *grid, report::Chara
                                       [this] { PrintProtocol(); });
     m_saveProtocol = AddWindowAction(this, QStringLiteral("Сохранить протокол в PDF…"),
                                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
-    // F1 opens the help in every window of the program (report::InstallHelpKey);
+    // F1 opens the help in every window of the program (InstallHelpKey);
     // here it is also the menu's last item, with its key shown.
-    m_help = AddWindowAction(this, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { report::ShowHelp(); });
+    m_help = AddWindowAction(this, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { ShowHelp(); });
 }
 
 void ExerciseForm::RecordMeasurement(const QString &cable, const ValueList &entered,

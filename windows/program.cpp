@@ -5,13 +5,13 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "help/helpwindow.h"
 #include "platform/accessibility.h"
 #include "platform/applicationicon.h"
 #include "platform/focusframe.h"
 #include "platform/fonts.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
-#include "report/helpwindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -28,7 +28,7 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(LAB14_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(UiFont(Face::SansSerif, 10));
-    report::InstallHelpKey();
+    InstallHelpKey();
 }
 
 void CreateForms()
@@ -43,7 +43,7 @@ void CreateForms()
 
 void DestroyForms()
 {
-    report::DestroyHelp();
+    DestroyHelp();
     delete Form4;
     Form4 = nullptr;
     delete Form3;

@@ -19,8 +19,6 @@
 
 #include <vector>
 
-namespace report {
-
 namespace {
 QPointer<HelpWindow> helpWindow;
 
@@ -199,5 +197,3 @@ void InstallHelpKey()
         qApp->installEventFilter(filter);
     }
 }
-
-} // namespace report

@@ -39,8 +39,7 @@ EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
     ConnectHandler(BitBtn2, &QPushButton::clicked, this, &EntryDialog::BitBtn2Click);
     SetCancelButton(BitBtn2);
 
-    setTabOrder(m_edit, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    SetTabOrder({m_edit, BitBtn1, BitBtn2});
     m_edit->setFocus();
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QColor;
 class QComboBox;

@@ -524,12 +524,15 @@ void TestReport::saveImage()
     });
     window->SaveButton()->click();
     QVERIFY(suggested.endsWith(QStringLiteral("/График КЗД — Часть I.png")));
-    QImageReader reader(path);
-    QCOMPARE(reader.format(), QByteArray("png"));
-    QCOMPARE(reader.size(), window->View()->size() * window->devicePixelRatio());
+    {
+        // Closed again before the file goes: Windows removes no open file.
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.size(), window->View()->size() * window->devicePixelRatio());
+    }
 
     // Nothing chosen in the dialog: nothing written.
-    QFile::remove(path);
+    QVERIFY(QFile::remove(path));
     ChartWindow::SetPathQuestion([](QWidget *, const QString &) { return QString(); });
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!QFile::exists(path));

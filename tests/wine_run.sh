@@ -3,7 +3,8 @@
 # CMAKE_CROSSCOMPILING_EMULATOR: the tests' own Wine prefix (LAB14_WINEPREFIX,
 # by default in the cache folder beside the Windows Qt), a 64-bit Windows 10, no
 # Wine debug output, no offer to install Mono or Gecko, no menu entries
-# written to the Linux desktop.
+# written to the Linux desktop, Qt Test's log on standard output, the
+# QT_* variables passed on.
 #   wine_run.sh --prepare   makes the prefix, once
 #   wine_run.sh PROGRAM.exe ARGS...
 set -euo pipefail
@@ -12,7 +13,28 @@ export WINEPREFIX=${LAB14_WINEPREFIX:-$cache/wine}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine hands no QT_* variable of the Unix environment to a Windows program
+# (they are meant for Linux's Qt); WINEQT_* reaches it as QT_*. So the
+# tests' QT_QPA_PLATFORM and QT_SCALE_FACTOR are passed on that way. And Qt
+# Test logs to the debugger unless told to use the standard streams, since
+# under Wine they are pipes, not a console.
+export QT_FORCE_STDERR_LOGGING=1
+# The offscreen platform, on which the tests run, reads the fonts of one
+# folder (on Windows, as on Linux, the program finds its faces' metric-
+# compatible stand-ins: Liberation, Nimbus Sans Narrow, DejaVu).
+fonts=$cache/wine-fonts
+export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-Z:${fonts//\//\\}}
+while IFS='=' read -r name _; do
+    case "$name" in
+        QT_*) export "WINE$name=${!name}" ;;
+    esac
+done < <(env)
 if [ "${1:-}" = --prepare ]; then
+    mkdir -p "$fonts"
+    for font in /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-*.otf \
+                /usr/share/fonts/truetype/dejavu/*.ttf; do
+        [ -f "$font" ] && ln -sf "$font" "$fonts/"
+    done
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
         DISPLAY= wineboot --init >/dev/null 2>&1

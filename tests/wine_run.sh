@@ -42,6 +42,10 @@ if [ "${1:-}" = --prepare ]; then
         DISPLAY= wine winecfg /v win10 >/dev/null 2>&1
         wineserver --wait
     fi
+    # One Wine server for the whole run, started before the tests: a dozen
+    # test programs starting it together wait on each other for half a minute.
+    wineserver --persistent=60
+    DISPLAY= wine cmd /c exit >/dev/null 2>&1
     exit 0
 fi
 exec wine "$@"

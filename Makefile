@@ -56,13 +56,16 @@ fuzz-build:
 fuzz: fuzz-build
 	@ctest --test-dir $(FUZZ_DIR) --output-on-failure --parallel $(JOBS) -L '^fuzz-long$$'
 
-# The Debian package (build/lab14_<version>_<arch>.deb), made by CPack; what it
-# needs is in the default package list, as the tests build it too.
+# The Debian package, build/lab14_<version>-<revision>_<arch>.deb (for
+# example lab14_1.0.0-1_amd64.deb), made by CPack; what it needs is in the
+# default package list, as the tests build it too.
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
 # Speed and memory figures for this machine (a benchmark, not a test): its own
-# Xvfb, a RelWithDebInfo build in $(BENCH_BUILD_DIR), a table of medians.
+# Xvfb, a RelWithDebInfo build in $(BENCH_BUILD_DIR), a table of medians with
+# each ratio to a bare Qt window passed or failed. It fails only when it could
+# not measure.
 # BENCH_ARGS go to bench/run.py, e.g. BENCH_ARGS="--display 42 --runs 15".
 BENCH_BUILD_DIR ?= build-bench
 BENCH_ARGS ?=

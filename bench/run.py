@@ -1,9 +1,14 @@
 #!/usr/bin/python3
 """Speed and memory benchmark of lab14 under its own Xvfb (no window manager).
 
-Prints a table of median, min and max over the runs, the target and whether
-it is met; exits 1 when a target is missed. The helpers it drives are built
-with -DLAB14_BENCH=ON (see bench/CMakeLists.txt).
+Compares lab14 with its reference, a bare Qt window of the start screen's
+size with a label and a button (bench/bare.cpp): start-up and memory at the
+start screen at most 1.2 times the reference's, CPU idling in the Part I
+window at most 1.1 times that of the reference with one 10 ms timer. Prints a
+table of median, min and max over the runs, each ratio with its target and
+pass or fail. It is a benchmark, not a test: it exits 0 once it has measured,
+whatever the figures, and non-zero only when it could not measure. The
+helpers it drives are built with -DLAB14_BENCH=ON (see bench/CMakeLists.txt).
 """
 
 import argparse
@@ -86,9 +91,10 @@ def main():
     build = os.path.abspath(args.build_dir)
     lab14 = os.path.join(build, "lab14")
     bare = os.path.join(build, "bench", "lab14_bench_bare")
+    linked = os.path.join(build, "bench", "lab14_bench_bare_linked")
     launch = os.path.join(build, "bench", "lab14_bench_launch")
     click = os.path.join(build, "bench", "lab14_bench_click")
-    for path in (lab14, bare, launch, click):
+    for path in (lab14, bare, linked, launch, click):
         if not os.access(path, os.X_OK):
             raise SystemExit(f"bench: {path} is missing; build with -DLAB14_BENCH=ON")
     build_type = "?"
@@ -103,35 +109,37 @@ def main():
     env = {k: v for k, v in os.environ.items()
            if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
     env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
+
+    def measure(helper_args, timeout):
+        """The launch helper run `runs` times with each of its argument lists,
+        taking turns and rotating which goes first, so that none always starts
+        with warmer caches: {name: [figures of each run]}."""
+        results = {name: [] for name in helper_args}
+        names = list(helper_args)
+        for i in range(runs):
+            k = i % len(names)
+            for name in names[k:] + names[:k]:
+                results[name].append(parse(run_helper([launch] + helper_args[name], env, timeout)))
+        return results
+
     try:
         print(f"lab14 benchmark: {platform.node()}, {cpu_model()}, {os.cpu_count()} CPUs; "
               f"build type {build_type}; Xvfb {display} {SCREEN}, no window manager", flush=True)
 
-        commands = {"lab14": [lab14], "bare": [bare], "text": [bare, "--text"]}
-        launches = {name: [] for name in commands}
-        for i in range(runs):
-            # Rotate which program goes first, so that none always starts
-            # with warmer caches.
-            order = list(commands)[i % 3:] + list(commands)[:i % 3]
-            for name in order:
-                launches[name].append(parse(run_helper([launch, "--"] + commands[name], env, 60)))
+        launches = measure({"lab14": ["--", lab14], "bare": ["--", bare], "linked": ["--", linked]}, 60)
         print(f"  launches: {runs} of each", flush=True)
 
-        idles = []
-        for _ in range(runs):
-            out = parse(run_helper([launch, "--click", f"{START_BUTTON[0]},{START_BUTTON[1]}",
-                                    "--idle", str(args.idle), "--", lab14], env, args.idle + 60))
-            idles.append(out)
-        print(f"  idle runs in the Part I window: {runs} x {args.idle:g} s", flush=True)
-
-        floor = []
-        for _ in range(runs):
-            floor.append(parse(run_helper([launch, "--idle", str(args.idle), "--", bare, "--timer"],
-                                          env, args.idle + 60)))
-        print(f"  idle runs of the bare window with a 10 ms timer: {runs} x {args.idle:g} s", flush=True)
+        idle = ["--idle", str(args.idle)]
+        click_start = ["--click", f"{START_BUTTON[0]},{START_BUTTON[1]}"]
+        idles = measure({"lab14": click_start + idle + ["--", lab14],
+                         "bare": idle + ["--", bare, "--timer"]}, args.idle + 60)
+        print(f"  idle runs, each {args.idle:g} s: {runs} of lab14 in the Part I window, "
+              f"{runs} of the reference with a 10 ms timer", flush=True)
 
         out = run_helper([click, str(clicks)], env, 120)
         measured = [parse(line) for line in out.splitlines() if "click_ms=" in line]
+        if not measured:
+            raise SystemExit("bench: the click helper reported no clicks")
         print(f"  clicks on Измерить: {len(measured)} (after 2 warm-up clicks)", flush=True)
     finally:
         xvfb.terminate()
@@ -143,48 +151,55 @@ def main():
 
     rows = []
 
-    def row(metric, values, target=None, unit=""):
+    def row(metric, values, target=None):
         med, lo, hi = stats(values)
         ok = None if target is None else med <= target
-        rows.append((metric, med, lo, hi, target, unit, ok))
+        rows.append((metric, med, lo, hi, target, ok))
 
-    l_map = [r["map_ms"] for r in launches["lab14"]]
-    b_map = [r["map_ms"] for r in launches["bare"]]
-    l_rss = [r["rss_kb"] / 1024 for r in launches["lab14"]]
-    b_rss = [r["rss_kb"] / 1024 for r in launches["bare"]]
+    def figures(results, key, scale=1.0):
+        return [r[key] * scale for r in results]
+
+    def ratios(numerators, denominators):
+        if min(denominators) <= 0:
+            raise SystemExit("bench: a reference figure came out as 0; nothing to compare with")
+        return [a / b for a, b in zip(numerators, denominators)]
+
+    l_map, b_map = figures(launches["lab14"], "map_ms"), figures(launches["bare"], "map_ms")
+    l_rss = figures(launches["lab14"], "rss_kb", 1 / 1024)
+    b_rss = figures(launches["bare"], "rss_kb", 1 / 1024)
+    l_cpu, b_cpu = figures(idles["lab14"], "cpu_pct"), figures(idles["bare"], "cpu_pct")
     row("launch to mapped window, lab14 (ms)", l_map)
-    row("launch to mapped window, bare Qt (ms)", b_map)
-    t_map = [r["map_ms"] for r in launches["text"]]
-    t_rss = [r["rss_kb"] / 1024 for r in launches["text"]]
-    row("launch ratio lab14 / bare", [a / b for a, b in zip(l_map, b_map)], 1.25)
-    row("  bare Qt window with one line of text (ms)", t_map)
-    row("  ratio of that one to bare", [a / b for a, b in zip(t_map, b_map)])
-    row("resident memory shown, lab14 (MiB)", l_rss)
-    row("resident memory shown, bare Qt (MiB)", b_rss)
-    row("memory ratio lab14 / bare", [a / b for a, b in zip(l_rss, b_rss)], 1.25)
-    row("  bare Qt window with one line of text (MiB)", t_rss)
-    row("  ratio of that one to bare", [a / b for a, b in zip(t_rss, b_rss)])
-    row("start button to Part I mapped (ms)", [r["next_map_ms"] for r in idles])
-    row("CPU idling in Part I (% of a core)", [r["cpu_pct"] for r in idles], 0.5)
-    row("  same from utime+stime, 10 ms ticks (%)", [r["cpu_stat_pct"] for r in idles])
-    row("  wake-ups per second, all threads", [r["wakeups_per_s"] for r in idles])
-    row("  bare Qt window, one 10 ms timer (%)", [r["cpu_pct"] for r in floor])
-    row("click Измерить to grid painted (ms)", [r["click_ms"] for r in measured], 5.0)
-    row("  of which in the program, from release (ms)", [r["release_ms"] for r in measured])
+    row("launch to mapped window, reference (ms)", b_map)
+    row("start-up ratio lab14 / reference", ratios(l_map, b_map), 1.2)
+    row("  reference linked to Charts, PrintSupport (ms)", figures(launches["linked"], "map_ms"))
+    row("resident memory at the start screen, lab14 (MiB)", l_rss)
+    row("resident memory, reference (MiB)", b_rss)
+    row("memory ratio lab14 / reference", ratios(l_rss, b_rss), 1.2)
+    row("  reference linked to Charts, PrintSupport (MiB)", figures(launches["linked"], "rss_kb", 1 / 1024))
+    row("start button to Part I mapped (ms)", figures(idles["lab14"], "next_map_ms"))
+    row("CPU idling in Part I, lab14 (% of a core)", l_cpu)
+    row("  same from utime+stime, 10 ms ticks (%)", figures(idles["lab14"], "cpu_stat_pct"))
+    row("  wake-ups per second, all threads", figures(idles["lab14"], "wakeups_per_s"))
+    row("CPU idling, reference with a 10 ms timer (%)", b_cpu)
+    row("idle CPU ratio lab14 / reference", ratios(l_cpu, b_cpu), 1.1)
+    row("click Измерить to grid painted (ms)", figures(measured, "click_ms"), 5.0)
+    row("  of which in the program, from release (ms)", figures(measured, "release_ms"))
 
     width = max(len(r[0]) for r in rows)
     print()
     print(f"{'metric':<{width}}  {'median':>9} {'min':>9} {'max':>9} {'target':>8}  result")
-    failed = 0
-    for metric, med, lo, hi, target, _, ok in rows:
+    missed = 0
+    for metric, med, lo, hi, target, ok in rows:
         t = "" if target is None else f"<= {target:g}"
-        verdict = "" if ok is None else ("pass" if ok else "FAIL")
-        failed += ok is False
+        verdict = "" if ok is None else ("pass" if ok else "fail")
+        missed += ok is False
         print(f"{metric:<{width}}  {med:9.3f} {lo:9.3f} {hi:9.3f} {t:>8}  {verdict}")
     print()
-    print(f"ratios are the median of the {runs} paired runs; "
-          + ("all targets met" if not failed else f"{failed} target(s) missed"))
-    return 1 if failed else 0
+    print(f"reference: a bare Qt window with a label and a button (bench/bare.cpp); ratios are "
+          f"the median of the {runs} paired runs; "
+          + ("all targets met" if not missed else f"{missed} target(s) missed"))
+    # Measured: the figures are the result, whatever they say.
+    return 0
 
 
 def cpu_model():

@@ -1,38 +1,64 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
 
-class QFileDevice;
-class QSaveFile;
+class QByteArray;
 class QWidget;
 
 // Writing a file the student asked for: chosen in a save dialog, written
 // atomically through QSaveFile, so that a failed save leaves no file behind
 // and an earlier one unchanged; what went wrong is worded in Russian for the
-// message box.
+// message box. Nothing else is written: the save dialog keeps no settings
+// (Qt's own dialog would remember its last folder and view in the user's
+// configuration, QtProject.conf or, on Windows, the registry).
 
-// Why the file at path could not be written: what is wrong with its folder
-// or its name, when that can be seen, else stage (the step that failed);
-// the system's own text follows in brackets when there is one.
-QString SaveFailureReason(const QString &path, const QString &stage, const QString &systemText = QString());
+// Why the file at path could not be written, in the program's own words:
+// what is wrong with its name, its drive, its folder or the file already
+// there, when that can be seen; else the system's error (error and
+// systemText, as the file reported them), such as "на диске не хватает
+// места"; else stage (the step that failed). Never the system's own text,
+// which may be English.
+QString SaveFailureReason(const QString &path, const QString &stage,
+                          QFileDevice::FileError error = QFileDevice::NoError, const QString &systemText = QString());
 
-// Writes the file at path atomically. write puts the contents into the open
-// file; it returns an empty text when it could, else the stage that failed.
-// A failure to put the written file in place is "не удалось записать файл,
-// возможно, диск заполнен", or what commitStage says of the file, if given.
-// Returns an empty text on success, else the reason (SaveFailureReason); then
-// no file was written or changed.
-QString SaveAtomically(const QString &path, const std::function<QString(QSaveFile &file)> &write,
-                       const std::function<QString(const QFileDevice &file)> &commitStage = {});
+// What Windows refuses in a file name (a name without its folder): a
+// reserved device name such as CON or LPT1, with or without a suffix; one of
+// the signs < > : " / \ | ? * or a control character; a last character that
+// is a dot or a space. Returns the reason, or an empty text for a name
+// Windows accepts. The save checks names with it on Windows only.
+QString WindowsNameProblem(const QString &fileName);
+
+// Writes contents to the file at path atomically. Returns an empty text on
+// success, else the reason (SaveFailureReason); then no file was written or
+// changed.
+QString SaveAtomically(const QString &path, const QByteArray &contents);
 
 // Where the save dialog first offers to put a file of that name: the user's
 // documents folder, or the home folder when there is no documents folder.
 QString SuggestedSavePath(const QString &fileName);
 
-// The save dialog (it asks before overwriting), opened at suggested, showing
-// the files of filter and adding suffix to a name typed without one. Returns
-// the chosen path, or an empty text when the student cancels.
+// The save dialog, opened at suggested, showing the files of filter ("Name
+// (*.ext)") and adding suffix to a name typed without one; every text of it
+// in Russian. It asks nothing about an existing file (ChooseSavePath does).
+// Returns the chosen path, or an empty text when the student cancels.
 QString AskForSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        const QString &suffix);
+
+// Asks for a path (ask: the save dialog, or a test's answer), first at
+// suggested. A path naming an existing file is taken only when the student
+// agrees to replace it (ReplaceQuestion, "Да"); "Нет" opens the dialog again
+// at that path, so that another name can be given. Returns the path, or an
+// empty text when the student cancels.
+using SavePathQuestion = std::function<QString(QWidget *parent, const QString &suggested)>;
+QString ChooseSavePath(QWidget *parent, const QString &suggested, const SavePathQuestion &ask);
+
+// The question before an existing file is replaced, in the program's own
+// message box (caption "Замена файла", "Да" and "Нет", "Нет" the default).
+QString ReplaceQuestion(const QString &path);
+
+// After a save: speaks "<saved>: <file name>" to a screen reader, from the
+// window of parent.
+void AnnounceSaved(QWidget *parent, const QString &saved, const QString &path);

@@ -7,6 +7,7 @@
 #include "platform/savefile.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace report {
@@ -103,18 +103,18 @@ void ChartWindow::CopyImage()
 void ChartWindow::SaveImage()
 {
     const QString suggested = SuggestedSavePath(windowTitle() + QStringLiteral(".png"));
-    const QString path = CurrentPathQuestion()(this, suggested);
-    if (!path.isEmpty())
-        SaveImageTo(path);
+    const QString path = ChooseSavePath(this, suggested, CurrentPathQuestion());
+    if (!path.isEmpty() && SaveImageTo(path))
+        AnnounceSaved(this, QStringLiteral("Изображение сохранено"), path);
 }
 
 bool ChartWindow::SaveImageTo(const QString &path)
 {
-    const QImage image = Image();
-    const QString failure = SaveAtomically(path, [&image](QSaveFile &file) {
-        return image.save(&file, "PNG") ? QString()
-                                        : QStringLiteral("не удалось записать изображение, возможно, диск заполнен");
-    });
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    const QString failure = Image().save(&buffer, "PNG") ? SaveAtomically(path, png)
+                                                         : QStringLiteral("изображение не удалось построить");
     if (failure.isEmpty())
         return true;
     ShowErrorMessage(QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2.")

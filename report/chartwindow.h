@@ -36,7 +36,9 @@ public:
     // The chart as shown, at the screen's pixel density.
     QImage Image() const;
     void CopyImage();
-    // Asks for a file through a save dialog, then writes the PNG there.
+    // Asks for a file through a save dialog (ChooseSavePath), then writes the
+    // PNG there; a success is spoken to a screen reader ("Изображение
+    // сохранено: " and the file name).
     void SaveImage();
     // Writes the PNG to path atomically; on failure shows a message with the
     // path and the reason, leaves no file, and returns false.

@@ -1,14 +1,22 @@
 #include "helpwindow.h"
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QPointer>
-#include <QTextBrowser>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace report {
 
@@ -21,6 +29,40 @@ QString HelpText()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+// A list draws its numbers and bullets in the margin, outside the text, so a
+// screen reader reading the text never hears them. Each item gets its
+// marker as text instead, hanging in the margin where the list drew it.
+void WriteListMarkers(QTextDocument &document)
+{
+    struct Item {
+        QTextBlock block;
+        QString marker;
+        int indent;
+    };
+    std::vector<Item> items;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (const QTextList *list = block.textList()) {
+            const bool numbered = list->format().style() == QTextListFormat::ListDecimal;
+            items.push_back({block,
+                             numbered ? QString::number(list->itemNumber(block) + 1) + QLatin1Char('.')
+                                      : QStringLiteral("•"),
+                             list->format().indent()});
+        }
+    }
+    const qreal width = document.indentWidth();
+    // From the end, so that the positions of the items still to do stay.
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        item->block.textList()->remove(item->block);
+        QTextCursor cursor(item->block);
+        QTextBlockFormat format = item->block.blockFormat();
+        format.setIndent(0);
+        format.setLeftMargin(item->indent * width);
+        format.setTextIndent(-width / 2);
+        cursor.setBlockFormat(format);
+        cursor.insertText(item->marker + QLatin1Char(' '));
+    }
 }
 
 // F1 pressed in one of the program's windows.
@@ -59,23 +101,64 @@ HelpWindow::HelpWindow()
     setPalette(QApplication::palette());
     setAccessibleName(windowTitle());
 
-    Text = new QTextBrowser(this);
-    Text->setFont(UiFont(Face::SansSerif, 15));
-    Text->setOpenLinks(false);
+    // A read-only text edit, not a text browser: a browser is presented to
+    // a screen reader as one static label, read by its name only. A text
+    // with a caret that the arrow keys move is presented as a text, which a
+    // screen reader follows line by line and reads to its end.
+    Text = new QTextEdit(this);
+    Text->setReadOnly(true);
+    Text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // Sized in points, which a screen reader is told with the text: a
+    // heading then reads as larger than its paragraphs (a font sized in
+    // pixels reads as no size at all). 15 pixels at the usual 96 dpi.
+    QFont font = UiFont(Face::SansSerif, 15);
+    font.setPointSizeF(15 * 72.0 / 96);
+    Text->setFont(font);
     Text->document()->setDocumentMargin(10);
     Text->setHtml(HelpText());
+    WriteListMarkers(*Text->document());
+    Text->moveCursor(QTextCursor::Start);
     Text->setAccessibleName(windowTitle());
-    Text->setAccessibleDescription(QStringLiteral("Лабораторная работа №14: порядок работы, кнопки и клавиши"));
+    Text->setAccessibleDescription(QStringLiteral(
+        "Порядок работы, кнопки, клавиши и сообщения программы. H и Shift+H — следующий и предыдущий заголовок, "
+        "Escape — закрыть справку"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
     Text->setFocus();
 }
 
+bool HelpWindow::MoveToHeading(bool forward)
+{
+    const auto step = [forward](const QTextBlock &block) { return forward ? block.next() : block.previous(); };
+    QTextBlock block = step(Text->textCursor().block());
+    while (block.isValid() && block.blockFormat().headingLevel() == 0)
+        block = step(block);
+    if (!block.isValid()) {
+        Announce(this, forward ? QStringLiteral("Ниже заголовков нет") : QStringLiteral("Выше заголовков нет"));
+        return false;
+    }
+    QTextCursor cursor(block);
+    Text->setTextCursor(cursor);
+    // The heading at the top of the view, with its section below it.
+    Text->verticalScrollBar()->setValue(qRound(Text->document()->documentLayout()->blockBoundingRect(block).top()));
+    Text->ensureCursorVisible();
+    Announce(this, QStringLiteral("%1, заголовок уровня %2").arg(block.text()).arg(block.blockFormat().headingLevel()));
+    return true;
+}
+
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Close();
+        return;
+    }
+    // The read-only text leaves letters to its window. H is Р in the Russian layout.
+    constexpr int CyrillicEr = 0x0420;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_H || event->key() == CyrillicEr)
+        && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        MoveToHeading(modifiers == Qt::NoModifier);
         return;
     }
     BaseForm::keyPressEvent(event);

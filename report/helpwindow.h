@@ -2,12 +2,14 @@
 
 #include "platform/form.h"
 
-class QTextBrowser;
+class QTextEdit;
 
 namespace report {
 
 // "Справка": the program's help, a read-only text compiled in from
-// report/help.html. Not modal; created on first use. Like every window it
+// report/help.html, read with a keyboard caret as in a browser, so that a
+// screen reader can read it line by line and from the caret to the end.
+// Not modal; created on first use. Like every window it
 // follows the modal-run rule: open when a run starts, it is disabled for that
 // run; F1 during the run shows it anew, usable, as any window shown during a
 // run is.
@@ -15,7 +17,12 @@ class HelpWindow : public BaseForm {
 public:
     HelpWindow();
 
-    QTextBrowser *Text;
+    QTextEdit *Text;
+
+    // H and Shift+H (the same key in the Russian layout too), as in a page
+    // read with a screen reader: the caret goes to the next or previous
+    // heading, which is announced with its level. False when there is none.
+    bool MoveToHeading(bool forward);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -7,6 +7,19 @@
 
 namespace report {
 
+QString EntryUnit(Characteristic characteristic)
+{
+    return characteristic == Characteristic::ScreeningFactor ? QStringLiteral("Гц") : QStringLiteral(" ,В");
+}
+
+QStringList Series::EnteredRow(const QString &unit) const
+{
+    QStringList row{headerRow.value(0)};
+    for (const QString &text : enteredTexts)
+        row.append(text + unit);
+    return row;
+}
+
 std::vector<Point> Series::Points() const
 {
     std::vector<Point> points;

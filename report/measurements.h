@@ -17,6 +17,10 @@ namespace report {
 // affected cable against the generator voltage (Part II).
 enum class Characteristic { ScreeningFactor, SheathVoltage };
 
+// What follows each entered value in the grid's first row, in the copied
+// table and in the protocol: "Гц" after a frequency, " ,В" after a voltage.
+QString EntryUnit(Characteristic characteristic);
+
 // One plotted point: x read from the entered text by the whole-number rule
 // of the entry dialogs ("075" is 75, "$64" is 100), y the computed value, and
 // both texts as the window shows them.
@@ -42,6 +46,12 @@ struct Series {
     QStringList resultRow;
     // The computed values, in entry order, one per entered text.
     std::vector<double> values;
+
+    // The first row of the series' table as measured: the grid's row label,
+    // then each entered value with its unit. The grid itself may no longer
+    // show them (the Part I reset empties the Part II voltages' row and keeps
+    // the voltages).
+    QStringList EnteredRow(const QString &unit) const;
 
     // The points to draw: one per distinct x (a value entered twice is drawn
     // once, with its first entry's texts), in increasing order of x. An

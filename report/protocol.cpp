@@ -18,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -332,8 +331,8 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
 ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made)
 {
     return {made,
-            PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"), QStringLiteral("Гц")),
-            PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"), QStringLiteral(" ,В"))};
+            PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"), EntryUnit(partI.Kind())),
+            PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"), EntryUnit(partII.Kind()))};
 }
 
 int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content)
@@ -373,15 +372,7 @@ QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
     const QByteArray pdf = ProtocolPdf(content);
     if (pdf.isEmpty())
         return SaveFailure(path, QStringLiteral("документ не удалось построить"));
-    // A full disk is named as such.
-    const auto diskStage = [](const QFileDevice &file) {
-        return file.error() == QFileDevice::ResourceError
-                   ? QStringLiteral("на диске не хватает места")
-                   : QStringLiteral("не удалось записать файл, возможно, диск заполнен");
-    };
-    const QString reason = SaveAtomically(
-        path, [&](QSaveFile &file) { return file.write(pdf) == pdf.size() ? QString() : diskStage(file); },
-        diskStage);
+    const QString reason = SaveAtomically(path, pdf);
     return reason.isEmpty() ? QString() : SaveFailure(path, reason);
 }
 
@@ -397,12 +388,13 @@ void SetProtocolPathChooser(ProtocolPathChooser chooser)
 
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
 {
-    const QString suggested = SuggestedProtocolPath();
-    const QString path = PathChooser() ? PathChooser()(parent, suggested) : AskForPath(parent, suggested);
+    const QString path = ChooseSavePath(parent, SuggestedProtocolPath(), PathChooser() ? PathChooser() : AskForPath);
     if (path.isEmpty())
         return;
     const QString failure = SaveProtocolPdf(path, content);
-    if (!failure.isEmpty())
+    if (failure.isEmpty())
+        AnnounceSaved(parent, QStringLiteral("Протокол сохранён"), path);
+    else
         ShowErrorMessage(failure);
 }
 

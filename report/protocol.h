@@ -70,8 +70,10 @@ QString SaveProtocolPdf(const QString &path, const ProtocolContent &content);
 QString SuggestedProtocolPath();
 
 // What the menu items do, with their dialogs. parent is the exercise window.
-// Save: a save dialog (asking before overwriting), then SaveProtocolPdf; a
-// failure is shown in a message box. Print: with no printer installed a
+// Save: a save dialog (ChooseSavePath: an existing file is replaced only
+// when the student agrees), then SaveProtocolPdf; a failure is shown in a
+// message box, a success spoken to a screen reader ("Протокол сохранён: "
+// and the file name). Print: with no printer installed a
 // message box says so; otherwise the print dialog, then printing.
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
 void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content);

@@ -22,6 +22,14 @@ QString TableTitle(const MeasurementLog &log)
            + latest->cable;
 }
 
+ResultsTable TableOf(const MeasurementLog &log, const QList<QStringList> &shownRows)
+{
+    const Series *latest = log.Latest();
+    if (!latest)
+        return {TableTitle(log), shownRows};
+    return {TableTitle(log), {latest->EnteredRow(EntryUnit(log.Kind())), latest->resultRow}};
+}
+
 QString TableText(const ResultsTable &table)
 {
     QString text = table.title.trimmed() + QLatin1Char('\n');

@@ -23,7 +23,7 @@ at each scale it is needed at:
   anti-aliasing rasteriser here, with their straight edges moved onto
   whole pixels, so the PNGs come out byte for byte the same on every run.
   Each size goes to icons/NxN/lab14.png; lab14.ico holds several of them
-  for the Windows executable.
+  for the Windows executable.  The sizes are listed in icon_sizes.txt.
 
 Only the Python standard library is used.
 """
@@ -40,8 +40,28 @@ BG = '.'            # background character in every button picture
 OLIVE = '#808000'   # transparent colour of the button pictures
 
 BUTTON_SCALES = (1, 2)
-ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-ICO_SIZES = (16, 24, 32, 48, 64, 256)
+
+
+def read_icon_sizes():
+    """The icon sizes of icon_sizes.txt, {name: (size, ...)}, which CMake
+    and the program read too."""
+    sizes = {}
+    with open(os.path.join(HERE, 'icon_sizes.txt'), encoding='ascii') as f:
+        for line in f:
+            words = line.split()
+            if words and not words[0].startswith('#'):
+                sizes[words[0]] = tuple(int(w) for w in words[1:])
+    for name in ('window', 'ico'):
+        extra = set(sizes[name]) - set(sizes['drawn'])
+        if extra:
+            raise ValueError('icon_sizes.txt: %s sizes not drawn: %s'
+                             % (name, sorted(extra)))
+    return sizes
+
+
+_icon_sizes = read_icon_sizes()
+ICON_SIZES = _icon_sizes['drawn']
+ICO_SIZES = _icon_sizes['ico']
 
 # Colours shared by the button pictures.  The character is what appears in
 # the XPM rows, so it is chosen to be readable there.

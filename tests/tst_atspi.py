@@ -8,7 +8,7 @@ types five frequencies into the dialog and presses "Ввести" after each,
 chooses a cable with the arrow keys in the cable box, presses "Измерить" and
 reads the factors out of the grid's table cells; opens the chart window
 with Ctrl+G and reads its points from its description; opens the help with
-F1 and reads its text; then looks into Part II and comes back. On the way it
+F1, reads its text and moves its caret; then looks into Part II and comes back. On the way it
 checks what a screen reader reads: buttons by caption, the cable boxes by
 their group or label, the dialog's edit box by the prompt, the grid's cells
 with their headers, the message box with its text. It also checks what makes
@@ -259,10 +259,14 @@ class FocusEvents:
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         self.seen = []
-        pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused")
+        self.caret_moves = []
+        pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused",
+                                               "object:text-caret-moved")
 
     def on_event(self, event):
-        if event.detail1:
+        if event.type.startswith("object:text-caret-moved"):
+            self.caret_moves.append(event.detail1)
+        elif event.detail1:
             try:
                 self.seen.append((event.source.getRoleName(), event.source.name))
             except Exception:  # the source may be gone already
@@ -275,6 +279,7 @@ class FocusEvents:
     def clear(self):
         self.pump()
         self.seen.clear()
+        self.caret_moves.clear()
 
     def wait(self, role, name):
         def probe():
@@ -426,13 +431,46 @@ def measure(pyatspi):
     program.gone(chart, "the chart window")
 
     step = "help window"
-    # F1 opens «Справка»; a screen reader finds it by its name and reads its text.
+    # F1 opens «Справка» with the keyboard in its text: a read-only text with
+    # a caret, which a screen reader follows line by line and reads to its
+    # end (a static label would be read by its name only).
+    events.clear()
     program.key(0xFFBE)  # XK_F1
     help_window = program.window("frame", "Справка")
-    # A read-only text field is presented as static text, which a screen reader reads out.
-    help_text = text_of(program.find(help_window, "label", "Справка"))
-    for words in ("Порядок выполнения", "от 50 до 1000 Гц", "от 5 до 25 В", "Сохранить протокол в PDF"):
-        check(words in help_text, f"the help does not say '{words}'")
+    events.wait("text", "Справка")
+    help_object = program.find(help_window, "text", "Справка")
+    state = help_object.getState()
+    check(state.contains(pyatspi.STATE_READ_ONLY) and not state.contains(pyatspi.STATE_EDITABLE),
+          "the help's text is not presented as read-only")
+    help_text = help_object.queryText()
+    whole = help_text.getText(0, -1)
+    # List items are read with their numbers and bullets.
+    for words in ("Порядок выполнения", "от 50 до 1000 Гц", "от 5 до 25 В", "Сохранить протокол в PDF",
+                  "1. Нажмите «Ввести частоты»", "• Часть I"):
+        check(words in whole, f"the help does not say '{words}'")
+    check(help_text.caretOffset == 0, f"the help opens with its caret at {help_text.caretOffset}, not at the top")
+
+    def line_at_caret():
+        return help_text.getTextAtOffset(help_text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+
+    # A screen reader reads the line the caret moved to when it hears of the move.
+    events.clear()
+    program.key(0xFF54)  # XK_Down
+    wait_for("the caret on the help's second line", lambda: help_text.caretOffset > 0)
+    check(line_at_caret().startswith("Исследование экранирующих"), f"Down reaches the line '{line_at_caret()}'")
+    wait_for("a caret-moved event for Down", lambda: events.pump() or help_text.caretOffset in events.caret_moves)
+    program.ctrl_key(0xFF57)  # XK_End
+    wait_for("Ctrl+End to take the caret to the help's end",
+             lambda: help_text.caretOffset == help_text.characterCount)
+    # A heading is told from the text around it by its attributes: bold,
+    # and larger than a paragraph.
+    def attributes(offset):
+        return dict(pair.split(":", 1) for pair in help_text.getAttributeRun(offset, True)[0])
+    heading = attributes(whole.index("Порядок выполнения"))
+    paragraph = attributes(whole.index("Программа заменяет"))
+    check(heading.get("weight") == "bold" and paragraph.get("weight", "normal") == "normal"
+          and float(heading["size"].rstrip("pt")) > float(paragraph["size"].rstrip("pt")),
+          f"a heading reads as {heading}, a paragraph as {paragraph}")
     program.key(0xFF1B)  # XK_Escape
     program.gone(help_window, "the help window")
 

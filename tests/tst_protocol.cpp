@@ -14,8 +14,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#endif
 
 using namespace report;
 
@@ -116,6 +123,120 @@ struct Logs {
     }
 };
 
+// What a failed save meets: a file size limit of the process, a folder or
+// a file that takes no writing (also for root: then marked immutable), a
+// small disk that is full or mounted read-only (root only, else skipped).
+enum class Setup { None, SizeLimit, ReadOnlyFolder, ReadOnlyFile, FullDisk, ReadOnlyDisk };
+
+class Environment {
+public:
+    Environment(Setup setup, const QFileInfo &target) : m_setup(setup), m_folder(target.absolutePath())
+    {
+        switch (setup) {
+        case Setup::None:
+            break;
+        case Setup::SizeLimit: {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &m_limit);
+            rlimit limited = m_limit;
+            limited.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            break;
+        }
+        case Setup::ReadOnlyFolder:
+            QDir().mkpath(m_folder);
+            m_locked = lock(m_folder);
+            break;
+        case Setup::ReadOnlyFile: {
+            QFile file(target.absoluteFilePath());
+            if (file.open(QIODevice::WriteOnly))
+                file.write("протокол прошлого занятия");
+            file.close();
+            m_locked = lock(target.absoluteFilePath());
+            break;
+        }
+        case Setup::FullDisk:
+        case Setup::ReadOnlyDisk:
+            QDir().mkpath(m_folder);
+#ifdef Q_OS_LINUX
+            m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs",
+                                setup == Setup::ReadOnlyDisk ? MS_RDONLY : 0, "size=16k")
+                        == 0;
+#endif
+            if (!m_mounted)
+                skipReason = QStringLiteral("a small disk cannot be mounted here (root on Linux only)");
+            break;
+        }
+    }
+
+    ~Environment()
+    {
+        if (m_setup == Setup::SizeLimit)
+            setrlimit(RLIMIT_FSIZE, &m_limit);
+        if (!m_locked.isEmpty())
+            unlock(m_locked);
+#ifdef Q_OS_LINUX
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+#endif
+    }
+
+    QByteArray contents(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString skipReason;
+
+private:
+    // Takes the writing away: the permissions for a user, the immutable
+    // flag for root, whom permissions do not stop.
+    QString lock(const QString &path)
+    {
+        if (geteuid() != 0) {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+            return path;
+        }
+#ifdef Q_OS_LINUX
+        if (setImmutable(path, true))
+            return path;
+#endif
+        skipReason = QStringLiteral("root cannot be kept from writing here");
+        return QString();
+    }
+
+    static void unlock(const QString &path)
+    {
+#ifdef Q_OS_LINUX
+        if (geteuid() == 0)
+            setImmutable(path, false);
+#endif
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+#ifdef Q_OS_LINUX
+    static bool setImmutable(const QString &path, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+#endif
+
+    const Setup m_setup;
+    const QString m_folder;
+    rlimit m_limit{};
+    QString m_locked;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 class TestProtocol : public QObject {
@@ -200,57 +321,71 @@ private slots:
     void failedSave_data()
     {
         QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("setup");
         QTest::addColumn<QString>("reason");
-        QTest::addColumn<qint64>("sizeLimit");
 
         const QString scratch = m_scratch.path();
         QTest::newRow("folder that does not exist")
-            << scratch + "/нет такой папки/p.pdf"
-            << QStringLiteral("папка «%1/нет такой папки» не существует").arg(scratch) << qint64(-1);
-        QTest::newRow("path names a folder") << scratch << QStringLiteral("под этим именем уже есть папка")
-                                             << qint64(-1);
-        QTest::newRow("folder is a file") << scratch + "/file.txt/p.pdf"
-                                          << QStringLiteral("«%1/file.txt» — не папка").arg(scratch) << qint64(-1);
-        // Not even root may create files there.
-        QTest::newRow("folder that takes no files") << QStringLiteral("/proc/Протокол ЛР14.pdf")
-                                                    << QStringLiteral("файл не удалось создать (") << qint64(-1);
-        // The process may write no more than a few kilobytes, as if the disk
-        // were full after them.
-        QTest::newRow("file cannot grow") << scratch + "/full.pdf"
-                                          << QStringLiteral("не удалось записать файл, возможно, диск заполнен (")
-                                          << qint64(4096);
+            << scratch + "/нет такой папки/p.pdf" << int(Setup::None)
+            << QStringLiteral("папка «%1/нет такой папки» не существует").arg(scratch);
+        QTest::newRow("path names a folder") << scratch << int(Setup::None)
+                                             << QStringLiteral("под этим именем уже есть папка");
+        QTest::newRow("folder is a file") << scratch + "/file.txt/p.pdf" << int(Setup::None)
+                                          << QStringLiteral("«%1/file.txt» — не папка").arg(scratch);
+        // Not even root may create files there, though the folder lets root
+        // write as far as its rights go.
+        QTest::newRow("folder that takes no files")
+            << QStringLiteral("/proc/Протокол ЛР14.pdf") << int(Setup::None)
+            << (geteuid() == 0 ? QStringLiteral("файл не удалось создать")
+                               : QStringLiteral("в папку «/proc» нельзя записывать"));
+        // The process may write no more than a few kilobytes.
+        QTest::newRow("file cannot grow") << scratch + "/full.pdf" << int(Setup::SizeLimit)
+                                          << QStringLiteral("файл слишком велик для этого диска");
+        QTest::newRow("read-only folder") << scratch + "/только чтение/Протокол ЛР14.pdf" << int(Setup::ReadOnlyFolder)
+                                          << QStringLiteral("в папку «%1/только чтение» нельзя записывать").arg(scratch);
+        QTest::newRow("read-only file") << scratch + "/Протокол ЛР14.pdf" << int(Setup::ReadOnlyFile)
+                                        << QStringLiteral("файл «Протокол ЛР14.pdf» доступен только для чтения");
+        // A disk of 16 KiB, less than the protocol needs; and one mounted
+        // read-only.
+        QTest::newRow("full disk") << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::FullDisk)
+                                   << QStringLiteral("на диске не хватает места");
+        QTest::newRow("read-only disk") << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::ReadOnlyDisk)
+                                        << QStringLiteral("диск защищён от записи");
     }
 
-    // The message names the path and the reason; no file is left behind.
+    // The message names the path and the reason, in Russian and nothing
+    // more (no system text in English); no file is left behind.
     void failedSave()
     {
         QFETCH(QString, path);
+        QFETCH(int, setup);
         QFETCH(QString, reason);
-        QFETCH(qint64, sizeLimit);
 
         QFile marker(m_scratch.filePath(QStringLiteral("file.txt")));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
-        const QStringList before = QDir(m_scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const Environment environment{Setup(setup), QFileInfo(path)};
+        if (!environment.skipReason.isEmpty())
+            QSKIP(qPrintable(environment.skipReason));
+        // The scratch folder and the target's own folder, where it is ours.
+        const QString folder = QFileInfo(path).absolutePath();
+        const auto listing = [&] {
+            const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+            QStringList entries = QDir(m_scratch.path()).entryList(all);
+            if (folder.startsWith(m_scratch.path() + QLatin1Char('/')))
+                entries += QDir(folder).entryList(all);
+            return entries;
+        };
+        const QStringList before = listing();
+        const QByteArray contents = QFileInfo(path).isFile() ? environment.contents(path) : QByteArray();
 
-        const Logs logs({Mksb}, {Sheath});
-        const ProtocolContent content = logs.Content();
-        rlimit saved{};
-        if (sizeLimit > 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-            rlimit limited = saved;
-            limited.rlim_cur = rlim_t(sizeLimit);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        }
-        const QString failure = SaveProtocolPdf(path, content);
-        if (sizeLimit > 0)
-            setrlimit(RLIMIT_FSIZE, &saved);
+        const QString failure = SaveProtocolPdf(path, Logs({Mksb}, {Sheath}).Content());
 
-        QVERIFY2(failure.startsWith(QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2").arg(path, reason)),
-                 qPrintable(failure));
-        QCOMPARE(QDir(m_scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        QVERIFY(!QFileInfo::exists(path) || QFileInfo(path).isDir());
+        QCOMPARE(failure, QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(path, reason));
+        QCOMPARE(listing(), before);
+        if (!contents.isNull())
+            QCOMPARE(environment.contents(path), contents);
+        QVERIFY(!QFileInfo(path).isFile() || setup == int(Setup::ReadOnlyFile));
     }
 
     // Saving again over a protocol replaces it whole.

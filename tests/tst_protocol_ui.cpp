@@ -1,6 +1,7 @@
 // The protocol from the exercise windows: the menu's items and their keys,
-// the PDF of a whole session read back with pdftotext, a failed save, and
-// printing with no printer.
+// the PDF of a whole session read back with pdftotext, the question before a
+// file is replaced (also for the chart picture), a failed save, and printing
+// with no printer.
 
 #include "uitest.h"
 
@@ -61,6 +62,21 @@ class TestProtocolUi : public UiTest {
     QTemporaryDir m_scratch;
     QString m_chosen;         // what the save dialog answers
     QString m_suggested;      // what it was offered
+    QStringList m_choices;    // its answers in turn, before m_chosen
+    QStringList m_offered;    // every path it was offered
+
+    QString answerDialog(const QString &suggested)
+    {
+        m_suggested = suggested;
+        m_offered << suggested;
+        return m_choices.isEmpty() ? m_chosen : m_choices.takeFirst();
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     // Part I: two cables at the same frequencies; Part II: one measurement.
     // Returns the grids' value cells, as shown after each measurement.
@@ -93,13 +109,74 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_scratch.isValid());
-        report::SetProtocolPathChooser([this](QWidget *, const QString &suggested) {
-            m_suggested = suggested;
-            return m_chosen;
-        });
+        report::SetProtocolPathChooser([this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
+        report::ChartWindow::SetPathQuestion(
+            [this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
     }
 
-    void cleanupTestCase() { report::SetProtocolPathChooser({}); }
+    void cleanupTestCase()
+    {
+        report::SetProtocolPathChooser({});
+        report::ChartWindow::SetPathQuestion({});
+    }
+
+    // A name of a file that is there already: the program's own question
+    // (spoken by a screen reader, unlike the dialog's); "Да" replaces the
+    // file, "Нет" brings the dialog back at that name, where the student
+    // gives another or cancels.
+    void replace_data()
+    {
+        QTest::addColumn<bool>("chart");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("then");  // the dialog's second answer after "Нет"
+
+        for (const bool chart : {false, true}) {
+            const char *what = chart ? "chart picture" : "protocol";
+            QTest::addRow("%s: Да", what) << chart << true << QString();
+            QTest::addRow("%s: Нет, another name", what) << chart << false << QStringLiteral("другое имя");
+            QTest::addRow("%s: Нет, cancelled", what) << chart << false << QString();
+        }
+    }
+
+    void replace()
+    {
+        QFETCH(bool, chart);
+        QFETCH(bool, replace);
+        QFETCH(QString, then);
+
+        const QString extension = chart ? QStringLiteral(".png") : QStringLiteral(".pdf");
+        const QString path = m_scratch.filePath(QStringLiteral("мой файл") + extension);
+        const QString other = then.isEmpty() ? QString() : m_scratch.filePath(then + extension);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("прошлое занятие");
+        file.close();
+        QFile::remove(other);
+
+        Form1->show();
+        m_offered.clear();
+        m_choices = replace ? QStringList{path} : QStringList{path, other};
+        if (!replace)
+            answerNext(QMessageBox::No);
+        if (chart) {
+            Form1->OpenChart();
+            click(Form1->ChartWindow()->SaveButton());
+        } else {
+            Press(Form1, Qt::Key_S, Qt::ControlModifier);
+        }
+
+        const ShownBox question{QStringLiteral("Замена файла"),
+                                QStringLiteral("Файл «мой файл%1» уже есть. Заменить его?").arg(extension),
+                                QMessageBox::Question};
+        QCOMPARE(takeBoxes(), QList<ShownBox>{question});
+        QCOMPARE(m_offered.size(), replace ? 1 : 2);
+        if (!replace)
+            QCOMPARE(m_offered.last(), path);
+        QCOMPARE(contents(path) == "прошлое занятие", !replace);
+        if (!other.isEmpty())
+            QVERIFY(contents(other).startsWith(chart ? QByteArray("\x89PNG") : QByteArray("%PDF-")));
+        QVERIFY(m_choices.isEmpty());
+    }
 
     // The results group's menu: the two protocol items after the table and
     // the chart, "Справка" last; their keys work anywhere in the window.
@@ -197,7 +274,7 @@ private slots:
             click(Form1->BitBtn1);
         }
         Form1->show();
-        m_chosen = m_scratch.filePath(QStringLiteral("пустой.pdf"));
+        m_chosen = m_scratch.filePath(QStringLiteral("пустой %1.pdf").arg(QTest::currentDataTag()));
         Press(Form1, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(PdfText(m_chosen).count(QStringLiteral("не выполнялась")), 2);
     }

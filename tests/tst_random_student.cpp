@@ -25,6 +25,7 @@
 #include "platform/form.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "platform/savefile.h"
 #include "report/chartwindow.h"
 #include "report/helpwindow.h"
 #include "report/protocol.h"
@@ -125,6 +126,10 @@ struct Expected {
     // order of their first measurement.
     QString lastPartI;
     QStringList lastPartII;
+    // Part II's last measurement as the copied table has it: the voltages
+    // measured, with their unit, which the grid may no longer show after a
+    // reset, and the results.
+    QStringList measuredII[2];
     QStringList seriesI, seriesII;
     // A chart window opened and not closed since; it shows with its part.
     bool chartIOpen = false, chartIIOpen = false;
@@ -234,7 +239,8 @@ private:
     void addCableBoxSteps(QList<Candidate> &list, QComboBox *box);
     void addHelpSteps(QList<Candidate> &list);
     void addProtocolSteps(QList<Candidate> &list, ExerciseForm *window);
-    void protocolDone(const QString &how, const QString &path, int filesBefore);
+    // questions: how many times the replace question comes (a file saved before).
+    void protocolDone(const QString &how, const QString &path, int filesBefore, int questions);
     void addResultsSteps(QList<Candidate> &list, ExerciseForm *form);
     void addChartSteps(QList<Candidate> &list, ExerciseForm *form);
     QString expectedTable(const ExerciseForm *form) const;
@@ -770,6 +776,10 @@ void TestRandomStudent::measuredPartII()
     for (int i = 0; i < ValuesPerEntry; ++i)
         m_expected.partII[1][i] = Formatted(SheathVoltage(group, m_expected.voltages[i].toStdString()));
     m_expected.lastPartII = {cables[1], cables[0]};
+    m_expected.measuredII[0].clear();
+    for (const QString &voltage : m_expected.voltages.mid(0, ValuesPerEntry))
+        m_expected.measuredII[0] << voltage + QStringLiteral(" ,В");
+    m_expected.measuredII[1] = m_expected.partII[1];
     if (!m_expected.seriesII.contains(cables[0]))
         m_expected.seriesII << cables[0];
     ++m_stats["measured in Part II"];
@@ -1238,8 +1248,14 @@ void TestRandomStudent::addProtocolSteps(QList<Candidate> &list, ExerciseForm *w
                           return Step{QStringLiteral("%1 in %2 %3")
                                           .arg(how, nameOf(window),
                                                fromMenu ? QStringLiteral("from the menu") : QStringLiteral("by its key")),
-                                      [this, window, item, fromMenu, path] {
+                                      [this, window, item, fromMenu, path, answer] {
                                           m_protocolPath = path;
+                                          // A file saved before is replaced: at once, or
+                                          // after a first "Нет" that brings the dialog back.
+                                          const bool existed = QFileInfo(path).isFile();
+                                          const bool refusedOnce = existed && answer == 5;
+                                          if (refusedOnce)
+                                              answerNext(QMessageBox::No);
                                           const int files = int(QDir(m_protocolFolder.path()).entryList(QDir::Files).size());
                                           if (fromMenu) {
                                               QTest::keyClick(window, Qt::Key_Menu);
@@ -1259,12 +1275,12 @@ void TestRandomStudent::addProtocolSteps(QList<Candidate> &list, ExerciseForm *w
                                           protocolDone(item == 0 ? QStringLiteral("print")
                                                        : item == 1 ? QStringLiteral("save")
                                                                    : QStringLiteral("help"),
-                                                       path, files);
+                                                       path, files, existed ? (refusedOnce ? 2 : 1) : 0);
                                       }};
                       }, window};
 }
 
-void TestRandomStudent::protocolDone(const QString &how, const QString &path, int filesBefore)
+void TestRandomStudent::protocolDone(const QString &how, const QString &path, int filesBefore, int questions)
 {
     if (how == QLatin1String("help")) {
         m_expected.helpOpen = true;
@@ -1287,7 +1303,8 @@ void TestRandomStudent::protocolDone(const QString &how, const QString &path, in
     } else if (path.isEmpty()) {
         expectBoxes({}, QStringLiteral("«Сохранить протокол в PDF…», cancelled"));
     } else {
-        expectBoxes({}, QStringLiteral("«Сохранить протокол в PDF…»"));
+        const ShownBox question{QStringLiteral("Замена файла"), ReplaceQuestion(path), QMessageBox::Question};
+        expectBoxes(QList<ShownBox>(questions, question), QStringLiteral("«Сохранить протокол в PDF…»"));
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-"))
             fail(QStringLiteral("no PDF was saved as ") + Shorten(path));
@@ -1364,7 +1381,10 @@ QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
     QString text = title.trimmed() + QLatin1Char('\n');
     for (int r = 0; r < 2; ++r) {
         QStringList cells{labels[r]};
-        for (const QString &cell : (partI ? m_expected.partI : m_expected.partII)[r])
+        const QStringList *rows = partI                              ? m_expected.partI
+                                  : m_expected.lastPartII.isEmpty() ? m_expected.partII
+                                                                    : m_expected.measuredII;
+        for (const QString &cell : rows[r])
             cells << cell.trimmed();
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }

@@ -132,6 +132,20 @@ private slots:
                "U вых, В\t5 ,В\t7 ,В\t12 ,В\t13 ,В\t25 ,В\n"
                "U об, В\t0,06\t0,084\t0,144\t0,156\t0,3\n"
             << "<tr><th>U об, В</th><td>0,06</td><td>0,084</td>";
+        // The reset empties the voltages' row and keeps the voltages; the
+        // next measurement is copied with them, as the protocol shows it.
+        QTest::newRow("Part II after «Сброс»")
+            << 2 << "C" << true
+            << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4\n"
+               "U вых, В\t5 ,В\t7 ,В\t12 ,В\t13 ,В\t25 ,В\n"
+               "U об, В\t0.06\t0.084\t0.144\t0.156\t0.3\n"
+            << "<tr><th>U вых, В</th><th>5 ,В</th><th>7 ,В</th>";
+        QTest::newRow("Part I after «Сброс»")
+            << 1 << "C" << true
+            << "Результаты измерения КЗД МКСБ-4Х4\n"
+               "Параметр\t50Гц\t075Гц\t$64Гц\t500Гц\t501Гц\n"
+               "КЗД\t0.76\t0.743333333333333\t0.67\t0.41\t0.4\n"
+            << "<tr><th>Параметр</th><th>50Гц</th>";
         QTest::newRow("Part II, nothing measured")
             << 2 << "C" << false
             << "Результаты измерения взаимного влияния между цепями\nU вых, В\t\t\t\t\t\nU об, В\t\t\t\t\t\n"
@@ -149,8 +163,21 @@ private slots:
         auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
         QGuiApplication::clipboard()->clear();
 
+        const bool afterReset = QString::fromUtf8(QTest::currentDataTag()).contains(QStringLiteral("Сброс"));
         Form1->show();
         activate(Form1);
+        if (afterReset) {
+            // Both parts measured before, then «Сброс» in Part I.
+            measurePartI({"100", "200", "300", "400", "500"}, QStringLiteral("МКТАБ-4"));
+            inPartII([] {
+                activate(Form3);
+                measurePartII(QStringLiteral("МКТАБ-4"), QStringLiteral("ТГ-30Х2Х0.5"));
+                click(Form3->BitBtn2);
+            });
+            activate(Form1);
+            click(Form1->BitBtn1);
+            QCOMPARE(row(Form3->sg1, 0), QStringList(5, QString()));
+        }
         if (part == 1) {
             if (measured)
                 measurePartI({"50", "075", "$64", "500", "501"}, QStringLiteral("МКСБ-4Х4"));

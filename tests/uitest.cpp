@@ -22,6 +22,7 @@ void UiTest::init()
 {
     CreateForms();
     m_boxes.clear();
+    m_answers.clear();
     m_boxWatcher.setInterval(5);
     connect(&m_boxWatcher, &QTimer::timeout, this, &UiTest::answerBoxes, Qt::UniqueConnection);
     m_boxWatcher.start();
@@ -44,7 +45,21 @@ void UiTest::answerBoxes()
     if (!box || !box->isVisible())
         return;
     m_boxes.append({box->windowTitle(), box->text(), box->icon()});
-    box->button(QMessageBox::Ok)->click();
+    QAbstractButton *answer = box->button(QMessageBox::Ok);
+    if (!answer && !m_answers.isEmpty())
+        answer = box->button(m_answers.takeFirst());
+    for (QAbstractButton *button : box->buttons()) {
+        const QMessageBox::ButtonRole role = box->buttonRole(button);
+        if (!answer && (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole))
+            answer = button;
+    }
+    QVERIFY2(answer, qPrintable(box->text()));
+    answer->click();
+}
+
+void UiTest::answerNext(QMessageBox::StandardButton answer)
+{
+    m_answers.append(answer);
 }
 
 QList<ShownBox> UiTest::takeBoxes()

@@ -38,8 +38,12 @@ class UiTest : public QObject {
     Q_OBJECT
 
 protected:
-    // Boxes shown since the last call, in order; each one was answered with OK.
+    // Boxes shown since the last call, in order; each one was answered with
+    // OK, or, when it asks a question, with the answer queued for it
+    // (answerNext), else with its accepting button ("Да").
     QList<ShownBox> takeBoxes();
+    // The answer to the next question box, such as QMessageBox::No.
+    void answerNext(QMessageBox::StandardButton answer);
 
     // Lets the windows' 10 ms timers tick a few times.
     static void tick();
@@ -77,6 +81,7 @@ private:
     QTimer m_boxWatcher;
     QTimer m_failSafe;
     QList<ShownBox> m_boxes;
+    QList<QMessageBox::StandardButton> m_answers;
 };
 
 // main() of a window test: offscreen unless told otherwise, the program's

@@ -49,5 +49,10 @@ private:
 
 extern TForm1 *Form1;
 
-// Values the frequency dialog accepted since it was opened.
+// Values the frequency dialog accepted since it was opened (or since a
+// reset during the entry). The program decides nothing by it: the dialog
+// completes when the frequency list holds five values, so that a reset while
+// it is open starts the entry over at value 1 rather than ending it with
+// fewer. It stays as the frequency dialog's named count of accepted values,
+// which the window tests check.
 extern int EntryCounter;

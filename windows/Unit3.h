@@ -35,6 +35,7 @@ public:
     void FormCreate();
     void Timer1Timer() override;
     void BitBtn1Click();
+    // The click handler of Bb1 ("&Измерить"); this window has no BitBtn3.
     void BitBtn3Click();
     void cb1KeyDown(int &key);
     void cb2KeyDown(int &key);

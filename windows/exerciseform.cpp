@@ -154,7 +154,7 @@ QList<QStringList> ExerciseForm::gridRows() const
 
 void ExerciseForm::CopyTable()
 {
-    report::CopyTable({report::TableTitle(*m_measurements), gridRows()});
+    report::CopyTable(report::TableOf(*m_measurements, gridRows()));
 }
 
 void ExerciseForm::OpenChart()

@@ -53,7 +53,8 @@ public:
     // The series measured since the last reset.
     const report::MeasurementLog &Measurements() const { return *m_measurements; }
     // Puts the results table on the clipboard: what was measured, then the
-    // grid's rows as shown.
+    // latest measurement as the protocol has it (report::TableOf), or the
+    // grid's rows as shown before the first one.
     void CopyTable();
     // Opens the chart window, or raises it when it is open.
     void OpenChart();

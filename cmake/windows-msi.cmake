@@ -45,10 +45,10 @@ if(replaced EQUAL 0)
     message(FATAL_ERROR "windows-msi: wixl wrote none of the LAB14_TEXT_ texts")
 endif()
 
-# Installed OR (64-bit AND Windows 10 or later): see LAB14_WINDOWS_MAJOR in the WXS.
+# Installed OR (64-bit AND Windows 10 or later): see LAB14_WINDOWS_BUILD in the WXS.
 file(READ ${WORK}/tables/LaunchCondition.idt conditions)
 file(WRITE ${WORK}/LaunchCondition.idt
-    "${conditions}Installed OR (VersionNT64 AND LAB14_WINDOWS_MAJOR)\t${REFUSAL}\r\n")
+    "${conditions}Installed OR (VersionNT64 AND LAB14_WINDOWS_BUILD >= 10240)\t${REFUSAL}\r\n")
 run(${MSIBUILD} ${WORK}/lab14.msi -i ${WORK}/LaunchCondition.idt)
 
 file(COPY_FILE ${WORK}/lab14.msi ${MSI})

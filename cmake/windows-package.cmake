@@ -15,6 +15,9 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${lab14_windows_dir}/LICENSE.txt @O
 install(FILES ${lab14_windows_dir}/readme.txt ${lab14_windows_dir}/LICENSE.txt DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
+# lab14.exe is linked without symbols (cmake/windows.cmake); stripped again
+# it would differ from the program the MSI carries.
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_PACKAGE_FILE_NAME lab14-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY lab14)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY lab14)

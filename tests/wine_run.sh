@@ -41,6 +41,14 @@ if [ "${1:-}" = --prepare ]; then
         # Wine's prefix says Windows 7; the program is for Windows 10 and 11.
         DISPLAY= wine winecfg /v win10 >/dev/null 2>&1
         wineserver --wait
+        # Wine links the user's Documents, Desktop and the like to the Linux
+        # home folder; here they are folders of the prefix, so that what the
+        # tests save stays in it.
+        for link in "$WINEPREFIX/drive_c/users/"*/*; do
+            if [ -L "$link" ]; then
+                rm "$link" && mkdir "$link"
+            fi
+        done
     fi
     # One Wine server for the whole run, started before the tests: a dozen
     # test programs starting it together wait on each other for half a minute.

@@ -30,6 +30,10 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/lab14.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME lab14.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_BRANDING_TEXT "lab14 ${PROJECT_VERSION}")
+# The program's name is long for the title of the first and last page.
+set(CPACK_NSIS_WELCOME_TITLE_3LINES ON)
+set(CPACK_NSIS_FINISH_TITLE_3LINES ON)
 # The licence page shows the licence as plain text.
 set(CPACK_RESOURCE_FILE_LICENSE ${lab14_windows_dir}/LICENSE.txt)
 # The setup program's own name; the ZIP keeps the package's, and its files

@@ -25,7 +25,7 @@ name="Лабораторная работа №14"
 for file in "$setup" "$msi"; do
     [ -f "$file" ] || { echo "windows_smoke: $file is missing (make windows)" >&2; exit 1; }
 done
-for tool in Xvfb openbox xdotool xclip pdftotext; do
+for tool in Xvfb openbox xdotool xclip pdftotext python3 file x86_64-w64-mingw32-objdump; do
     command -v "$tool" >/dev/null || { echo "windows_smoke: $tool is missing (scripts/install-deps.sh windows)" >&2; exit 1; }
 done
 
@@ -74,6 +74,39 @@ uninstall_entry() {  # the NSIS entry's version and publisher
     entry=$(grep -a -A12 -F '[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lab14]' "$WINEPREFIX/system.reg")
     grep -q -F "\"DisplayVersion\"=\"$version\"" <<<"$entry" && grep -q -F '"Publisher"="lab14 developers"' <<<"$entry"
 }
+
+# --- 0. The program file ---------------------------------------------------------
+exe=$build_dir/lab14.exe
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p')
+only_system_dlls() { [ -n "$imports" ] && ! grep -i -E '^(lib|qt6|msvcp|vcruntime)' <<<"$imports"; }
+check "lab14.exe imports Windows' own DLLs only ($(tr '\n' ' ' <<<"$imports"))" only_system_dlls
+gui_program() { file -b "$exe" | grep -q '^PE32+ executable (GUI) x86-64'; }
+check "lab14.exe is a 64-bit GUI program" gui_program
+# The version resource, as Explorer's Properties show it (VS_VERSIONINFO's
+# strings, in UTF-16).
+version_strings() {
+    python3 - "$exe" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+def value(key):
+    at = data.find(key.encode('utf-16-le') + b'\0\0')
+    if at < 0:
+        return None
+    start = (at + 2 * len(key) + 2 + 3) & ~3
+    end = start
+    while data[end:end + 2] != b'\0\0':
+        end += 2
+    return data[start:end].decode('utf-16-le')
+for key in ('FileDescription', 'ProductVersion', 'LegalCopyright'):
+    print('%s=%s' % (key, value(key)))
+PY
+}
+resource=$(version_strings)
+version_resource() {
+    grep -q -x -F "FileDescription=$name" <<<"$resource" && grep -q -x -F "ProductVersion=$version" <<<"$resource" &&
+        grep -q -F "LegalCopyright=Свободная программа: GNU GPL" <<<"$resource"
+}
+check "lab14.exe's version resource: «$name», $version, the licence" version_resource
 
 # --- 1. The setup program, silently --------------------------------------------
 "$wine_run" "$setup" /S

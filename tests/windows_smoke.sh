@@ -42,6 +42,9 @@ cleanup() {
 }
 trap cleanup EXIT
 "$wine_run" --prepare
+# No Wine server kept waiting for more programs: the checks of the registry
+# wait for it to end (wineserver -w), when it writes the registry out.
+wineserver -k
 drive_c=$WINEPREFIX/drive_c
 installed="$drive_c/Program Files/lab14"
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name"

@@ -6,6 +6,8 @@
 # and the launch condition that refuses a Windows older than 10 is added
 # (wixl has no Condition element).
 # Arguments: -DWIXL= -DMSIBUILD= -DMSIDUMP= -DWXS= -DMSI= -DWORK= -DNAME= -DNEWER= -DREFUSAL=
+cmake_minimum_required(VERSION 3.25)
+
 foreach(tool WIXL MSIBUILD MSIDUMP)
     if(NOT EXISTS "${${tool}}")
         message(FATAL_ERROR "windows-msi: ${tool} not found: ${${tool}}")

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -37,7 +39,15 @@ public:
     {
         if (t == QAccessible::Value)
             return edit()->text();
-        return QAccessibleWidget::text(t);
+        const QString text = QAccessibleWidget::text(t);
+        // Once a value is chosen, a screen reader's "where am I" reads the
+        // edit field of an editable combo box by its name: it is named as its
+        // box then. While it is empty it has no name, which a reader would
+        // read as its text.
+        const auto *box = qobject_cast<const QComboBox *>(edit()->parentWidget());
+        if (t == QAccessible::Name && text.isEmpty() && box && box->lineEdit() == edit() && !edit()->text().isEmpty())
+            return box->accessibleName();
+        return text;
     }
 
     void setText(QAccessible::Text t, const QString &text) override
@@ -191,6 +201,59 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// A window's notification: a 1-pixel child that takes no input and is
+// presented as a notification, whose name a screen reader speaks each time it
+// is shown. A message for a window that does not have the keyboard yet (one
+// that a closing dialog gives it back to) waits until the window gets it, and
+// comes after the window and its focused control were presented, so that
+// their presentation does not cut it off. It is hidden with its window, so
+// that the window's coming back does not repeat it.
+class Announcement : public QWidget {
+public:
+    explicit Announcement(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QLatin1String(AnnouncementName));
+        setGeometry(0, 0, 1, 1);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        window->installEventFilter(this);
+    }
+
+    void Say(const QString &message)
+    {
+        m_pending = message;
+        if (QApplication::activeWindow() == window())
+            sayPending();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::WindowActivate && !m_pending.isEmpty())
+            QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
+        // Shown with the window when it comes back, the notification would be
+        // spoken again; a message still waiting is of no use by then.
+        if (watched == parent() && event->type() == QEvent::Hide) {
+            m_pending.clear();
+            hide();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void sayPending()
+    {
+        if (m_pending.isEmpty())
+            return;
+        hide();
+        setAccessibleName(m_pending);
+        m_pending.clear();
+        show();
+    }
+
+    QString m_pending;
+};
+
 QAccessibleInterface *programAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QLineEdit"))
@@ -228,15 +291,11 @@ void Announce(QWidget *window, const QString &message)
 {
     if (!QAccessible::isActive() || !window)
         return;
-    auto *announcement = window->findChild<QWidget *>(QLatin1String(AnnouncementName), Qt::FindDirectChildrenOnly);
-    if (!announcement) {
-        announcement = new QWidget(window);
-        announcement->setObjectName(QLatin1String(AnnouncementName));
-        announcement->setGeometry(0, 0, 1, 1);
-        announcement->setFocusPolicy(Qt::NoFocus);
-        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    announcement->hide();
-    announcement->setAccessibleName(message);
-    announcement->show();
+    // Only an Announcement has that name; it has no meta-object of its own
+    // (it is presented by the name of its class, QWidget).
+    auto *announcement = static_cast<Announcement *>(
+        window->findChild<QWidget *>(QLatin1String(AnnouncementName), Qt::FindDirectChildrenOnly));
+    if (!announcement)
+        announcement = new Announcement(window);
+    announcement->Say(message);
 }

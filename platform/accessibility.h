@@ -9,7 +9,8 @@ class QWidget;
 // - an edit box reports its text attributes in runs that end one character
 //   early, so Orca reads "2" for the text "20" whenever it presents the box;
 // - an editable combo box is named by its own text on Linux, so its label is
-//   lost once a value is chosen;
+//   lost once a value is chosen, and its edit field, where the focus is, has
+//   no name at all;
 // - a change of a control's name reaches Orca as an object instead of the
 //   new name, and Orca says nothing.
 // These interfaces are installed once, before the first window is created.
@@ -20,5 +21,7 @@ void InstallAccessibleInterfaces();
 void PresentFocusAgain(QWidget *focused);
 
 // Speaks a short message through a notification that belongs to the window;
-// nothing changes on screen.
+// nothing changes on screen. The message comes after whatever the window's
+// activation and focus make a screen reader say: at once in the active
+// window, else once the window is activated.
 void Announce(QWidget *window, const QString &message);

@@ -6,30 +6,58 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
 // Paints each cell inset by the grid line width, so the view's background
 // shows through as the grid lines; the text stays black, and the current
 // cell of a focused grid gets a frame that stands out on white and silver.
+// A text wider than its cell is cut at the cell's edge; hovering over it
+// shows the whole text in a tooltip. Over a text that fits, the grid's own
+// tooltip shows.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QRect cell = option.rect.adjusted(0, 0, -ResultsGrid::LineWidth, -ResultsGrid::LineWidth);
+        const QRect cell = cellArea(option.rect);
         const bool header = index.row() == 0 || index.column() == 0;
         painter->fillRect(cell, header ? Silver : QColor(Qt::white));
         painter->setPen(Qt::black);
         painter->setFont(option.font);
-        painter->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter->drawText(textArea(option.rect), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data().toString());
         if (option.state & QStyle::State_HasFocus)
             DrawFocusFrame(painter, cell);
     }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data().toString();
+        if (QFontMetrics(option.font).horizontalAdvance(text) > textArea(option.rect).width()) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+        // Left to the grid, which shows its own tooltip in place of the one
+        // shown, without hiding that first (which would hide its own too).
+        return false;
+    }
+
+private:
+    // The cell without the grid lines, and the part of it the text is drawn in.
+    static QRect cellArea(const QRect &item)
+    {
+        return item.adjusted(0, 0, -ResultsGrid::LineWidth, -ResultsGrid::LineWidth);
+    }
+    static QRect textArea(const QRect &item) { return cellArea(item).adjusted(2, 0, -1, 0); }
 };
 
 } // namespace

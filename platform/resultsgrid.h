@@ -10,7 +10,8 @@
 // (column, row). Nothing can be typed into it or selected, yet it takes the
 // keyboard focus: the arrow keys move a clearly drawn focus frame from cell
 // to cell, and a screen reader reads each cell with the header cells of its
-// column and row as its headers.
+// column and row as its headers. A text cut at its cell's edge shows whole
+// in a tooltip.
 class ResultsGrid : public QTableWidget {
 public:
     static constexpr int Columns = 6;

@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "measurements.h"
+#include "placement.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/savefile.h"
@@ -17,9 +18,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace report {
 
 namespace {
+
+// The smallest chart: as wide, and as high besides its legend.
+constexpr int MinimumWidth = 360;
+constexpr int MinimumBaseHeight = 220;
 
 QString AskForPath(QWidget *parent, const QString &suggestedPath)
 {
@@ -47,7 +55,6 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
 
     m_view = new QChartView(CreateChart(log), this);
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(360, 240);
     m_view->setAccessibleName(caption);
 
     m_saveButton = new QPushButton(QStringLiteral("Сохранить изображение…"), this);
@@ -60,7 +67,13 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
     layout->addLayout(buttons);
-    resize(ChartLayoutSize.toSize() + QSize(0, m_saveButton->sizeHint().height() + layout->spacing()));
+    // Room for the chart of nine cables with its legend; a smaller screen
+    // makes it smaller (Open).
+    const QMargins margins = layout->contentsMargins();
+    m_chrome = QSize(margins.left() + margins.right(),
+                     margins.top() + margins.bottom() + m_saveButton->sizeHint().height() + layout->spacing());
+    resize(ChartSizeFor(WidestLegend(log.Kind()), ChartLayoutSize.width(), ChartLayoutSize.height()).toSize()
+           + m_chrome);
 
     QAction *copy = AddWindowAction(this, QStringLiteral("Копировать изображение"),
                                     QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyImage(); });
@@ -85,6 +98,16 @@ QChart *ChartWindow::Chart() const
 void ChartWindow::Open()
 {
     m_showWithExerciseWindow = false;
+    // The first time beside its exercise window; later where the student left it.
+    if (!m_placed) {
+        m_placed = true;
+        const QWidget *reference = m_exerciseWindow ? m_exerciseWindow : this;
+        const QRect area = AvailableArea(reference);
+        const QMargins frame = FrameMargins(m_exerciseWindow);
+        setGeometry(m_exerciseWindow
+                        ? PlacedBeside(m_exerciseWindow->frameGeometry(), size(), leastSize(width()), area, frame)
+                        : PlacedCentred(size(), area, frame));
+    }
     show();
     raise();
     activateWindow();
@@ -152,9 +175,36 @@ void ChartWindow::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+QSize ChartWindow::leastSize(int width) const
+{
+    const QSize view(MinimumWidth, int(std::ceil(ChartSizeFor(WidestLegend(m_log.Kind()),
+                                                              std::max(MinimumWidth, width - m_chrome.width()),
+                                                              MinimumBaseHeight)
+                                                     .height())));
+    return view + m_chrome;
+}
+
+void ChartWindow::fitMinimum()
+{
+    // However small the student makes it, a legend of nine cables fits beside
+    // a plot of some height at the window's width, as far as the screen allows.
+    const QRect area = AvailableArea(m_exerciseWindow ? m_exerciseWindow : this);
+    const QSize room = FittedSize(area.size(), area, FrameMargins(this));
+    const QSize least = leastSize(width()).boundedTo(room) - m_chrome;
+    if (m_view->minimumSize() != least)
+        m_view->setMinimumSize(least);
+}
+
+void ChartWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitMinimum();
+}
+
 void ChartWindow::refresh()
 {
     UpdateChart(m_view->chart(), m_log);
+    fitMinimum();
     const QString description = ChartDescription(m_log);
     setAccessibleDescription(description);
     m_view->setAccessibleDescription(description);

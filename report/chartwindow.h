@@ -12,7 +12,9 @@ class QPushButton;
 
 // The chart window of one exercise window: non-modal, transient for that
 // window (a dialog-type window, so that the X window manager is told so),
-// hidden while that window is hidden and shown again with it. It follows its
+// opened beside it inside the screen's available area, large enough for the
+// legend of nine cables where the screen allows, hidden while that window is
+// hidden and shown again with it. It follows its
 // log while it exists. Ctrl+C copies the chart as an image, "Сохранить
 // изображение…" writes it as PNG; Escape and the close button close it.
 
@@ -52,9 +54,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();
+    // The smallest the window may be at this width, and that made its minimum.
+    QSize leastSize(int width) const;
+    void fitMinimum();
 
     const MeasurementLog &m_log;
     QWidget *const m_exerciseWindow;
@@ -62,6 +68,10 @@ private:
     QPushButton *m_saveButton = nullptr;
     // Open when the exercise window was hidden, so it comes back with it.
     bool m_showWithExerciseWindow = false;
+    // Placed beside the exercise window at its first opening.
+    bool m_placed = false;
+    // Around the chart: the layout's margins and the button row.
+    QSize m_chrome;
 };
 
 } // namespace report

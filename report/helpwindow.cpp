@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 
+#include "placement.h"
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 
@@ -94,9 +95,13 @@ protected:
 HelpWindow::HelpWindow()
     : BaseForm(QStringLiteral("Справка"), QSize(640, 600), TitleBar::CloseButton)
 {
-    // Unlike the exercise windows, the help may be made larger.
+    // Unlike the exercise windows, the help may be made larger. It opens
+    // centred, title bar and frame inside the screen's available area, and
+    // smaller where the screen has less room.
     setMinimumSize(360, 240);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QWidget *reference = QApplication::activeWindow();
+    setGeometry(PlacedCentred(size(), AvailableArea(reference), FrameMargins(reference)));
     setAutoFillBackground(false);
     setPalette(QApplication::palette());
     setAccessibleName(windowTitle());

@@ -36,6 +36,8 @@ struct ProtocolPart {
     // Draws the part's chart into a rectangle of the painter's device; none
     // when the part has no chart.
     std::function<void(QPainter &, const QRectF &)> drawChart;
+    // The names in the chart's legend, which needs their room.
+    QStringList chartLegend;
 };
 
 struct ProtocolContent {
@@ -54,7 +56,9 @@ ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &pa
 // the paper chosen in the print dialog for a printer) and paints it:
 // the title, the date and time, the line for the student's name, each part's
 // tables and chart (or "не выполнялась"). A series' table is never split
-// across pages. Returns the number of pages.
+// across pages; all tables are set in one font size, every cell padded.
+// Each chart spans the text width and is as high as its legend and plot
+// need, at least half the width. Returns the number of pages.
 int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content);
 
 // The protocol as a PDF document: A4, real text in embedded fonts, vector charts.

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +79,35 @@ QString PdfText(const QString &file, int page = 0)
         arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     arguments << file << QStringLiteral("-");
     return Run(Tool("pdftotext"), arguments).simplified();
+}
+
+// A word of the PDF as pdftotext -bbox places it, in points from the page's
+// top left corner.
+struct Word {
+    int page;
+    QRectF box;
+    QString text;
+};
+
+QList<Word> PdfWords(const QString &file)
+{
+    const QString xhtml = Run(Tool("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    static const QRegularExpression pattern(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> words;
+    int page = 0;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(xhtml)) {
+        if (match.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        QString text = match.captured(5);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words << Word{page, QRectF(topLeft, bottomRight), text};
+    }
+    return words;
 }
 
 // A series as a window records it: the entered texts, the grid's rows as
@@ -302,7 +332,7 @@ private slots:
         QTest::addColumn<QList<Series>>("partII");
         QTest::addColumn<int>("pages");
 
-        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 1;
+        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 2;
         QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1;
         QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1;
         QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 3;
@@ -352,6 +382,140 @@ private slots:
                     QVERIFY2(page->contains(QLatin1Char(' ') + cell + QLatin1Char(' ')),
                              qPrintable(caption + QStringLiteral(": ") + cell));
             }
+        }
+    }
+
+    void tables_data()
+    {
+        QTest::addColumn<QList<Series>>("partI");
+        QTest::addColumn<QList<Series>>("partII");
+
+        QTest::newRow("15-digit values beside short ones") << QList<Series>{Mksb, Every(true)[4], Tg}
+                                                            << QList<Series>{};
+        QTest::newRow("Part II beside Part I") << QList<Series>{Every(true)[1], Mksb} << QList<Series>{Sheath};
+        QTest::newRow("every cable in both parts") << Every(true) << Every(false);
+    }
+
+    // Every table in one font size, whatever its values: each value in the
+    // PDF is as high as every other. Every cell is padded: a row label keeps
+    // its distance from the table's left border, neighbouring values theirs
+    // from each other, and a row is higher than its text by the padding
+    // above and below.
+    void tables()
+    {
+        QFETCH(QList<Series>, partI);
+        QFETCH(QList<Series>, partII);
+
+        const Logs logs(partI, partII);
+        ProtocolContent content = logs.Content();
+        // The tables alone: no chart numbers among the words.
+        content.partI.drawChart = nullptr;
+        content.partII.drawChart = nullptr;
+        const QString file = write(content, QStringLiteral("tables.pdf"));
+        QVERIFY(!file.isEmpty());
+        const QList<Word> words = PdfWords(file);
+        QVERIFY(!words.isEmpty());
+
+        // Row 1's values of each series, and the labels, each a word of its own.
+        QSet<QString> values{QStringLiteral("Параметр")};
+        for (const QList<Series> &part : {partI, partII})
+            for (const Series &series : part)
+                for (const QString &cell : series.resultRow.mid(1))
+                    values << cell;
+        QList<Word> cells;
+        for (const Word &word : words)
+            if (values.contains(word.text))
+                cells << word;
+        for (const Word &cell : cells)
+            values.remove(cell.text);
+        QVERIFY2(values.isEmpty(), qPrintable(QStringList(values.begin(), values.end()).join(QLatin1Char(' '))));
+        const qreal height = cells.first().box.height();
+        for (const Word &cell : cells)
+            QVERIFY2(qAbs(cell.box.height() - height) < 0.01,
+                     qPrintable(QStringLiteral("%1 is %2 pt high, %3 is %4 pt")
+                                    .arg(cell.text)
+                                    .arg(cell.box.height())
+                                    .arg(cells.first().text)
+                                    .arg(height)));
+
+        // 15 mm, the page's left margin, is where each table begins.
+        constexpr qreal left = 15 / 25.4 * 72;
+        constexpr qreal padding = 3;
+        for (const Word &word : words) {
+            if (word.text == QLatin1String("Параметр"))
+                QVERIFY2(word.box.left() - left >= padding, qPrintable(QString::number(word.box.left() - left)));
+        }
+        for (int i = 1; i < cells.size(); ++i) {
+            const Word &before = cells[i - 1];
+            const Word &word = cells[i];
+            if (word.page == before.page && qAbs(word.box.top() - before.box.top()) < 0.5)
+                QVERIFY2(word.box.left() - before.box.right() >= 2 * padding,
+                         qPrintable(before.text + QStringLiteral(" touches ") + word.text));
+        }
+        // A header row's label above its result row's label: one row's height apart.
+        QList<Word> labels;
+        for (const Word &word : words)
+            if (word.text == QLatin1String("Параметр") || word.text == QLatin1String("КЗД"))
+                labels << word;
+        for (int i = 1; i < labels.size(); ++i)
+            if (labels[i - 1].text == QLatin1String("Параметр") && labels[i].text == QLatin1String("КЗД"))
+                QVERIFY2(labels[i].box.top() - labels[i - 1].box.top() >= height + 2 * padding,
+                         qPrintable(QString::number(labels[i].box.top() - labels[i - 1].box.top())));
+    }
+
+    void charts_data()
+    {
+        QTest::addColumn<bool>("partI");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Part I") << true << "КЗД в зависимости от частоты";
+        QTest::newRow("Part II") << false << "Напряжение на оболочке в зависимости от напряжения генератора";
+    }
+
+    // With nine cables in both parts, each chart is at least half the text
+    // width high (90 mm) from its title to its legend, and the legend names
+    // every series in full.
+    void charts()
+    {
+        QFETCH(bool, partI);
+        QFETCH(QString, title);
+
+        const Logs logs(Every(true), Every(false));
+        const QString file = write(logs.Content(), QStringLiteral("charts.pdf"));
+        QVERIFY(!file.isEmpty());
+        const QList<Word> words = PdfWords(file);
+        const QString last = title.section(QLatin1Char(' '), -1);
+        const auto titleWord = std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text == last; });
+        QVERIFY(titleWord != words.end());
+        const int page = titleWord->page;
+        const qreal top = titleWord->box.top();
+
+        // The legend: below the axis title, the last words of the chart.
+        const QString axisTitle = partI ? QStringLiteral("f,") : QStringLiteral("вых,");
+        qreal axis = 0;
+        for (const Word &word : words)
+            if (word.page == page && word.text == axisTitle && word.box.top() > top)
+                axis = word.box.bottom();
+        QVERIFY(axis > 0);
+        QList<Word> below;
+        for (const Word &word : words)
+            if (word.page == page && word.box.top() > axis)
+                below << word;
+        std::sort(below.begin(), below.end(), [](const Word &a, const Word &b) { return a.box.top() < b.box.top(); });
+        // Its rows follow each other closely; what lies further down is not the chart's.
+        qreal bottom = axis;
+        for (const Word &word : below) {
+            if (word.box.top() - bottom > 20)
+                break;
+            bottom = std::max(bottom, word.box.bottom());
+        }
+        constexpr qreal halfWidth = 90 / 25.4 * 72;
+        QVERIFY2(bottom - top >= halfWidth * 0.95, qPrintable(QStringLiteral("%1 pt").arg(bottom - top)));
+
+        const QString text = PdfText(file, page);
+        for (const Series &series : partI ? Every(true) : Every(false)) {
+            const QString name = partI ? series.cable
+                                       : QStringLiteral("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
+            QVERIFY2(text.contains(name), qPrintable(name));
         }
     }
 

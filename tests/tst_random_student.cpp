@@ -131,6 +131,9 @@ struct Expected {
     // reset, and the results.
     QStringList measuredII[2];
     QStringList seriesI, seriesII;
+    // Part II: the influencing cable of each affected cable's series, as
+    // measured last; its chart names both.
+    QHash<QString, QString> influencingII;
     // A chart window opened and not closed since; it shows with its part.
     bool chartIOpen = false, chartIIOpen = false;
 };
@@ -782,6 +785,7 @@ void TestRandomStudent::measuredPartII()
     m_expected.measuredII[1] = m_expected.partII[1];
     if (!m_expected.seriesII.contains(cables[0]))
         m_expected.seriesII << cables[0];
+    m_expected.influencingII[cables[0]] = cables[1];
     ++m_stats["measured in Part II"];
     expectBoxes({}, QStringLiteral("Part II «Измерить»"));
 }
@@ -796,6 +800,7 @@ void TestRandomStudent::resetPressed()
     m_expected.lastPartII.clear();
     m_expected.seriesI.clear();
     m_expected.seriesII.clear();
+    m_expected.influencingII.clear();
     for (QComboBox *box : {Form1->cb1, Form3->cb1, Form3->cb2})
         if (!box->currentText().isEmpty())
             fail(QStringLiteral("«Сброс» left %1 in %2").arg(Shorten(box->currentText()), nameOf(box)));
@@ -945,7 +950,7 @@ void TestRandomStudent::checkValues(QStringList &problems)
     grid(Form3->sg1, {QStringLiteral("U вых, В"), QStringLiteral("U об, В")}, m_expected.partII);
 
     // The measured series, in the log and, once there is one, in the chart.
-    auto series = [&](const ExerciseForm *form, const QStringList &expected) {
+    auto series = [&](const ExerciseForm *form, const QStringList &expected, const QStringList &expectedDrawn) {
         QStringList logged;
         for (const report::Series &s : form->Measurements().AllSeries())
             logged << s.cable;
@@ -956,13 +961,16 @@ void TestRandomStudent::checkValues(QStringList &problems)
             QStringList drawn;
             for (const QAbstractSeries *line : chart->Chart()->series())
                 drawn << line->name();
-            if (drawn != expected)
+            if (drawn != expectedDrawn)
                 problems << QStringLiteral("%1's chart draws [%2], expected [%3]")
-                                .arg(nameOf(form), drawn.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+                                .arg(nameOf(form), drawn.join(QLatin1Char('|')), expectedDrawn.join(QLatin1Char('|')));
         }
     };
-    series(Form1, m_expected.seriesI);
-    series(Form3, m_expected.seriesII);
+    QStringList drawnII;
+    for (const QString &cable : m_expected.seriesII)
+        drawnII << QStringLiteral("%1 (влияющий %2)").arg(cable, m_expected.influencingII.value(cable));
+    series(Form1, m_expected.seriesI, m_expected.seriesI);
+    series(Form3, m_expected.seriesII, drawnII);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
+#include "report/placement.h"
 #include "report/table.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
+#include <QGraphicsScene>
 #include <QImageReader>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -74,6 +76,65 @@ QList<QPointF> pointsOf(const QAbstractSeries *series)
     return static_cast<const QLineSeries *>(series)->points();
 }
 
+// The axis is labelled from 0 to end, a tick every tenth or fifth (the
+// numbers on it are those of the range), and goes on beyond both ends by no
+// more than a small margin.
+void checkLabelledRange(const QValueAxis *axis, double end)
+{
+    QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(axis->tickAnchor(), 0.0);
+    const double intervals = end / axis->tickInterval();
+    QVERIFY2(qFuzzyCompare(intervals, 10.0) || qFuzzyCompare(intervals, 5.0), qPrintable(QString::number(intervals)));
+    QVERIFY2(axis->min() <= 0 && axis->min() > -0.08 * end, qPrintable(QString::number(axis->min())));
+    QVERIFY2(axis->max() >= end && axis->max() < 1.08 * end, qPrintable(QString::number(axis->max())));
+}
+
+// Every cable of the list measured once, in list order: Part I at the given
+// frequencies with factors that reach both ends of the range, Part II with
+// the influencing cable the next one in the list.
+MeasurementLog *everyCable(Characteristic characteristic, QObject *parent)
+{
+    static const QStringList cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
+                                    "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
+    auto *log = new MeasurementLog(characteristic, parent);
+    for (int i = 0; i < cables.size(); ++i) {
+        if (characteristic == Characteristic::ScreeningFactor) {
+            log->Record(screening(cables[i], {"50", "80", "200", "500", "1000"},
+                                  {1.0, 0.9 - 0.1 * i, 0.5, 0.1 * i, i == 0 ? 0.0 : 1.0}));
+        } else {
+            const double k = i < 3 ? 0.012 : i < 6 ? 0.12 : 0.32;
+            log->Record(sheath(cables[(i + 1) % cables.size()], cables[i], {5 * k, 7 * k, 12 * k, 13 * k, 25 * k}));
+        }
+    }
+    return log;
+}
+
+// The chart drawn as a window shows it, at its size.
+QImage drawn(QChart *chart, const QSizeF &size)
+{
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    QImage image(size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    painter.end();
+    scene.removeItem(chart);
+    return image;
+}
+
+// The bounding box of the pixels of exactly this colour within area.
+QRect colourBox(const QImage &image, const QRect &area, const QColor &colour)
+{
+    QRect box;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            if (image.pixelColor(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -96,7 +157,16 @@ private slots:
     void chart();
     void description();
     void render();
+    void seriesStyles();
+    void seriesNames_data();
+    void seriesNames();
+    void markersInside_data();
+    void markersInside();
+    void endMarkersWhole_data();
+    void endMarkersWhole();
 
+    void placedBeside_data();
+    void placedBeside();
     void windowFollowsExerciseWindow();
     void windowClosing_data();
     void windowClosing();
@@ -349,7 +419,8 @@ void TestReport::chart()
                        : sheath(QStringLiteral("МКТСБ-4"), i ? QStringLiteral("МКСБ-4Х4") : QStringLiteral("МКТАБ-4"),
                                 i ? std::vector<double>{1.6, 2.24, 3.84, 4.16, 8}
                                   : std::vector<double>{0.06, 0.084, 0.144, 0.156, 0.3});
-        names.append(s.cable);
+        names.append(characteristic == Characteristic::ScreeningFactor ? s.cable
+                                                                        : s.cable + QStringLiteral(" (влияющий МКТСБ-4)"));
         QList<QPointF> points;
         for (const Point &p : s.Points())
             points.append({p.x, p.y});
@@ -362,21 +433,23 @@ void TestReport::chart()
     QVERIFY(x && y);
     QCOMPARE(x->titleText(), xTitle);
     QCOMPARE(y->titleText(), yTitle);
-    QCOMPARE(x->min(), 0.0);
-    QCOMPARE(x->max(), xMax);
-    QCOMPARE(y->min(), 0.0);
-    QCOMPARE(y->max(), yMax);
+    checkLabelledRange(x, xMax);
+    checkLabelledRange(y, yMax);
     QCOMPARE(chart->series().size(), series);
+    int points = 0;
     for (int i = 0; i < series; ++i) {
         QCOMPARE(chart->series()[i]->name(), names[i]);
         QCOMPARE(pointsOf(chart->series()[i]), expected[i]);
-        QVERIFY(static_cast<QLineSeries *>(chart->series()[i])->pointsVisible());
+        points += int(expected[i].size());
     }
+    // Every point has its marker.
+    QCOMPARE(GeometryOf(chart.get()).markers.size(), points);
     // A change of the log is drawn; a reset empties the chart.
     log.Clear();
     UpdateChart(chart.get(), log);
     QCOMPARE(chart->series().size(), 0);
-    QCOMPARE(y->max(), 1.0);
+    checkLabelledRange(y, 1.0);
+    QCOMPARE(GeometryOf(chart.get()).markers.size(), 0);
 }
 
 void TestReport::description()
@@ -391,8 +464,8 @@ void TestReport::description()
                             "МКТАБ-4: 80 Гц — 0,17; $64 Гц — 0,21; 200 Гц — 0,1; 300 Гц — 0,14; 400 Гц — 0,1"));
     MeasurementLog part2(Characteristic::SheathVoltage);
     part2.Record(sheath(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКТАБ-4"), {0.06, 0.084, 0.144, 0.156, 0.3}));
-    QCOMPARE(ChartDescription(part2),
-             QStringLiteral("МКТАБ-4: 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; 13 В — 0,156; 25 В — 0,3"));
+    QCOMPARE(ChartDescription(part2), QStringLiteral("МКТАБ-4 (влияющий МКСБ-4Х4): 5 В — 0,06; 7 В — 0,084; "
+                                                     "12 В — 0,144; 13 В — 0,156; 25 В — 0,3"));
     QLocale::setDefault(QLocale::c());
 }
 
@@ -417,6 +490,209 @@ void TestReport::render()
         for (int x = 0; x < image.width(); ++x)
             linePixels += image.pixelColor(x, y) == line;
     QVERIFY2(linePixels > 100, qPrintable(QString::number(linePixels)));
+}
+
+// Nine cables, nine looks: no two share a colour, and no two share their
+// marker (shape and fill) and line, so that they differ in grey too; drawn
+// in grey, every legend entry differs from every other. The chart's series
+// take these looks.
+void TestReport::seriesStyles()
+{
+    std::unique_ptr<MeasurementLog> log(everyCable(Characteristic::ScreeningFactor, nullptr));
+    std::unique_ptr<QChart> chart(CreateChart(*log));
+    QCOMPARE(chart->series().size(), 9);
+    QList<QImage> greys;
+    for (int i = 0; i < 9; ++i) {
+        const SeriesStyle style = StyleOf(i);
+        const auto *line = static_cast<QLineSeries *>(chart->series()[i]);
+        QCOMPARE(line->pen().color(), style.colour);
+        QCOMPARE(line->pen().style(), style.line);
+        // The entry as the legend draws it: its piece of line and its marker.
+        QImage entry(40, 16, QImage::Format_RGB32);
+        entry.fill(Qt::white);
+        QPainter painter(&entry);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(line->pen());
+        painter.drawLine(QPointF(0, 8), QPointF(40, 8));
+        painter.setPen(MarkerPen(style));
+        painter.setBrush(MarkerBrush(style));
+        painter.drawPath(MarkerPath(style.shape, 10).translated(20, 8));
+        painter.end();
+        greys << entry.convertToFormat(QImage::Format_Grayscale8);
+    }
+    for (int i = 0; i < 9; ++i) {
+        for (int j = i + 1; j < 9; ++j) {
+            const QString pair = QStringLiteral("cables %1 and %2").arg(i).arg(j);
+            const SeriesStyle a = StyleOf(i);
+            const SeriesStyle b = StyleOf(j);
+            const int distance = std::abs(a.colour.red() - b.colour.red()) + std::abs(a.colour.green() - b.colour.green())
+                                 + std::abs(a.colour.blue() - b.colour.blue());
+            QVERIFY2(distance > 100, qPrintable(pair + QStringLiteral(": colours alike")));
+            QVERIFY2(a.shape != b.shape || a.filled != b.filled, qPrintable(pair + QStringLiteral(": same marker")));
+            int differing = 0;
+            for (int y = 0; y < greys[i].height(); ++y)
+                for (int x = 0; x < greys[i].width(); ++x)
+                    differing += std::abs(qGray(greys[i].pixel(x, y)) - qGray(greys[j].pixel(x, y))) > 60;
+            QVERIFY2(differing >= 12, qPrintable(pair + QStringLiteral(": alike in grey, %1 pixels differ").arg(differing)));
+        }
+    }
+}
+
+void TestReport::seriesNames_data()
+{
+    QTest::addColumn<Characteristic>("characteristic");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+
+    QTest::newRow("Part I: the cable") << Characteristic::ScreeningFactor << "МКСБ-4Х4" << "ТГ-30Х2Х0.5";
+    QTest::newRow("Part II: both cables") << Characteristic::SheathVoltage << "МКСБ-4Х4 (влияющий МКСАШп-4Х4)"
+                                          << "ТГ-30Х2Х0.5 (влияющий МКСБ-4Х4)";
+}
+
+// The legend, the series and the description name each series the same way, in full.
+void TestReport::seriesNames()
+{
+    QFETCH(Characteristic, characteristic);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+
+    std::unique_ptr<MeasurementLog> log(everyCable(characteristic, nullptr));
+    std::unique_ptr<QChart> chart(CreateChart(*log));
+    QStringList names;
+    for (const QAbstractSeries *series : chart->series())
+        names << series->name();
+    QCOMPARE(names.size(), 9);
+    QCOMPARE(names.first(), first);
+    QCOMPARE(names.last(), last);
+    QCOMPARE(GeometryOf(chart.get()).legendNames, names);
+    const QStringList lines = ChartDescription(*log).split(QLatin1Char('\n'));
+    for (int i = 0; i < 9; ++i)
+        QVERIFY2(lines[i].startsWith(names[i] + QStringLiteral(": ")), qPrintable(lines[i]));
+}
+
+void TestReport::markersInside_data()
+{
+    QTest::addColumn<Characteristic>("characteristic");
+    QTest::addColumn<QSizeF>("size");
+
+    for (const auto &[part, characteristic] :
+         {std::pair{"Part I", Characteristic::ScreeningFactor}, std::pair{"Part II", Characteristic::SheathVoltage}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, as on screen").arg(QLatin1String(part))))
+            << characteristic << ChartLayoutSize;
+        QTest::newRow(qPrintable(QStringLiteral("%1, the window made as small as it goes").arg(QLatin1String(part))))
+            << characteristic << QSizeF();
+        QTest::newRow(qPrintable(QStringLiteral("%1, a protocol page").arg(QLatin1String(part))))
+            << characteristic << QSizeF(720, 640);
+    }
+}
+
+// Nine cables with points at both ends of both axes: every marker lies
+// whole inside the plot area; the legend lies below it, inside the chart,
+// its entries apart.
+void TestReport::markersInside()
+{
+    QFETCH(Characteristic, characteristic);
+    QFETCH(QSizeF, size);
+
+    std::unique_ptr<MeasurementLog> log(everyCable(characteristic, nullptr));
+    QGraphicsScene scene;
+    ChartWindow window(*log, nullptr);
+    QChart *chart = window.Chart();
+    if (size.isEmpty()) {
+        window.Open();
+        window.resize(100, 100);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        size = chart->size();
+        QVERIFY2(size.width() < 400, qPrintable(QString::number(size.width())));
+    } else {
+        chart = CreateChart(*log);
+        scene.addItem(chart);
+        chart->setGeometry(QRectF(QPointF(0, 0), size));
+    }
+    const ChartGeometry geometry = GeometryOf(chart);
+    QCOMPARE(geometry.markers.size(), 9 * 5);
+    for (const QRectF &marker : geometry.markers)
+        QVERIFY2(geometry.plotArea.contains(marker), qPrintable(QStringLiteral("marker at %1, %2 outside %3, %4 – %5, %6")
+                                                                   .arg(marker.center().x())
+                                                                   .arg(marker.center().y())
+                                                                   .arg(geometry.plotArea.left())
+                                                                   .arg(geometry.plotArea.top())
+                                                                   .arg(geometry.plotArea.right())
+                                                                   .arg(geometry.plotArea.bottom())));
+    QCOMPARE(geometry.legendEntries.size(), 9);
+    QVERIFY(QRectF(QPointF(0, 0), size).contains(geometry.legend));
+    QVERIFY(geometry.legend.top() > geometry.plotArea.bottom());
+    for (int i = 0; i < 9; ++i)
+        for (int j = i + 1; j < 9; ++j)
+            QVERIFY(!geometry.legendEntries[i].intersects(geometry.legendEntries[j]));
+}
+
+void TestReport::endMarkersWhole_data()
+{
+    QTest::addColumn<Characteristic>("characteristic");
+    QTest::newRow("Part I, 1000 Hz and КЗД 1,0") << Characteristic::ScreeningFactor;
+    QTest::newRow("Part II, 25 V and the top value") << Characteristic::SheathVoltage;
+}
+
+// Drawn, a marker at the top right corner of the plot is as large as one in
+// the middle: nothing of it is cut off.
+void TestReport::endMarkersWhole()
+{
+    QFETCH(Characteristic, characteristic);
+
+    MeasurementLog log(characteristic);
+    if (characteristic == Characteristic::ScreeningFactor)
+        log.Record(screening(QStringLiteral("МКСБ-4Х4"), {"50", "300", "500", "700", "1000"}, {0.3, 0.5, 0.4, 0.6, 1.0}));
+    else
+        log.Record(sheath(QStringLiteral("МКТСБ-4"), QStringLiteral("МКСБ-4Х4"), {0.1, 0.5, 0.4, 0.6, 1.0}));
+    std::unique_ptr<QChart> chart(CreateChart(log));
+    // The markers alone in their colour.
+    static_cast<QLineSeries *>(chart->series()[0])->setPen(Qt::NoPen);
+    const QImage image = drawn(chart.get(), ChartLayoutSize);
+    const ChartGeometry geometry = GeometryOf(chart.get());
+    const QColor colour = StyleOf(0).colour;
+    const QRect middle = colourBox(image, geometry.markers[2].toAlignedRect().adjusted(-4, -4, 4, 4), colour);
+    const QRect corner = colourBox(image, geometry.markers[4].toAlignedRect().adjusted(-4, -4, 4, 4), colour);
+    QVERIFY(middle.width() >= 9);
+    QVERIFY2(corner.width() >= middle.width() && corner.height() >= middle.height(),
+             qPrintable(QStringLiteral("%1 x %2 at the corner, %3 x %4 in the middle")
+                            .arg(corner.width())
+                            .arg(corner.height())
+                            .arg(middle.width())
+                            .arg(middle.height())));
+}
+
+void TestReport::placedBeside_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("expected");
+
+    // A 1280 x 1024 screen, a frame of 4 pixels with a 20-pixel title bar,
+    // 8 pixels between the windows; the least size is 400 x 300.
+    QTest::newRow("room on the right") << QRect(100, 100, 400, 200) << QSize(600, 400) << QRect(512, 120, 600, 400);
+    QTest::newRow("room on the left only") << QRect(700, 100, 400, 200) << QSize(600, 400) << QRect(88, 120, 600, 400);
+    QTest::newRow("room below only") << QRect(300, 100, 700, 200) << QSize(600, 400) << QRect(304, 328, 600, 400);
+    QTest::newRow("no room for the whole size: above, smaller")
+        << QRect(300, 500, 700, 300) << QSize(600, 600) << QRect(304, 20, 600, 468);
+    QTest::newRow("no room for even the least size: inside the screen, title bar on it")
+        << QRect(100, 250, 1100, 600) << QSize(600, 500) << QRect(104, 20, 600, 500);
+    QTest::newRow("larger than the screen: made to fit it")
+        << QRect(100, 250, 1100, 600) << QSize(2000, 2000) << QRect(4, 20, 1272, 1000);
+}
+
+// Where a chart window opens beside its exercise window's frame.
+void TestReport::placedBeside()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QRect, expected);
+
+    const QRect area(0, 0, 1280, 1024);
+    const QMargins frame(4, 20, 4, 4);
+    const QRect placed = PlacedBeside(anchor, size, QSize(400, 300), area, frame);
+    QCOMPARE(placed, expected);
+    QVERIFY(area.contains(placed.marginsAdded(frame)));
 }
 
 void TestReport::windowFollowsExerciseWindow()

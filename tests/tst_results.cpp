@@ -93,6 +93,19 @@ class TestResults : public UiTest {
         runModal([] { click(Form1->BitBtn2); }, inside);
     }
 
+    // The tooltip shown when the mouse rests over cell (column, row).
+    static QString tooltipOver(ResultsGrid *grid, int column, int row)
+    {
+        const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }))
+            return {};
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
+    }
+
     static void pressCtrl(QWidget *widget, Qt::Key key)
     {
         QTest::keyClick(widget, key, Qt::ControlModifier);
@@ -235,18 +248,21 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("opens");
+        // Opened from the keyboard, the first item is chosen (and spoken).
+        QTest::addColumn<bool>("firstChosen");
 
-        QTest::newRow("right button over the grid") << "grid" << true;
-        QTest::newRow("right button over the group's caption") << "group" << true;
-        QTest::newRow("right button over a button") << "button" << false;
-        QTest::newRow("Menu key") << "menu" << true;
-        QTest::newRow("Shift+F10") << "shift+f10" << true;
+        QTest::newRow("right button over the grid") << "grid" << true << false;
+        QTest::newRow("right button over the group's caption") << "group" << true << false;
+        QTest::newRow("right button over a button") << "button" << false << false;
+        QTest::newRow("Menu key") << "menu" << true << true;
+        QTest::newRow("Shift+F10") << "shift+f10" << true << true;
     }
 
     void menu()
     {
         QFETCH(QString, how);
         QFETCH(bool, opens);
+        QFETCH(bool, firstChosen);
 
         Form1->show();
         activate(Form1);
@@ -274,13 +290,37 @@ private slots:
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
         QCOMPARE(items[1]->text(), QStringLiteral("График…"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        if (firstChosen)
+            QTRY_COMPARE(menu->activeAction(), items[0]);
+        else
+            QCOMPARE(menu->activeAction(), nullptr);
         // Choosing "График…" opens the chart window.
         QVERIFY(!Form1->ChartWindow());
-        QTest::keyClick(menu, Qt::Key_Down);
+        if (!firstChosen)
+            QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QVERIFY(!menu->isVisible());
         QVERIFY(Form1->ChartWindow() && Form1->ChartWindow()->isVisible());
+    }
+
+    // A keyboard opening closed at once chooses nothing in the menu that
+    // the mouse opens next.
+    void menuReopenedByMouse()
+    {
+        Form1->show();
+        activate(Form1);
+        Form1->bb2->setFocus();
+        QTest::keyClick(Form1->bb2, Qt::Key_Menu);
+        QMenu *menu = Form1->ResultsMenu();
+        QVERIFY(menu && menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        rightClick(Form1->sg1->viewport(), QPoint(150, 20));
+        QVERIFY(menu->isVisible());
+        QTest::qWait(400);
+        QCOMPARE(menu->activeAction(), nullptr);
+        menu->hide();
     }
 
     void tooltip()
@@ -297,6 +337,47 @@ private slots:
         QApplication::sendEvent(Form1->sg1->viewport(), &help);
         QTRY_COMPARE(QToolTip::text(), Form1->sg1->toolTip());
         QToolTip::hideText();
+    }
+
+    void cutCellTooltip_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        // The whole text, or empty where the grid's own tooltip shows.
+        QTest::addColumn<QString>("tooltip");
+
+        // МКСБ-4Х4 at 50, 75, 100, 500 and 501 Hz; Part II at 5 to 25 V.
+        QTest::newRow("15 digits, cut") << 1 << 2 << 1 << "0.743333333333333";
+        QTest::newRow("short result") << 1 << 1 << 1 << "";
+        QTest::newRow("frequency") << 1 << 2 << 0 << "";
+        QTest::newRow("row label") << 1 << 0 << 0 << "";
+        QTest::newRow("Part II result") << 2 << 1 << 1 << "";
+        QTest::newRow("Part II row label") << 2 << 0 << 0 << "";
+    }
+
+    void cutCellTooltip()
+    {
+        QFETCH(int, part);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, tooltip);
+
+        Form1->show();
+        activate(Form1);
+        measurePartI({"50", "075", "100", "500", "501"}, QStringLiteral("МКСБ-4Х4"));
+        QString shown;
+        if (part == 1) {
+            shown = tooltipOver(Form1->sg1, column, row);
+        } else {
+            inPartII([&] {
+                activate(Form3);
+                measurePartII(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКСАБп-1Х4"));
+                shown = tooltipOver(Form3->sg1, column, row);
+                click(Form3->BitBtn2);
+            });
+        }
+        QCOMPARE(shown, tooltip.isEmpty() ? Form1->sg1->toolTip() : tooltip);
     }
 
     void noneInDialogsAndStartScreen()
@@ -382,11 +463,15 @@ private slots:
             activate(Form3);
             pressCtrl(Form3, Qt::Key_G);
             QVERIFY(Form3->ChartWindow());
-            QCOMPARE(seriesNames(Form3), (QStringList{"МКСАБп-1Х4", "ТГ-30Х2Х0.5"}));
+            QCOMPARE(seriesNames(Form3),
+                     (QStringList{"МКСАБп-1Х4 (влияющий МКСБ-4Х4)", "ТГ-30Х2Х0.5 (влияющий МКСАБп-1Х4)"}));
             QCOMPARE(seriesPoints(Form3, 1), (QList<QPointF>{{5, 1.6}, {7, 2.24}, {12, 3.84}, {13, 4.16}, {25, 8}}));
             auto *y = qobject_cast<QValueAxis *>(Form3->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
             QVERIFY(y);
-            QCOMPARE(y->max(), 8.0);
+            // Labelled up to the largest value, a tick every tenth of it.
+            QCOMPARE(y->tickAnchor(), 0.0);
+            QCOMPARE(y->tickInterval() * 10, 8.0);
+            QVERIFY(y->max() >= 8.0 && y->max() < 8.5);
             click(Form3->BitBtn2);
         });
         // The reset in Part I empties the Part II chart too.

@@ -1,16 +1,22 @@
 // The windows at the screen scale the test runs at (CTest runs it at 100 %
-// and at 200 %, QT_SCALE_FACTOR=2; it holds at other scales too): every caption fits its control, every
-// control stays inside its window, and the pictures are the sharp ones.
+// and at 200 %, QT_SCALE_FACTOR=2, on a 1280 x 1024 screen; it holds at
+// other scales too): every caption fits its control, every control stays
+// inside its window, the pictures are the sharp ones, and the chart windows
+// and the help open inside the screen's available area.
 
 #include "uitest.h"
 
 #include "platform/picturebutton.h"
+#include "report/chart.h"
+#include "report/chartwindow.h"
+#include "report/helpwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
+#include <QChart>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,10 +87,85 @@ QList<QImage> drawnAt(qreal ratio, QIcon::Mode mode)
     return images;
 }
 
+const QStringList Cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
+                         "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1, %2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The window, frame and title bar, inside its screen's available area.
+void checkOnScreen(QWidget *window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(area.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1: %2 not inside %3")
+                            .arg(window->windowTitle(), rectText(window->frameGeometry()), rectText(area))));
+}
+
 } // namespace
 
 class TestScaling : public UiTest {
     Q_OBJECT
+
+    // Every cable measured in the part's window, as a student would.
+    static void measureEveryCable(bool partI)
+    {
+        if (partI) {
+            click(Form1->BitBtn3);
+            enterAll(Form2, {"50", "80", "200", "500", "1000"});
+        } else {
+            click(Form3->BitBtn1);
+            enterAll(Form4, {"5", "7", "12", "13", "25"});
+        }
+        for (int i = 0; i < Cables.size(); ++i) {
+            tick();
+            if (partI) {
+                choose(Form1->cb1, Cables[i]);
+                tick();
+                click(Form1->bb2);
+            } else {
+                // Influenced by the cable of the longest name.
+                choose(Form3->cb2, QStringLiteral("МКССтШп-4Х4"));
+                choose(Form3->cb1, Cables[i]);
+                tick();
+                click(Form3->Bb1);
+            }
+        }
+    }
+
+    // The chart window of nine cables: on screen; beside its exercise window
+    // where the screen has room on one side for it at its least size; the legend whole below
+    // the plot, every marker inside the plot.
+    static void checkChartWindow(ExerciseForm *exercise)
+    {
+        exercise->OpenChart();
+        report::ChartWindow *window = exercise->ChartWindow();
+        QVERIFY(window);
+        checkOnScreen(window);
+        const QRect area = window->screen()->availableGeometry();
+        const QRect beside = exercise->frameGeometry();
+        // Room on a side for the window at its least size, frame included.
+        const QSize outer = window->minimumSizeHint() + (window->frameGeometry().size() - window->size());
+        const bool room = area.right() - beside.right() >= outer.width() || beside.left() - area.left() >= outer.width()
+                          || area.bottom() - beside.bottom() >= outer.height()
+                          || beside.top() - area.top() >= outer.height();
+        if (room)
+            QVERIFY2(!window->frameGeometry().intersects(beside),
+                     qPrintable(QStringLiteral("the chart window %1 covers its window %2")
+                                    .arg(rectText(window->frameGeometry()), rectText(beside))));
+        const report::ChartGeometry geometry = report::GeometryOf(window->Chart());
+        QCOMPARE(geometry.legendEntries.size(), Cables.size());
+        QVERIFY(QRectF(QPointF(0, 0), window->Chart()->size()).contains(geometry.legend));
+        QVERIFY(geometry.legend.top() > geometry.plotArea.bottom());
+        QVERIFY2(geometry.plotArea.height() >= 100, qPrintable(QString::number(geometry.plotArea.height())));
+        for (const QRectF &marker : geometry.markers)
+            QVERIFY(geometry.plotArea.contains(marker));
+    }
+
+
 
 private slots:
     // The test does run at the scale CTest asked for.
@@ -150,6 +231,38 @@ private slots:
         for (int i = 0; i < Form1->cb1->count(); ++i) {
             choose(Form1->cb1, Form1->cb1->itemText(i));
             checkGroupTitle(Form1->gb2);
+        }
+    }
+
+    void freeWindowsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Part I chart, nine cables") << "Part I";
+        QTest::newRow("Part II chart, nine cables") << "Part II";
+        QTest::newRow("help") << "help";
+    }
+
+    // The windows whose size the program chooses open inside the screen's
+    // available area, frame and title bar included.
+    void freeWindowsFit()
+    {
+        QFETCH(QString, window);
+        Form1->show();
+        Form1->activateWindow();
+        if (window == QLatin1String("Part I")) {
+            measureEveryCable(true);
+            checkChartWindow(Form1);
+        } else if (window == QLatin1String("Part II")) {
+            runModal([] { click(Form1->BitBtn2); },
+                     [] {
+                         measureEveryCable(false);
+                         checkChartWindow(Form3);
+                         click(Form3->BitBtn2);
+                     });
+        } else {
+            report::ShowHelp();
+            checkOnScreen(report::ExistingHelpWindow());
+            report::DestroyHelp();
         }
     }
 

@@ -20,6 +20,7 @@ EntrySettings frequencySettings()
     settings.maximum = 1000;
     settings.rangeMessage = QStringLiteral("Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
     settings.unitSuffix = QStringLiteral("Гц");
+    settings.completedMessage = QStringLiteral("Частоты введены");
     settings.selectBeforeConvert = true;
     return settings;
 }

@@ -20,6 +20,7 @@ EntrySettings voltageSettings()
     settings.maximum = 25;
     settings.rangeMessage = QStringLiteral("Напряжение должно быть не меньше 5 В и не больше 25 В");
     settings.unitSuffix = QStringLiteral(" ,В");
+    settings.completedMessage = QStringLiteral("Напряжения введены");
     settings.selectBeforeConvert = false;
     return settings;
 }

@@ -64,6 +64,7 @@ void EntryDialog::BitBtn1Click()
         hideDialog(m_owner.nextStep);
         for (int column = 1; column <= ValuesPerEntry; ++column)
             m_owner.grid->SetCell(column, 0, values[column - 1] + m_settings.unitSuffix);
+        Announce(m_owner.window, m_settings.completedMessage);
     } else {
         // The caption, and with it the edit box's name, now asks for the
         // next value.

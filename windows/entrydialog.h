@@ -20,6 +20,7 @@ struct EntrySettings {
     int minimum, maximum;      // accepted range, inclusive
     QString rangeMessage;
     QString unitSuffix;        // appended to each value in row 0 of the owner's grid
+    QString completedMessage;  // a screen reader hears it after the fifth value
     bool selectBeforeConvert;  // select the edit text before converting it, or only after
 };
 
@@ -40,7 +41,8 @@ struct EntryOwner {
 // It is a dialog-type window kept above the window that opened it. After an
 // accepted value a screen reader speaks the new prompt; when the dialog
 // closes, the focus in the owner waits on the next step: the cable box after
-// the fifth value, the entry button after «Отмена» or Escape.
+// the fifth value, the entry button after «Отмена» or Escape. After the
+// fifth value the reader also hears that the values are in.
 class EntryDialog : public BaseForm {
 public:
     EntryDialog(const EntrySettings &settings, const EntryOwner &owner);

@@ -7,6 +7,7 @@
 #include "platform/keydown.h"
 #include "platform/resultsgrid.h"
 #include "platform/valuelist.h"
+#include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/helpwindow.h"
 #include "report/table.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -155,6 +157,7 @@ QList<QStringList> ExerciseForm::gridRows() const
 void ExerciseForm::CopyTable()
 {
     report::CopyTable(report::TableOf(*m_measurements, gridRows()));
+    Announce(this, TableCopiedMessage);
 }
 
 void ExerciseForm::OpenChart()
@@ -164,7 +167,7 @@ void ExerciseForm::OpenChart()
     m_chart->Open();
 }
 
-void ExerciseForm::showResultsMenu(const QPoint &globalPosition)
+void ExerciseForm::showResultsMenu(const QPoint &globalPosition, bool byKeyboard)
 {
     if (!m_menu) {
         m_menu = new QMenu(this);
@@ -175,8 +178,25 @@ void ExerciseForm::showResultsMenu(const QPoint &globalPosition)
         m_menu->addAction(m_saveProtocol);
         m_menu->addSeparator();
         m_menu->addAction(m_help);
+        // Opened from the keyboard, the menu has its first item chosen, as a
+        // menu bar's menu has, and a screen reader speaks it. The window
+        // system answers the opening by activating the window again, which a
+        // reader presents after what it was presenting; the item is chosen a
+        // moment later, so that it is presented last. A key pressed in that
+        // moment chooses an item itself; a menu closed in it is left alone.
+        m_chooseFirstItem = new QTimer(m_menu);
+        m_chooseFirstItem->setSingleShot(true);
+        m_chooseFirstItem->setInterval(200);
+        connect(m_chooseFirstItem, &QTimer::timeout, m_menu, [this] {
+            if (m_menu->isVisible() && !m_menu->activeAction())
+                m_menu->setActiveAction(m_menu->actions().constFirst());
+        });
+        connect(m_menu, &QMenu::aboutToHide, m_chooseFirstItem, &QTimer::stop);
     }
+    m_chooseFirstItem->stop();
     m_menu->popup(globalPosition);
+    if (byKeyboard)
+        m_chooseFirstItem->start();
 }
 
 void ExerciseForm::contextMenuEvent(QContextMenuEvent *event)
@@ -190,9 +210,9 @@ void ExerciseForm::contextMenuEvent(QContextMenuEvent *event)
         BaseForm::contextMenuEvent(event);
         return;
     }
-    showResultsMenu(event->reason() == QContextMenuEvent::Keyboard
-                        ? m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center())
-                        : event->globalPos());
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    showResultsMenu(byKeyboard ? m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center()) : event->globalPos(),
+                    byKeyboard);
     event->accept();
 }
 
@@ -203,7 +223,7 @@ void ExerciseForm::keyPressEvent(QKeyEvent *event)
     const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
                          || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menuKey && m_resultsGroup) {
-        showResultsMenu(m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center()));
+        showResultsMenu(m_resultsGroup->mapToGlobal(m_resultsGroup->rect().center()), true);
         event->accept();
         return;
     }
@@ -248,6 +268,10 @@ void ExerciseForm::FocusStep(QWidget *step)
 void ExerciseForm::FocusFirstResult(ResultsGrid *grid)
 {
     grid->FocusCell(1, 1);
+    // The reader reads the row of results without their frequencies or
+    // voltages; the pairs are told once.
+    if (const report::Series *measured = m_measurements->Latest())
+        Announce(this, report::SeriesDescription(m_measurements->Kind(), *measured));
 }
 
 void ExerciseForm::AnnounceCleared()

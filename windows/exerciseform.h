@@ -18,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QMenu;
 class QPushButton;
+class QTimer;
 class ResultsGrid;
 class ValueList;
 
@@ -54,8 +55,9 @@ public:
     const report::MeasurementLog &Measurements() const { return *m_measurements; }
     // Puts the results table on the clipboard: what was measured, then the
     // latest measurement as the protocol has it (report::TableOf), or the
-    // grid's rows as shown before the first one.
+    // grid's rows as shown before the first one; a screen reader is told so.
     void CopyTable();
+    static inline const QString TableCopiedMessage = QStringLiteral("Таблица скопирована");
     // Opens the chart window, or raises it when it is open.
     void OpenChart();
     // The chart window, or nullptr before its first opening.
@@ -115,8 +117,9 @@ protected:
     void SetSteps(std::initializer_list<QWidget *> steps);
     QWidget *FirstAvailableStep() const;
     // After a measurement: the focus on the first result, which a screen
-    // reader reads with its column and row headers.
-    static void FocusFirstResult(ResultsGrid *grid);
+    // reader reads with its column and row headers, then the measured pairs
+    // announced as the chart's description reads them.
+    void FocusFirstResult(ResultsGrid *grid);
     // After the results were cleared: a screen reader says so.
     void AnnounceCleared();
 
@@ -124,7 +127,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void showResultsMenu(const QPoint &globalPosition);
+    void showResultsMenu(const QPoint &globalPosition, bool byKeyboard);
     QList<QStringList> gridRows() const;
 
     QComboBox *createCableBox(QWidget *group, const QRect &place, const QString &name,
@@ -141,6 +144,7 @@ private:
     QAction *m_saveProtocol = nullptr;
     QAction *m_help = nullptr;
     QMenu *m_menu = nullptr;
+    QTimer *m_chooseFirstItem = nullptr;
     report::ChartWindow *m_chart = nullptr;
     std::vector<QPointer<QWidget>> m_steps;
     bool m_shownBefore = false;

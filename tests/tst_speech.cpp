@@ -1,0 +1,241 @@
+// What a screen reader is told beyond the controls' captions: the names of
+// the cable boxes and of their edit fields, before and after a choice; and
+// the notifications that confirm a step (the values entered, the pairs
+// measured, the table copied, the results cleared), each made after the
+// focus moved, so that presenting the focus does not cut it off.
+
+#include "uitest.h"
+
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/controls.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+QString accessibleText(QObject *object, QAccessible::Text text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QStringLiteral("(no interface)");
+}
+
+// What a screen reader was told, in order: "focus: NAME" for a focus event,
+// "announced: TEXT" for a notification shown.
+QStringList heard;
+
+void hear(QAccessibleEvent *event)
+{
+    QAccessibleInterface *accessible = event->accessibleInterface();
+    if (!accessible)
+        return;
+    if (event->type() == QAccessible::Focus)
+        heard.append(QStringLiteral("focus: ") + accessible->text(QAccessible::Name));
+    else if (event->type() == QAccessible::ObjectShow && accessible->role() == QAccessible::Notification)
+        heard.append(QStringLiteral("announced: ") + accessible->text(QAccessible::Name));
+}
+
+} // namespace
+
+class TestSpeech : public UiTest {
+    Q_OBJECT
+
+    static void activate(QWidget *window)
+    {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+
+    // Steps in one exercise window: "f …" enters the values given (five
+    // complete the entry), "x" cancels the entry, "c CABLE" chooses the
+    // (affected) cable, "i CABLE" the influencing one, "m" measures, "C"
+    // presses Ctrl+C, "M" copies from the results menu opened with the Menu
+    // key, "r" resets, "b" goes to Part II and back; "-" forgets what was
+    // told so far.
+    void play(ExerciseForm *form, const QStringList &steps)
+    {
+        const bool partI = form == Form1;
+        EntryDialog *dialog = partI ? static_cast<EntryDialog *>(Form2) : static_cast<EntryDialog *>(Form4);
+        for (const QString &step : steps) {
+            const QString what = step.section(QLatin1Char(' '), 0, 0);
+            const QStringList args = step.section(QLatin1Char(' '), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (what == QLatin1String("f")) {
+                click(partI ? static_cast<QWidget *>(Form1->BitBtn3) : Form3->BitBtn1);
+                activate(dialog);
+                enterAll(dialog, args);
+            } else if (what == QLatin1String("x")) {
+                click(dialog->BitBtn2);
+            } else if (what == QLatin1String("c")) {
+                choose(partI ? Form1->cb1 : Form3->cb1, args.value(0));
+            } else if (what == QLatin1String("i")) {
+                choose(Form3->cb2, args.value(0));
+            } else if (what == QLatin1String("m")) {
+                tick();
+                click(partI ? static_cast<QWidget *>(Form1->bb2) : Form3->Bb1);
+            } else if (what == QLatin1String("C")) {
+                QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
+            } else if (what == QLatin1String("M")) {
+                QTest::keyClick(form->focusWidget(), Qt::Key_Menu);
+                QVERIFY(form->ResultsMenu());
+                QTRY_VERIFY(form->ResultsMenu()->activeAction());
+                QTest::keyClick(form->ResultsMenu(), Qt::Key_Return);
+            } else if (what == QLatin1String("r")) {
+                click(Form1->BitBtn1);
+            } else if (what == QLatin1String("b")) {
+                runModal([] { click(Form1->BitBtn2); }, [] { click(Form3->BitBtn2); });
+            } else if (what == QLatin1String("-")) {
+                activate(form);
+                heard.clear();
+            }
+            activate(dialog->isVisible() ? static_cast<QWidget *>(dialog) : form);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As when a screen reader listens: the program's accessibility
+        // events come here.
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        QAccessible::installUpdateHandler(hear);
+        platform->setActive(true);
+    }
+
+    void cleanupTestCase()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
+    void confirmations_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("steps");
+        // What was told last, in order; each notification after the last
+        // "-" is among them.
+        QTest::addColumn<QStringList>("last");
+
+        const QStringList partI{"f 50 75 100 500 501", "c МКСБ-4Х4"};
+        const QStringList partII{"f 5 7 12 13 25", "i МКСБ-4Х4", "c МКСАБп-1Х4"};
+        QTest::newRow("five frequencies") << 1 << "C" << QStringList{"f 50 75 100 500 501"}
+                                          << QStringList{"focus: Марка кабеля", "announced: Частоты введены"};
+        QTest::newRow("five voltages") << 2 << "C" << QStringList{"f 5 7 12 13 25"}
+                                       << QStringList{"focus: подверженный", "announced: Напряжения введены"};
+        QTest::newRow("four frequencies") << 1 << "C" << QStringList{"f 50 75 100 500"}
+                                          << QStringList{"focus: Введите 5-ое значение"};
+        QTest::newRow("entry cancelled") << 1 << "C" << QStringList{"f 50 75", "x"}
+                                         << QStringList{"focus: Ввести частоты"};
+        QTest::newRow("Part I measured")
+            << 1 << "C" << partI + QStringList{"-", "m"}
+            << QStringList{"focus: 0.76",
+                           "announced: МКСБ-4Х4: 50 Гц — 0.76; 75 Гц — 0.743333333333333; 100 Гц — 0.67; "
+                           "500 Гц — 0.41; 501 Гц — 0.4"};
+        QTest::newRow("Part I measured, Russian comma")
+            << 1 << "ru_RU" << partI + QStringList{"-", "m"}
+            << QStringList{"focus: 0,76",
+                           "announced: МКСБ-4Х4: 50 Гц — 0,76; 75 Гц — 0,743333333333333; 100 Гц — 0,67; "
+                           "500 Гц — 0,41; 501 Гц — 0,4"};
+        QTest::newRow("Part II measured")
+            << 2 << "ru_RU" << partII + QStringList{"-", "m"}
+            << QStringList{"focus: 0,06",
+                           "announced: МКСАБп-1Х4 (влияющий МКСБ-4Х4): 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; 13 В — 0,156; "
+                           "25 В — 0,3"};
+        QTest::newRow("Ctrl+C") << 1 << "C" << partI + QStringList{"m", "-", "C"}
+                                << QStringList{"announced: Таблица скопирована"};
+        QTest::newRow("Ctrl+C before a measurement") << 1 << "C" << QStringList{"C"}
+                                                     << QStringList{"announced: Таблица скопирована"};
+        QTest::newRow("Part II, Ctrl+C") << 2 << "C" << partII + QStringList{"m", "-", "C"}
+                                         << QStringList{"announced: Таблица скопирована"};
+        QTest::newRow("copied from the menu") << 1 << "C" << partI + QStringList{"m", "-", "M"}
+                                              << QStringList{"announced: Таблица скопирована"};
+        QTest::newRow("reset") << 1 << "C" << partI + QStringList{"m", "-", "r"}
+                               << QStringList{"focus: Сброс", "announced: Результаты измерения очищены"};
+        // A window shown again says nothing it said before.
+        QTest::newRow("back from Part II") << 1 << "C" << partI + QStringList{"m", "-", "b"}
+                                           << QStringList{"focus: 2 часть"};
+    }
+
+    void confirmations()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, last);
+        QLocale::setDefault(QLocale(locale));
+        auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+
+        Form1->show();
+        activate(Form1);
+        heard.clear();
+        QStringList told;
+        if (part == 1) {
+            play(Form1, steps);
+            QTest::qWait(50);
+            told = heard;
+        } else {
+            runModal([] { click(Form1->BitBtn2); },
+                     [&] {
+                         activate(Form3);
+                         heard.clear();
+                         play(Form3, steps);
+                         QTest::qWait(50);
+                         told = heard;
+                         click(Form3->BitBtn2);
+                     });
+        }
+        QVERIFY2(told.size() >= last.size(), qPrintable(told.join(QLatin1String(" | "))));
+        QCOMPARE(told.mid(told.size() - last.size()), last);
+        QCOMPARE(told.filter(QStringLiteral("announced: ")), last.filter(QStringLiteral("announced: ")));
+    }
+
+    // The box is named by its group or label whatever it shows; its edit
+    // field, where the focus is and which "where am I" reads, is named so
+    // once it shows a cable. While empty it has no name, which a reader
+    // would read as its text.
+    void cableBoxNames_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("affected");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("Part I") << 1 << true << "Марка кабеля";
+        QTest::newRow("Part II, influencing") << 2 << false << "влияющий";
+        QTest::newRow("Part II, affected") << 2 << true << "подверженный";
+    }
+
+    void cableBoxNames()
+    {
+        QFETCH(int, part);
+        QFETCH(bool, affected);
+        QFETCH(QString, label);
+        QComboBox *box = part == 1 ? Form1->cb1 : affected ? Form3->cb1 : Form3->cb2;
+        QLineEdit *edit = box->lineEdit();
+        const QString cable = QStringLiteral("МКТАБ-4");
+
+        QCOMPARE(accessibleText(box, QAccessible::Name), label);
+        QCOMPARE(accessibleText(edit, QAccessible::Name), QString());
+
+        choose(box, cable);
+        QCOMPARE(accessibleText(box, QAccessible::Name), label);
+        QCOMPARE(accessibleText(box, QAccessible::Value), cable);
+        QCOMPARE(accessibleText(edit, QAccessible::Name), label);
+        QCOMPARE(accessibleText(edit, QAccessible::Value), cable);
+
+        ClearCableBox(box);
+        QCOMPARE(accessibleText(box, QAccessible::Name), label);
+        QCOMPARE(accessibleText(edit, QAccessible::Name), QString());
+    }
+};
+
+LAB14_UI_TEST_MAIN(TestSpeech)
+#include "tst_speech.moc"

@@ -33,8 +33,8 @@ else()
     set(LAB14_STATIC_QT OFF)
 endif()
 
-# No symbols in the release program file, and no link time in its header:
-# the same sources make the same lab14.exe.
+# No symbols in the release program file, and no link time in its header,
+# so that a build again of the same tree makes the same lab14.exe.
 if(MINGW)
     add_link_options($<$<CONFIG:Release>:-s> -Wl,--no-insert-timestamp)
 endif()

@@ -60,6 +60,9 @@ bool HavePoppler()
 {
     return !Tool("pdftotext").isEmpty() && !Tool("pdfinfo").isEmpty();
 }
+#define SKIP_WITHOUT_POPPLER()                                                                      \
+    if (!HavePoppler())                                                                            \
+    QSKIP("pdftotext and pdfinfo (Debian's poppler-utils) are not installed")
 
 // A tool's standard output for the file, or a null text if it failed.
 QString Run(const QString &tool, const QStringList &arguments)
@@ -346,8 +349,7 @@ private slots:
         QFETCH(QList<Series>, partI);
         QFETCH(QList<Series>, partII);
         QFETCH(int, pages);
-        if (!HavePoppler())
-            QSKIP("pdftotext and pdfinfo (Debian's poppler-utils) are not installed");
+        SKIP_WITHOUT_POPPLER();
 
         const Logs logs(partI, partII);
         const QString file = write(logs.Content(QDateTime(QDate(2026, 12, 22), QTime(9, 5))), QStringLiteral("protocol.pdf"));
@@ -405,6 +407,7 @@ private slots:
     {
         QFETCH(QList<Series>, partI);
         QFETCH(QList<Series>, partII);
+        SKIP_WITHOUT_POPPLER();
 
         const Logs logs(partI, partII);
         ProtocolContent content = logs.Content();
@@ -478,6 +481,7 @@ private slots:
     {
         QFETCH(bool, partI);
         QFETCH(QString, title);
+        SKIP_WITHOUT_POPPLER();
 
         const Logs logs(Every(true), Every(false));
         const QString file = write(logs.Content(), QStringLiteral("charts.pdf"));
@@ -609,8 +613,7 @@ private slots:
     // Saving again over a protocol replaces it whole.
     void overwrite()
     {
-        if (!HavePoppler())
-            QSKIP("pdftotext and pdfinfo (Debian's poppler-utils) are not installed");
+        SKIP_WITHOUT_POPPLER();
         const QString path = m_scratch.filePath(QStringLiteral("again.pdf"));
         QVERIFY(SaveProtocolPdf(path, Logs({Mksb}, {}).Content()).isEmpty());
         QVERIFY(SaveProtocolPdf(path, Logs({Tg}, {}).Content()).isEmpty());

@@ -59,11 +59,12 @@ for group in "$@"; do
             dpkg-dev            # dpkg-source: apt-get source unpacks Qt's Debian source packages
             xz-utils            # Qt's source tarballs
             nsis                # makensis: the setup program, made by CPack
-            msitools            # msiinfo: reads the MSI package back
+            msitools            # msibuild, msidump, msiinfo: the MSI's tables written and read back
             wixl                # builds the MSI package from its WiX description
             wine64              # the tests and the program run under Wine
             wine                # the wine command
             xvfb                # the X server the program runs on under Wine
+            openbox             # a window manager there, as a desktop has
             xclip               # reads what the program copied (Wine shares the X clipboard)
             xdotool             # keys and clicks, as a student's
             imagemagick         # import takes the screenshots

@@ -25,7 +25,7 @@ name="Лабораторная работа №14"
 for file in "$setup" "$msi"; do
     [ -f "$file" ] || { echo "windows_smoke: $file is missing (make windows)" >&2; exit 1; }
 done
-for tool in Xvfb openbox xdotool xclip pdftotext python3 file x86_64-w64-mingw32-objdump; do
+for tool in Xvfb openbox xdotool xclip pdftotext python3 file x86_64-w64-mingw32-objdump msiinfo; do
     command -v "$tool" >/dev/null || { echo "windows_smoke: $tool is missing (scripts/install-deps.sh windows)" >&2; exit 1; }
 done
 
@@ -199,6 +199,17 @@ check "uninstall /S: the folder and the shortcuts gone" nothing_installed
 check "uninstall /S: no longer under installed programs" registry_lacks "\"DisplayName\"=\"$reg_name\""
 
 # --- 4. The MSI -------------------------------------------------------------------
+# Its tables as msiinfo reads them: the Russian name in code page 1251, the
+# shortcut, the refusal of a Windows before 10.
+msi_table() { msiinfo export "$msi" "$1" | tr -d '\r\0'; }
+msi_tables() {
+    msi_table _ForceCodepage | grep -q -x -F $'1251\t_ForceCodepage' &&
+        msi_table Property | grep -q -x -F $'ProductName\t'"$name" &&
+        msi_table Property | grep -q -x -F $'ProductVersion\t'"$version" &&
+        msi_table Shortcut | grep -q -F $'\t'"$name"$'\t' &&
+        msi_table LaunchCondition | grep -q -F "LAB14_WINDOWS_BUILD >= 10240"
+}
+check "msiinfo: name, version, shortcut and launch condition in the MSI's tables" msi_tables
 "$wine_run" msiexec /i "$msi" /qn
 check "msiexec /i /qn: the files in Program Files\\lab14" files_installed
 check "msiexec /i /qn: the Start-menu shortcut" shortcut

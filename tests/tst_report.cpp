@@ -124,13 +124,21 @@ QImage drawn(QChart *chart, const QSizeF &size)
     return image;
 }
 
-// The bounding box of the pixels of exactly this colour within area.
+// The bounding box of the pixels of this colour within area: those nearer
+// to it than to the background at the area's top left corner. A shape's
+// antialiased edge counts where the shape covers most of the pixel, so that
+// the box is as wide wherever the shape lands between two pixels (text drawn
+// with whole-pixel advances, as on Windows, moves it there).
 QRect colourBox(const QImage &image, const QRect &area, const QColor &colour)
 {
+    const auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    const QColor background = image.pixelColor(std::max(0, area.left()), std::max(0, area.top()));
     QRect box;
     for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
         for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
-            if (image.pixelColor(x, y) == colour)
+            if (distance(image.pixelColor(x, y), colour) < distance(image.pixelColor(x, y), background))
                 box |= QRect(x, y, 1, 1);
     return box;
 }
@@ -800,12 +808,15 @@ void TestReport::saveImage()
     });
     window->SaveButton()->click();
     QVERIFY(suggested.endsWith(QStringLiteral("/График КЗД — Часть I.png")));
-    QImageReader reader(path);
-    QCOMPARE(reader.format(), QByteArray("png"));
-    QCOMPARE(reader.size(), window->View()->size() * window->devicePixelRatio());
+    {
+        // Closed again before the file goes: Windows removes no open file.
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.size(), window->View()->size() * window->devicePixelRatio());
+    }
 
     // Nothing chosen in the dialog: nothing written.
-    QFile::remove(path);
+    QVERIFY(QFile::remove(path));
     ChartWindow::SetPathQuestion([](QWidget *, const QString &) { return QString(); });
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!QFile::exists(path));

@@ -68,7 +68,8 @@ private:
 
 // main() of a window test: offscreen unless told otherwise, the program's
 // own QApplication (with its last-resort error box) and its look, and "."
-// as the decimal separator whatever the machine's locale.
+// as the decimal separator whatever the machine's locale. Not QTEST_MAIN,
+// which can only make a plain QApplication.
 #define LAB14_UI_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \

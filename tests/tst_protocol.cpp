@@ -629,13 +629,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestProtocol test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestProtocol)
 
 #include "tst_protocol.moc"

@@ -2,6 +2,8 @@
 // tables for the clipboard, the charts and the chart window, fed plain values
 // as the exercise windows feed them.
 
+#include "boxanswerer.h"
+
 #include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
@@ -17,7 +19,6 @@
 #include <QGraphicsScene>
 #include <QImageReader>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -185,35 +186,20 @@ private slots:
     void saveFails();
 
 private:
-    void answerBoxes();
-
-    QTimer m_boxWatcher;
-    QStringList m_boxes;
+    BoxAnswerer m_boxes;
     QTemporaryDir m_scratch;
 };
 
 void TestReport::init()
 {
-    m_boxes.clear();
-    m_boxWatcher.setInterval(5);
-    connect(&m_boxWatcher, &QTimer::timeout, this, &TestReport::answerBoxes, Qt::UniqueConnection);
-    m_boxWatcher.start();
+    m_boxes.start();
 }
 
 void TestReport::cleanup()
 {
-    m_boxWatcher.stop();
+    m_boxes.stop();
     ChartWindow::SetPathQuestion(nullptr);
-    QCOMPARE(m_boxes, QStringList());
-}
-
-void TestReport::answerBoxes()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    m_boxes.append(box->windowTitle() + QStringLiteral(": ") + box->text());
-    box->button(QMessageBox::Ok)->click();
+    QCOMPARE(m_boxes.take(), QList<ShownBox>());
 }
 
 void TestReport::points_data()
@@ -848,10 +834,12 @@ void TestReport::saveFails()
     ChartWindow window(log, nullptr);
     const QString path = scratch.filePath(name);
     QVERIFY(!window.SaveImageTo(path));
-    QCOMPARE(m_boxes.size(), 1);
-    const QString box = m_boxes.takeFirst();
-    QVERIFY2(box.startsWith(QStringLiteral("Ошибка: Не удалось сохранить изображение в файл «")
-                            + QDir::toNativeSeparators(path) + QStringLiteral("»: ")),
+    const QList<ShownBox> boxes = m_boxes.take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].caption, QStringLiteral("Ошибка"));
+    const QString box = boxes[0].text;
+    QVERIFY2(box.startsWith(QStringLiteral("Не удалось сохранить изображение в файл «") + QDir::toNativeSeparators(path)
+                            + QStringLiteral("»: ")),
              qPrintable(box));
     QVERIFY2(box.contains(reason), qPrintable(box));
     QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);

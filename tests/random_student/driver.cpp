@@ -160,9 +160,8 @@ void TestRandomStudent::reportRun()
     }
 }
 
-// ---------------------------------------------------------------------------
-// The driver
-
+// One event per turn of whatever event loop runs innermost: a modal run
+// started by an event goes on with the student's next events inside it.
 void TestRandomStudent::schedule(int ms)
 {
     QTimer::singleShot(ms, this, &TestRandomStudent::turn);

@@ -4,9 +4,9 @@
 #include "randomstudent.h"
 
 #include "help/helpwindow.h"
-#include "model/cables.h"
 #include "model/screening.h"
 #include "platform/resultsgrid.h"
+#include "report/cables.h"
 #include "report/chartwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -50,8 +50,7 @@ const QList<Key> EditKeys = {
 
 QString Cable(int index)
 {
-    const std::string_view name = CableList[static_cast<std::size_t>(index)];
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return report::CableNames().at(index);
 }
 
 } // namespace

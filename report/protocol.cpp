@@ -414,16 +414,16 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
     part.heading = heading;
     for (const Series &series : log.AllSeries()) {
         if (part.series.isEmpty()) {
-            part.inputLabel = series.headerRow.value(0);
-            part.resultLabel = series.resultRow.value(0);
+            part.inputLabel = series.enteredLabel;
+            part.resultLabel = series.resultLabel;
         }
         ProtocolSeries row{SeriesCaption(series), {}, {}};
         part.chartLegend << SeriesName(series);
-        // The values as entered, with their unit; the results as the grid
-        // showed them (column 0 of the grid holds the row label).
+        // The values as entered, with their unit; the results as the window
+        // showed them.
         for (int i = 0; i < series.enteredTexts.size(); ++i) {
             row.inputs << series.enteredTexts[i] + unit;
-            row.results << series.resultRow.value(i + 1);
+            row.results << series.results.value(i);
         }
         part.series << row;
     }

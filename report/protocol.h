@@ -20,11 +20,11 @@ class MeasurementLog;
 // the values the exercise windows show. Nothing here reads or changes a
 // measurement.
 
-// One measured series as its grid showed it.
+// One measured series as its window showed it.
 struct ProtocolSeries {
     QString caption;        // what was measured: the cable, or both cables
-    QStringList inputs;     // row 0 of the grid: the entered values with their unit
-    QStringList results;    // row 1 of the grid: the measured values
+    QStringList inputs;     // the entered values with their unit
+    QStringList results;    // the measured values as shown
 };
 
 // One half of the exercise.
@@ -48,7 +48,7 @@ struct ProtocolContent {
 
 // The protocol of what the two logs hold now, made at the given time: every
 // series of each log with its cables, its entered values with their unit and
-// its results as the grid showed them, and the log's chart. The logs must
+// its results as the window showed them, and the log's chart. The logs must
 // outlive the content, which draws their charts.
 ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made);
 

@@ -40,12 +40,10 @@ Series screening(const QString &cable, const QStringList &frequencies, const std
     series.cable = cable;
     series.enteredTexts = frequencies;
     series.values = factors;
-    series.headerRow = {QStringLiteral("Параметр")};
-    series.resultRow = {QStringLiteral("     КЗД")};
-    for (int i = 0; i < frequencies.size(); ++i) {
-        series.headerRow.append(frequencies[i] + QStringLiteral("Гц"));
-        series.resultRow.append(QLocale().toString(factors[static_cast<std::size_t>(i)], 'g', 15));
-    }
+    series.enteredLabel = QStringLiteral("Параметр");
+    series.resultLabel = QStringLiteral("     КЗД");
+    for (int i = 0; i < frequencies.size(); ++i)
+        series.results.append(QLocale().toString(factors[static_cast<std::size_t>(i)], 'g', 15));
     return series;
 }
 
@@ -54,15 +52,13 @@ Series sheath(const QString &influencing, const QString &affected, const std::ve
     Series series;
     series.cable = affected;
     series.influencingCable = influencing;
-    series.headerRow = {QStringLiteral("U вых, В")};
-    series.resultRow = {QStringLiteral("U об, В")};
-    for (int v : {5, 7, 12, 13, 25}) {
+    series.enteredLabel = QStringLiteral("U вых, В");
+    series.resultLabel = QStringLiteral("U об, В");
+    for (int v : {5, 7, 12, 13, 25})
         series.enteredTexts.append(QString::number(v));
-        series.headerRow.append(QString::number(v) + QStringLiteral(" ,В"));
-    }
     series.values = voltages;
     for (double v : voltages)
-        series.resultRow.append(QLocale().toString(v, 'g', 15));
+        series.results.append(QLocale().toString(v, 'g', 15));
     return series;
 }
 
@@ -240,7 +236,8 @@ void TestReport::points()
     Series series;
     series.enteredTexts = entered;
     series.values = {0.1, 0.2, 0.3, 0.4, 0.5};
-    series.resultRow = {"КЗД", "0.1", "0.2", "0.3", "0.4", "0.5"};
+    series.resultLabel = QStringLiteral("КЗД");
+    series.results = {"0.1", "0.2", "0.3", "0.4", "0.5"};
     QList<QPointF> drawn;
     QStringList texts;
     for (const Point &p : series.Points()) {

@@ -11,6 +11,7 @@
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
+#include "report/measurements.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -49,7 +50,7 @@ void TForm1::createCableGroup()
 
 void TForm1::createResultsGroup()
 {
-    gb2 = CreateGroupBox(QStringLiteral("Результаты измерения КЗД"), this, 163, 13, 478, 100);
+    gb2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::ScreeningFactor), this, 163, 13, 478, 100);
     gb2->setFont(UiFont(Face::SansSerif, 16));
     sg1 = new ResultsGrid({100, 66, 64, 66, 66, 70}, {24, 24}, gb2);
     sg1->setFont(UiFont(Face::SansSerif, 15, true));
@@ -157,7 +158,7 @@ void TForm1::bb2Click()
 
 void TForm1::cb1Change()
 {
-    gb2->setTitle(QStringLiteral("Результаты измерения КЗД ") + cb1->currentText());
+    gb2->setTitle(report::ResultsCaption(report::Characteristic::ScreeningFactor) + QLatin1Char(' ') + cb1->currentText());
 }
 
 void TForm1::cb1KeyDown(int &key)

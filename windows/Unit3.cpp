@@ -10,6 +10,7 @@
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
+#include "report/measurements.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -47,8 +48,7 @@ void TForm3::createCableGroup()
 
 void TForm3::createResultsGroup()
 {
-    GroupBox2 = CreateGroupBox(QStringLiteral("Результаты измерения взаимного влияния между цепями"), this,
-                               195, 7, 478, 117);
+    GroupBox2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::SheathVoltage), this, 195, 7, 478, 117);
     GroupBox2->setFont(UiFont(Face::SansSerif, 15, true));
     // The last letter is a Latin B; a screen reader reads the Cyrillic В
     // instead, which a Russian voice speaks as the unit.

@@ -101,9 +101,10 @@ void ExerciseForm::RecordMeasurement(const QString &cable, const ValueList &ente
     series.influencingCable = influencingCable;
     for (int i = 0; i < entered.Count(); ++i)
         series.enteredTexts.append(entered[i]);
-    const QList<QStringList> rows = gridRows();
-    series.headerRow = rows[0];
-    series.resultRow = rows[1];
+    series.enteredLabel = m_grid->Cell(0, 0);
+    series.resultLabel = m_grid->Cell(0, 1);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        series.results.append(m_grid->Cell(static_cast<int>(i) + 1, 1));
     series.values = values;
     m_measurements->Record(std::move(series));
 }

@@ -388,18 +388,6 @@ QString SaveFailure(const QString &path, const QString &reason)
     return QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
-ProtocolPathChooser &PathChooser()
-{
-    static ProtocolPathChooser chooser;
-    return chooser;
-}
-
-QString AskForPath(QWidget *parent, const QString &suggested)
-{
-    return AskForSavePath(parent, QStringLiteral("Сохранить протокол в PDF"), suggested,
-                          QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
-}
-
 // Part I "Кабель: …", Part II both cables.
 QString SeriesCaption(const Series &series)
 {
@@ -489,14 +477,10 @@ QString SuggestedProtocolPath()
     return SuggestedSavePath(QStringLiteral("Протокол ЛР14.pdf"));
 }
 
-void SetProtocolPathChooser(ProtocolPathChooser chooser)
-{
-    PathChooser() = std::move(chooser);
-}
-
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
 {
-    const QString path = ChooseSavePath(parent, SuggestedProtocolPath(), PathChooser() ? PathChooser() : AskForPath);
+    const QString path = ChooseSavePath(parent, SuggestedProtocolPath(), QStringLiteral("Сохранить протокол в PDF"),
+                                        QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     const QString failure = SaveProtocolPdf(path, content);

@@ -82,12 +82,6 @@ QString SuggestedProtocolPath();
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
 void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
 
-// The save dialog, replaceable so that a test can answer it: it gets the
-// parent and the suggested path and returns the chosen path, or an empty
-// text when the student cancels.
-using ProtocolPathChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
-void SetProtocolPathChooser(ProtocolPathChooser chooser);   // an empty one restores the dialog
-
 inline const QString NoPrinterMessage =
     QStringLiteral("Принтер не установлен. Установите принтер или сохраните протокол в PDF (Ctrl+S).");
 

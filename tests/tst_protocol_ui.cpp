@@ -6,6 +6,7 @@
 #include "uitest.h"
 
 #include "platform/resultsgrid.h"
+#include "platform/savefile.h"
 #include "report/chartwindow.h"
 #include "report/helpwindow.h"
 #include "report/protocol.h"
@@ -109,15 +110,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_scratch.isValid());
-        report::SetProtocolPathChooser([this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
-        report::ChartWindow::SetPathQuestion(
-            [this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
+        SetSavePathQuestion([this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
     }
 
     void cleanupTestCase()
     {
-        report::SetProtocolPathChooser({});
-        report::ChartWindow::SetPathQuestion({});
+        SetSavePathQuestion({});
     }
 
     // A name of a file that is there already: the program's own question

@@ -2,6 +2,7 @@
 // tables for the clipboard, the charts and the chart window, fed plain values
 // as the exercise windows feed them.
 
+#include "platform/savefile.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
@@ -191,7 +192,7 @@ void TestReport::init()
 void TestReport::cleanup()
 {
     m_boxWatcher.stop();
-    ChartWindow::SetPathQuestion(nullptr);
+    SetSavePathQuestion(nullptr);
     QCOMPARE(m_boxes, QStringList());
 }
 
@@ -791,7 +792,7 @@ void TestReport::saveImage()
     window->Open();
     const QString path = m_scratch.filePath(QStringLiteral("график.png"));
     QString suggested;
-    ChartWindow::SetPathQuestion([&](QWidget *, const QString &suggestion) {
+    SetSavePathQuestion([&](QWidget *, const QString &suggestion) {
         suggested = suggestion;
         return path;
     });
@@ -803,7 +804,7 @@ void TestReport::saveImage()
 
     // Nothing chosen in the dialog: nothing written.
     QFile::remove(path);
-    ChartWindow::SetPathQuestion([](QWidget *, const QString &) { return QString(); });
+    SetSavePathQuestion([](QWidget *, const QString &) { return QString(); });
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!QFile::exists(path));
 }

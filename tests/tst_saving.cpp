@@ -107,8 +107,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_scratch.isValid());
-        report::SetProtocolPathChooser({});
-        report::ChartWindow::SetPathQuestion({});
+        SetSavePathQuestion({});
     }
 
     // The dialog in detail view over a folder with a folder and a protocol:

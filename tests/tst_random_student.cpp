@@ -35,6 +35,7 @@
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/controls.h"
+#include "windows/resultsmenu.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSeries>
@@ -846,9 +847,9 @@ void TestRandomStudent::checkWindows(QStringList &problems)
     if (m_expected.helpOpen)
         expected << report::ExistingHelpWindow();
     if (stage == Stage::PartI && m_expected.chartIOpen)
-        expected << Form1->ChartWindow();
+        expected << ResultsMenu::Of(Form1)->ChartWindow();
     if (stage == Stage::PartII && m_expected.chartIIOpen)
-        expected << Form3->ChartWindow();
+        expected << ResultsMenu::Of(Form3)->ChartWindow();
 
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !expected.contains(window))
@@ -953,12 +954,12 @@ void TestRandomStudent::checkValues(QStringList &problems)
     // The measured series, in the log and, once there is one, in the chart.
     auto series = [&](const ExerciseForm *form, const QStringList &expected, const QStringList &expectedDrawn) {
         QStringList logged;
-        for (const report::Series &s : form->Measurements().AllSeries())
+        for (const report::Series &s : ResultsMenu::Of(form)->Measurements().AllSeries())
             logged << s.cable;
         if (logged != expected)
             problems << QStringLiteral("%1 measured [%2], expected [%3]")
                             .arg(nameOf(form), logged.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
-        if (const report::ChartWindow *chart = form->ChartWindow()) {
+        if (const report::ChartWindow *chart = ResultsMenu::Of(form)->ChartWindow()) {
             QStringList drawn;
             for (const QAbstractSeries *line : chart->Chart()->series())
                 drawn << line->name();
@@ -996,7 +997,7 @@ QList<Candidate> TestRandomStudent::candidates()
     for (ExerciseForm *form : {static_cast<ExerciseForm *>(Form1), static_cast<ExerciseForm *>(Form3)}) {
         if (usable(form))
             addResultsSteps(list, form);
-        if (form->ChartWindow() && usable(form->ChartWindow()))
+        if (ResultsMenu::Of(form)->ChartWindow() && usable(ResultsMenu::Of(form)->ChartWindow()))
             addChartSteps(list, form);
     }
     addHelpSteps(list);
@@ -1192,7 +1193,7 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
 void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
 {
     report::HelpWindow *help = report::ExistingHelpWindow();
-    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, Form1->ChartWindow(), Form3->ChartWindow()};
+    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, ResultsMenu::Of(Form1)->ChartWindow(), ResultsMenu::Of(Form3)->ChartWindow()};
     if (help)
         windows << help;
     windows.removeAll(nullptr);
@@ -1268,7 +1269,7 @@ void TestRandomStudent::addProtocolSteps(QList<Candidate> &list, ExerciseForm *w
                                           const int files = int(QDir(m_protocolFolder.path()).entryList(QDir::Files).size());
                                           if (fromMenu) {
                                               QTest::keyClick(window, Qt::Key_Menu);
-                                              QMenu *menu = window->ResultsMenu();
+                                              QMenu *menu = ResultsMenu::Of(window)->Menu();
                                               if (!menu || !menu->isVisible()) {
                                                   fail(QStringLiteral("the Menu key opened no menu"));
                                                   return;
@@ -1448,7 +1449,7 @@ void TestRandomStudent::addResultsSteps(QList<Candidate> &list, ExerciseForm *fo
                           return Step{QStringLiteral("Ctrl+G on ") + nameOf(target), [form, target, &chartOpen] {
                                           target->setFocus(Qt::MouseFocusReason);
                                           QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
-                                          chartOpen = form->ChartWindow() != nullptr;
+                                          chartOpen = ResultsMenu::Of(form)->ChartWindow() != nullptr;
                                       }};
                       }, form};
     // The results menu, opened three ways, an item chosen or Escape.
@@ -1476,7 +1477,7 @@ void TestRandomStudent::addResultsSteps(QList<Candidate> &list, ExerciseForm *fo
                                               else
                                                   QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
                                           }
-                                          QMenu *menu = form->ResultsMenu();
+                                          QMenu *menu = ResultsMenu::Of(form)->Menu();
                                           if (!menu || !menu->isVisible()) {
                                               fail(QStringLiteral("the results menu did not open"));
                                               return;
@@ -1492,14 +1493,14 @@ void TestRandomStudent::addResultsSteps(QList<Candidate> &list, ExerciseForm *fo
                                           if (choice == 0)
                                               checkTableCopied(form, QStringLiteral("«Копировать таблицу»"));
                                           else
-                                              chartOpen = form->ChartWindow() != nullptr;
+                                              chartOpen = ResultsMenu::Of(form)->ChartWindow() != nullptr;
                                       }};
                       }, form};
 }
 
 void TestRandomStudent::addChartSteps(QList<Candidate> &list, ExerciseForm *form)
 {
-    report::ChartWindow *chart = form->ChartWindow();
+    report::ChartWindow *chart = ResultsMenu::Of(form)->ChartWindow();
     bool &chartOpen = form == Form1 ? m_expected.chartIOpen : m_expected.chartIIOpen;
     const QString name = nameOf(form) + QStringLiteral("'s chart");
     list << Candidate{0.3, [this, chart, name] {

@@ -12,6 +12,7 @@
 #include "report/protocol.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/resultsmenu.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -279,8 +280,8 @@ private slots:
 
         runModal([] { QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier); },
                  [] { SaveAs(QStringLiteral("Протокол ЛР14.pdf")); });
-        Form1->OpenChart();
-        runModal([] { click(Form1->ChartWindow()->SaveButton()); }, [] { SaveAs(QStringLiteral("График КЗД")); });
+        ResultsMenu::Of(Form1)->OpenChart();
+        runModal([] { click(ResultsMenu::Of(Form1)->ChartWindow()->SaveButton()); }, [] { SaveAs(QStringLiteral("График КЗД")); });
         QTest::keyClick(Form1, Qt::Key_C, Qt::ControlModifier);
         tick();
 

@@ -6,7 +6,7 @@
 #include "platform/termination.h"
 #include "report/chartwindow.h"
 #include "report/helpwindow.h"
-#include "report/protocol.h"
+#include "report/protocoloutput.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

@@ -2,7 +2,7 @@
 // poppler's pdftotext and pdfinfo, and how a failed save is reported.
 
 #include "report/measurements.h"
-#include "report/protocol.h"
+#include "report/protocoloutput.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,6 @@
 #include "platform/resultsgrid.h"
 #include "platform/savefile.h"
 #include "report/chartwindow.h"
-#include "report/protocol.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/resultsmenu.h"

@@ -3,6 +3,7 @@
 #include "platform/resultsgrid.h"
 #include "platform/valuelist.h"
 #include "report/chartwindow.h"
+#include "report/protocoloutput.h"
 #include "report/table.h"
 
 #include <QDateTime>

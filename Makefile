@@ -13,7 +13,7 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps configure build run test test-install package clean test-sanitize fuzz-build fuzz bench screenshots
+.PHONY: all deps configure build run test test-install package clean test-sanitize fuzz-build fuzz bench screenshots windows windows-qt test-windows
 
 all: build
 
@@ -82,5 +82,35 @@ screenshots: build
 	@scripts/install-deps.sh screenshots
 	@scripts/screenshots.sh $(BUILD_DIR) docs
 
+# `make windows`: build-windows/lab14.exe, one static 64-bit Windows program,
+# cross-built with MinGW-w64, and beside it the ZIP, the setup program and
+# the MSI for lab administrators. Qt 6.4.2 for Windows is built once by
+# scripts/windows-qt.sh into a cache folder (QT_SOURCE_DIR: see there).
+# `make test-windows`: the model and ui suites cross-built and run under Wine
+# by ctest, then the real lab14.exe and its installers under Wine
+# (tests/windows_smoke.sh). Neither is part of `make test` or CI.
+WIN_BUILD_DIR ?= build-windows
+WIN_TEST_DIR ?= build-windows-tests
+WIN_QT_TOOLCHAIN = $(shell scripts/windows-qt.sh --prefix)/lib/cmake/Qt6/qt.toolchain.cmake
+
+windows-qt:
+	@scripts/install-deps.sh windows
+	@JOBS=$(JOBS) scripts/windows-qt.sh
+
+windows: windows-qt
+	@cmake -S . -B $(WIN_BUILD_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WIN_QT_TOOLCHAIN) \
+	    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(WIN_BUILD_DIR) --parallel $(JOBS) --target lab14 msi
+	@cd $(WIN_BUILD_DIR) && cpack -G "ZIP;NSIS" >/dev/null
+	@ls -l $(WIN_BUILD_DIR)/lab14.exe $(WIN_BUILD_DIR)/lab14-*-win64*.*
+
+test-windows: windows
+	@cmake -S . -B $(WIN_TEST_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WIN_QT_TOOLCHAIN) \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/tests/wine_run.sh >/dev/null
+	@cmake --build $(WIN_TEST_DIR) --parallel $(JOBS)
+	@tests/wine_run.sh --prepare
+	@ctest --test-dir $(WIN_TEST_DIR) --output-on-failure --parallel $(JOBS) -L '^(model|ui)$$'
+	@tests/windows_smoke.sh $(WIN_BUILD_DIR)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_BUILD_DIR) $(WIN_BUILD_DIR) $(WIN_TEST_DIR)

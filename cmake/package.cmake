@@ -1,6 +1,6 @@
 # make package: a Debian package on Linux (its library dependencies found by
-# dpkg-shlibdeps, the fonts named here, as nothing links them), a ZIP of the
-# installed, deployed program on Windows. Included from the top CMakeLists.txt
+# dpkg-shlibdeps, the fonts named here, as nothing links them); on Windows
+# the ZIP and the setup program of cmake/windows-package.cmake. Included from the top CMakeLists.txt
 # after every installed target is defined.
 
 # The package's maintainer, in its Maintainer field.
@@ -54,6 +54,8 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
+elseif(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows-package.cmake)
 else()
     set(CPACK_GENERATOR ZIP)
 endif()

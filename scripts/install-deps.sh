@@ -50,6 +50,27 @@ for group in "$@"; do
             imagemagick         # import takes the pictures, convert frames the protocol's page
             poppler-utils       # pdftoppm draws the saved protocol's first page
         ) ;;
+        # make windows, make test-windows: the Windows program cross-built with
+        # MinGW-w64 against a static Qt built once from Qt's sources, its
+        # installers, and the tests run under Wine.
+        windows) packages+=(
+            g++-mingw-w64-x86-64-posix  # the Windows compiler, posix threads (std::thread, as Qt needs)
+            ninja-build         # Qt's own build of its Windows libraries
+            dpkg-dev            # dpkg-source: apt-get source unpacks Qt's Debian source packages
+            xz-utils            # Qt's source tarballs
+            nsis                # makensis: the setup program, made by CPack
+            msitools            # msibuild, msidump, msiinfo: the MSI's tables written and read back
+            wixl                # builds the MSI package from its WiX description
+            wine64              # the tests and the program run under Wine
+            wine                # the wine command
+            xvfb                # the X server the program runs on under Wine
+            openbox             # a window manager there, as a desktop has
+            xclip               # reads what the program copied (Wine shares the X clipboard)
+            xdotool             # keys and clicks, as a student's
+            imagemagick         # import takes the screenshots
+            poppler-utils       # pdftotext reads back the saved protocol
+            qt6-translations-l10n  # qtbase_ru.qm, compiled into the program
+        ) ;;
         *) echo "install-deps: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

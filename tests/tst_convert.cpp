@@ -1,5 +1,7 @@
 // Number conversions: whole numbers from text and values to text.
 
+#include "modeltest.h"
+
 #include "model/convert.h"
 
 #include <QtTest>
@@ -10,15 +12,6 @@
 
 static_assert(std::is_base_of_v<std::runtime_error, ConvertError>,
               "a refused conversion must be catchable as std::runtime_error");
-
-namespace {
-
-std::string_view view(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-} // namespace
 
 class TestConvert : public QObject {
     Q_OBJECT

@@ -437,7 +437,11 @@ private slots:
     {
         QTest::addColumn<bool>("documents");
         QTest::newRow("a documents folder") << true;
+        // Windows' Documents is a known folder of every user's, found through
+        // the shell, not through HOME; it can be moved but not be missing.
+#ifndef Q_OS_WIN
         QTest::newRow("no documents folder") << false;
+#endif
     }
 
     void suggestedFolderAsTold()

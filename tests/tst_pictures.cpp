@@ -191,13 +191,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestPictures test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestPictures)
 
 #include "tst_pictures.moc"

@@ -16,9 +16,11 @@
 #include <QtTest>
 
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -31,10 +33,36 @@ Q_DECLARE_METATYPE(Series)
 
 namespace {
 
+bool RunsAsRoot()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+// A path as the messages name it: with backslashes on Windows.
+QString Native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+
 QString Tool(const char *name)
 {
     return QStandardPaths::findExecutable(QString::fromLatin1(name));
 }
+
+// Poppler's tools are Linux programs: a test that reads a PDF back is
+// skipped where they cannot run (under Wine), the failed saves are not.
+bool HavePoppler()
+{
+    return !Tool("pdftotext").isEmpty() && !Tool("pdfinfo").isEmpty();
+}
+#define SKIP_WITHOUT_POPPLER()                                                                      \
+    if (!HavePoppler())                                                                            \
+    QSKIP("pdftotext and pdfinfo (Debian's poppler-utils) are not installed")
 
 // A tool's standard output for the file, or a null text if it failed.
 QString Run(const QString &tool, const QStringList &arguments)
@@ -155,6 +183,8 @@ struct Logs {
 // What a failed save meets: a file size limit of the process, a folder or
 // a file that takes no writing (also for root: then marked immutable), a
 // small disk that is full or mounted read-only (root only, else skipped).
+// On Windows only the read-only file applies (its read-only attribute);
+// the file size limit and the folder rights are Unix's.
 enum class Setup { None, SizeLimit, ReadOnlyFolder, ReadOnlyFile, FullDisk, ReadOnlyDisk };
 
 class Environment {
@@ -165,11 +195,13 @@ public:
         case Setup::None:
             break;
         case Setup::SizeLimit: {
+#ifdef Q_OS_UNIX
             std::signal(SIGXFSZ, SIG_IGN);
             getrlimit(RLIMIT_FSIZE, &m_limit);
             rlimit limited = m_limit;
             limited.rlim_cur = 4096;
             setrlimit(RLIMIT_FSIZE, &limited);
+#endif
             break;
         }
         case Setup::ReadOnlyFolder:
@@ -200,8 +232,10 @@ public:
 
     ~Environment()
     {
+#ifdef Q_OS_UNIX
         if (m_setup == Setup::SizeLimit)
             setrlimit(RLIMIT_FSIZE, &m_limit);
+#endif
         if (!m_locked.isEmpty())
             unlock(m_locked);
 #ifdef Q_OS_LINUX
@@ -223,7 +257,11 @@ private:
     // flag for root, whom permissions do not stop.
     QString lock(const QString &path)
     {
-        if (geteuid() != 0) {
+#ifdef Q_OS_WIN
+        QFile::setPermissions(path, QFile::ReadOwner);
+        return path;
+#endif
+        if (!RunsAsRoot()) {
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
             return path;
         }
@@ -238,7 +276,7 @@ private:
     static void unlock(const QString &path)
     {
 #ifdef Q_OS_LINUX
-        if (geteuid() == 0)
+        if (RunsAsRoot())
             setImmutable(path, false);
 #endif
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -261,7 +299,9 @@ private:
 
     const Setup m_setup;
     const QString m_folder;
+#ifdef Q_OS_UNIX
     rlimit m_limit{};
+#endif
     QString m_locked;
     bool m_mounted = false;
 };
@@ -285,8 +325,6 @@ class TestProtocol : public QObject {
 private slots:
     void initTestCase()
     {
-        if (Tool("pdftotext").isEmpty() || Tool("pdfinfo").isEmpty())
-            QSKIP("pdftotext and pdfinfo (Debian's poppler-utils) are not installed");
         QVERIFY(m_scratch.isValid());
     }
 
@@ -310,6 +348,7 @@ private slots:
         QFETCH(QList<Series>, partI);
         QFETCH(QList<Series>, partII);
         QFETCH(int, pages);
+        SKIP_WITHOUT_POPPLER();
 
         const Logs logs(partI, partII);
         const QString file = write(logs.Content(QDateTime(QDate(2026, 12, 22), QTime(9, 5))), QStringLiteral("protocol.pdf"));
@@ -368,6 +407,7 @@ private slots:
     {
         QFETCH(QList<Series>, partI);
         QFETCH(QList<Series>, partII);
+        SKIP_WITHOUT_POPPLER();
 
         const Logs logs(partI, partII);
         ProtocolContent content = logs.Content();
@@ -441,6 +481,7 @@ private slots:
     {
         QFETCH(bool, partI);
         QFETCH(QString, title);
+        SKIP_WITHOUT_POPPLER();
 
         const Logs logs(Every(true), Every(false));
         const QString file = write(logs.Content(), QStringLiteral("charts.pdf"));
@@ -491,30 +532,47 @@ private slots:
         const QString scratch = m_scratch.path();
         QTest::newRow("folder that does not exist")
             << scratch + "/нет такой папки/p.pdf" << int(Setup::None)
-            << QStringLiteral("папка «%1/нет такой папки» не существует").arg(scratch);
+            << QStringLiteral("папка «%1» не существует").arg(Native(scratch + "/нет такой папки"));
         QTest::newRow("path names a folder") << scratch << int(Setup::None)
                                              << QStringLiteral("под этим именем уже есть папка");
         QTest::newRow("folder is a file") << scratch + "/file.txt/p.pdf" << int(Setup::None)
-                                          << QStringLiteral("«%1/file.txt» — не папка").arg(scratch);
+                                          << QStringLiteral("«%1» — не папка").arg(Native(scratch + "/file.txt"));
+        QTest::newRow("read-only file") << scratch + "/Протокол ЛР14.pdf" << int(Setup::ReadOnlyFile)
+                                        << QStringLiteral("файл «Протокол ЛР14.pdf» доступен только для чтения");
+#ifdef Q_OS_WIN
+        // A drive that is not there (as a USB stick taken out), and the names
+        // Windows keeps for its devices, also with a suffix.
+        QString drive;
+        for (char letter = 'Z'; letter >= 'D' && drive.isEmpty(); --letter) {
+            if (!QFileInfo::exists(QStringLiteral("%1:/").arg(QLatin1Char(letter))))
+                drive = QStringLiteral("%1:").arg(QLatin1Char(letter));
+        }
+        QVERIFY(!drive.isEmpty());
+        QTest::newRow("drive that is not there") << drive + "/Протокол ЛР14.pdf" << int(Setup::None)
+                                                 << QStringLiteral("диска %1 нет").arg(drive);
+        QTest::newRow("reserved name CON") << scratch + "/CON.pdf" << int(Setup::None)
+                                           << QStringLiteral("имя «CON» занято системой Windows, выберите другое");
+        QTest::newRow("reserved name lpt1") << scratch + "/lpt1" << int(Setup::None)
+                                            << QStringLiteral("имя «lpt1» занято системой Windows, выберите другое");
+#else
         // Not even root may create files there, though the folder lets root
         // write as far as its rights go.
         QTest::newRow("folder that takes no files")
             << QStringLiteral("/proc/Протокол ЛР14.pdf") << int(Setup::None)
-            << (geteuid() == 0 ? QStringLiteral("файл не удалось создать")
-                               : QStringLiteral("в папку «/proc» нельзя записывать"));
+            << (RunsAsRoot() ? QStringLiteral("файл не удалось создать")
+                             : QStringLiteral("в папку «/proc» нельзя записывать"));
         // The process may write no more than a few kilobytes.
         QTest::newRow("file cannot grow") << scratch + "/full.pdf" << int(Setup::SizeLimit)
                                           << QStringLiteral("файл слишком велик для этого диска");
         QTest::newRow("read-only folder") << scratch + "/только чтение/Протокол ЛР14.pdf" << int(Setup::ReadOnlyFolder)
                                           << QStringLiteral("в папку «%1/только чтение» нельзя записывать").arg(scratch);
-        QTest::newRow("read-only file") << scratch + "/Протокол ЛР14.pdf" << int(Setup::ReadOnlyFile)
-                                        << QStringLiteral("файл «Протокол ЛР14.pdf» доступен только для чтения");
         // A disk of 16 KiB, less than the protocol needs; and one mounted
         // read-only.
         QTest::newRow("full disk") << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::FullDisk)
                                    << QStringLiteral("на диске не хватает места");
         QTest::newRow("read-only disk") << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::ReadOnlyDisk)
                                         << QStringLiteral("диск защищён от записи");
+#endif
     }
 
     // The message names the path and the reason, in Russian and nothing
@@ -545,7 +603,7 @@ private slots:
 
         const QString failure = SaveProtocolPdf(path, Logs({Mksb}, {Sheath}).Content());
 
-        QCOMPARE(failure, QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(path, reason));
+        QCOMPARE(failure, QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(Native(path), reason));
         QCOMPARE(listing(), before);
         if (!contents.isNull())
             QCOMPARE(environment.contents(path), contents);
@@ -555,6 +613,7 @@ private slots:
     // Saving again over a protocol replaces it whole.
     void overwrite()
     {
+        SKIP_WITHOUT_POPPLER();
         const QString path = m_scratch.filePath(QStringLiteral("again.pdf"));
         QVERIFY(SaveProtocolPdf(path, Logs({Mksb}, {}).Content()).isEmpty());
         QVERIFY(SaveProtocolPdf(path, Logs({Tg}, {}).Content()).isEmpty());
@@ -570,13 +629,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestProtocol test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestProtocol)
 
 #include "tst_protocol.moc"

@@ -287,7 +287,7 @@ private slots:
         Press(Form1, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox(QStringLiteral("Не удалось сохранить протокол в файл «%1»: "
                                                                       "под этим именем уже есть папка.")
-                                                           .arg(m_scratch.path()))});
+                                                           .arg(QDir::toNativeSeparators(m_scratch.path())))});
 
         m_chosen.clear();
         const QStringList before = QDir(m_scratch.path()).entryList(QDir::Files);

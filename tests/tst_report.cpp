@@ -2,6 +2,8 @@
 // tables for the clipboard, the charts and the chart window, fed plain values
 // as the exercise windows feed them.
 
+#include "boxanswerer.h"
+
 #include "platform/savefile.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
@@ -18,7 +20,6 @@
 #include <QGraphicsScene>
 #include <QImageReader>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -121,13 +122,21 @@ QImage drawn(QChart *chart, const QSizeF &size)
     return image;
 }
 
-// The bounding box of the pixels of exactly this colour within area.
+// The bounding box of the pixels of this colour within area: those nearer
+// to it than to the background at the area's top left corner. A shape's
+// antialiased edge counts where the shape covers most of the pixel, so that
+// the box is as wide wherever the shape lands between two pixels (text drawn
+// with whole-pixel advances, as on Windows, moves it there).
 QRect colourBox(const QImage &image, const QRect &area, const QColor &colour)
 {
+    const auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    const QColor background = image.pixelColor(std::max(0, area.left()), std::max(0, area.top()));
     QRect box;
     for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
         for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
-            if (image.pixelColor(x, y) == colour)
+            if (distance(image.pixelColor(x, y), colour) < distance(image.pixelColor(x, y), background))
                 box |= QRect(x, y, 1, 1);
     return box;
 }
@@ -174,35 +183,20 @@ private slots:
     void saveFails();
 
 private:
-    void answerBoxes();
-
-    QTimer m_boxWatcher;
-    QStringList m_boxes;
+    BoxAnswerer m_boxes;
     QTemporaryDir m_scratch;
 };
 
 void TestReport::init()
 {
-    m_boxes.clear();
-    m_boxWatcher.setInterval(5);
-    connect(&m_boxWatcher, &QTimer::timeout, this, &TestReport::answerBoxes, Qt::UniqueConnection);
-    m_boxWatcher.start();
+    m_boxes.start();
 }
 
 void TestReport::cleanup()
 {
-    m_boxWatcher.stop();
+    m_boxes.stop();
     SetSavePathQuestion(nullptr);
-    QCOMPARE(m_boxes, QStringList());
-}
-
-void TestReport::answerBoxes()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    m_boxes.append(box->windowTitle() + QStringLiteral(": ") + box->text());
-    box->button(QMessageBox::Ok)->click();
+    QCOMPARE(m_boxes.take(), QList<ShownBox>());
 }
 
 void TestReport::points_data()
@@ -798,12 +792,15 @@ void TestReport::saveImage()
     });
     window->SaveButton()->click();
     QVERIFY(suggested.endsWith(QStringLiteral("/График КЗД — Часть I.png")));
-    QImageReader reader(path);
-    QCOMPARE(reader.format(), QByteArray("png"));
-    QCOMPARE(reader.size(), window->View()->size() * window->devicePixelRatio());
+    {
+        // Closed again before the file goes: Windows removes no open file.
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.size(), window->View()->size() * window->devicePixelRatio());
+    }
 
     // Nothing chosen in the dialog: nothing written.
-    QFile::remove(path);
+    QVERIFY(QFile::remove(path));
     SetSavePathQuestion([](QWidget *, const QString &) { return QString(); });
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!QFile::exists(path));
@@ -835,10 +832,12 @@ void TestReport::saveFails()
     ChartWindow window(log, nullptr);
     const QString path = scratch.filePath(name);
     QVERIFY(!window.SaveImageTo(path));
-    QCOMPARE(m_boxes.size(), 1);
-    const QString box = m_boxes.takeFirst();
-    QVERIFY2(box.startsWith(QStringLiteral("Ошибка: Не удалось сохранить изображение в файл «")
-                            + QDir::toNativeSeparators(path) + QStringLiteral("»: ")),
+    const QList<ShownBox> boxes = m_boxes.take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].caption, QStringLiteral("Ошибка"));
+    const QString box = boxes[0].text;
+    QVERIFY2(box.startsWith(QStringLiteral("Не удалось сохранить изображение в файл «") + QDir::toNativeSeparators(path)
+                            + QStringLiteral("»: ")),
              qPrintable(box));
     QVERIFY2(box.contains(reason), qPrintable(box));
     QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);

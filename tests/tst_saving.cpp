@@ -292,7 +292,7 @@ private slots:
 };
 
 // The home of its own, set before the application exists; the listing again
-// after the application is gone.
+// after the application is gone. So not QTEST_MAIN, which does neither.
 int main(int argc, char **argv)
 {
     QTemporaryDir home;

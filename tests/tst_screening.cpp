@@ -1,5 +1,7 @@
 // Screening-factor model: cable rows, frequency bands and the factor itself.
 
+#include "modeltest.h"
+
 #include "model/cables.h"
 #include "model/convert.h"
 #include "model/screening.h"
@@ -11,16 +13,6 @@
 #include <string>
 
 namespace {
-
-std::string_view view(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString shown(double value)
-{
-    return QString::fromStdString(FormatValue(value, "."));
-}
 
 // The test's own copy of the node frequencies and of the factor table, so a
 // wrong value in the model cannot also be in the expectation.

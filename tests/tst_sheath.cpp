@@ -1,5 +1,7 @@
 // Sheath-voltage model: influence groups and the voltage on the sheath.
 
+#include "modeltest.h"
+
 #include "model/convert.h"
 #include "model/sheath.h"
 
@@ -9,16 +11,6 @@
 #include <string>
 
 namespace {
-
-std::string_view view(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString shown(double value)
-{
-    return QString::fromStdString(FormatValue(value, "."));
-}
 
 // Decimal text of units / 10^scale with trailing zeros dropped: 384, 2 -> "3.84".
 QString decimalText(int units, int scale)

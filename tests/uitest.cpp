@@ -8,63 +8,21 @@
 #include <QLineEdit>
 #include <QWindow>
 
-QDebug operator<<(QDebug debug, const ShownBox &box)
-{
-    return debug << box.caption << box.text << box.icon;
-}
-
-char *toString(const ShownBox &box)
-{
-    return QTest::toString(QStringLiteral("[%1] %2 (icon %3)").arg(box.caption, box.text).arg(box.icon));
-}
-
 void UiTest::init()
 {
     CreateForms();
-    m_boxes.clear();
-    m_answers.clear();
-    m_boxWatcher.setInterval(5);
-    connect(&m_boxWatcher, &QTimer::timeout, this, &UiTest::answerBoxes, Qt::UniqueConnection);
-    m_boxWatcher.start();
+    m_boxes.start();
 }
 
 void UiTest::cleanup()
 {
-    m_boxWatcher.stop();
+    m_boxes.stop();
     m_failSafe.stop();
     const QList<ShownBox> unexpected = takeBoxes();
     DestroyForms();
     for (const ShownBox &box : unexpected)
         qWarning() << "unexpected message box:" << box;
     QVERIFY2(unexpected.isEmpty(), "the program showed a message box the test did not expect");
-}
-
-void UiTest::answerBoxes()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    m_boxes.append({box->windowTitle(), box->text(), box->icon()});
-    QAbstractButton *answer = box->button(QMessageBox::Ok);
-    if (!answer && !m_answers.isEmpty())
-        answer = box->button(m_answers.takeFirst());
-    for (QAbstractButton *button : box->buttons()) {
-        const QMessageBox::ButtonRole role = box->buttonRole(button);
-        if (!answer && (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole))
-            answer = button;
-    }
-    QVERIFY2(answer, qPrintable(box->text()));
-    answer->click();
-}
-
-void UiTest::answerNext(QMessageBox::StandardButton answer)
-{
-    m_answers.append(answer);
-}
-
-QList<ShownBox> UiTest::takeBoxes()
-{
-    return std::exchange(m_boxes, {});
 }
 
 void UiTest::tick()

@@ -4,11 +4,12 @@
 // every test, message boxes answered and recorded instead of left waiting,
 // and small helpers to drive the windows as a student would.
 
+#include "boxanswerer.h"
+
 #include "platform/application.h"
 #include "platform/termination.h"
 #include "windows/program.h"
 
-#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,29 +22,14 @@ class QComboBox;
 class EntryDialog;
 class ResultsGrid;
 
-// A message box the program showed: caption, text and icon.
-struct ShownBox {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon;
-    bool operator==(const ShownBox &other) const
-    {
-        return caption == other.caption && text == other.text && icon == other.icon;
-    }
-};
-QDebug operator<<(QDebug debug, const ShownBox &box);
-char *toString(const ShownBox &box);
-
 class UiTest : public QObject {
     Q_OBJECT
 
 protected:
-    // Boxes shown since the last call, in order; each one was answered with
-    // OK, or, when it asks a question, with the answer queued for it
-    // (answerNext), else with its accepting button ("Да").
-    QList<ShownBox> takeBoxes();
-    // The answer to the next question box, such as QMessageBox::No.
-    void answerNext(QMessageBox::StandardButton answer);
+    // The boxes shown since the last call, and an answer queued for the next
+    // question (see BoxAnswerer).
+    QList<ShownBox> takeBoxes() { return m_boxes.take(); }
+    void answerNext(QMessageBox::StandardButton answer) { m_boxes.answerNext(answer); }
 
     // Lets the windows' 10 ms timers tick a few times.
     static void tick();
@@ -76,17 +62,14 @@ private slots:
     void cleanup();
 
 private:
-    void answerBoxes();
-
-    QTimer m_boxWatcher;
+    BoxAnswerer m_boxes;
     QTimer m_failSafe;
-    QList<ShownBox> m_boxes;
-    QList<QMessageBox::StandardButton> m_answers;
 };
 
 // main() of a window test: offscreen unless told otherwise, the program's
 // own QApplication (with its last-resort error box) and its look, and "."
-// as the decimal separator whatever the machine's locale.
+// as the decimal separator whatever the machine's locale. Not QTEST_MAIN,
+// which can only make a plain QApplication.
 #define LAB14_UI_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \

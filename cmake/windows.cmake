@@ -1,0 +1,40 @@
+# The Windows program: one lab14.exe in one folder, with Qt's Russian texts
+# compiled in. Included from the top CMakeLists.txt on Windows, before the
+# program's folders; the installers are in cmake/windows-package.cmake.
+
+# The name Explorer, the Start menu and the installed programs show.
+set(LAB14_DISPLAY_NAME "Лабораторная работа №14")
+set(LAB14_PUBLISHER "lab14 developers")
+set(LAB14_LICENCE_NOTE "Свободная программа: GNU GPL версии 3 или более поздней")
+
+# Everything goes into the program's own folder.
+set(CMAKE_INSTALL_BINDIR .)
+
+# Qt's own texts in Russian (standard buttons, edit menus, dialogs), compiled
+# into the program: a .qm catalogue is the same on every platform, so a cross
+# build takes Debian's (qt6-translations-l10n), a native build its Qt's.
+if(CMAKE_CROSSCOMPILING)
+    set(lab14_qm_default /usr/share/qt6/translations/qtbase_ru.qm)
+else()
+    set(lab14_qm_default ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_ru.qm)
+endif()
+set(LAB14_QT_TRANSLATION ${lab14_qm_default} CACHE FILEPATH "qtbase_ru.qm, compiled into lab14.exe")
+if(NOT EXISTS ${LAB14_QT_TRANSLATION})
+    message(FATAL_ERROR "No ${LAB14_QT_TRANSLATION}: Qt's Russian texts are compiled into the Windows program. "
+        "On Debian the package qt6-translations-l10n has it; elsewhere set LAB14_QT_TRANSLATION to a qtbase_ru.qm.")
+endif()
+
+# Whether this Qt is a static one (everything in lab14.exe) or a shared one
+# (the DLLs deployed beside it).
+get_target_property(lab14_qt_core_type Qt6::Core TYPE)
+if(lab14_qt_core_type STREQUAL "STATIC_LIBRARY")
+    set(LAB14_STATIC_QT ON)
+else()
+    set(LAB14_STATIC_QT OFF)
+endif()
+
+# No symbols in the release program file, and no link time in its header,
+# so that a build again of the same tree makes the same lab14.exe.
+if(MINGW)
+    add_link_options($<$<CONFIG:Release>:-s> -Wl,--no-insert-timestamp)
+endif()

@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# Builds Qt 6.4.2 for 64-bit Windows once: qtbase and qtcharts, static,
+# release, with Debian's MinGW-w64 (posix threads) and Debian's own Qt 6.4.2
+# as the host tools (moc, rcc, uic: a cross build needs the same version).
+# The result lives in a cache folder outside every build tree and is reused
+# by every later `make windows`; it is built again only when the options
+# below change.
+#
+# Usage: windows-qt.sh          build it if it is not there yet
+#        windows-qt.sh --prefix print the folder it is (to be) installed in
+#
+# Sources. By default Debian's signed source packages qt6-base and qt6-charts
+# 6.4.2, fetched with apt-get source through a sources list and state folder
+# of this script's own (nothing under /etc/apt changes). QT_SOURCE_DIR may
+# name a folder holding qtbase-everywhere-src-6.4.2 and
+# qtcharts-everywhere-src-6.4.2, as trees or tarballs (.tar.xz, .tar.gz,
+# .tar.bz2); a module found there is taken from there, the others from apt.
+#
+# Environment: LAB14_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/lab14),
+# QT_SOURCE_DIR, JOBS (default: the number of cores).
+set -euo pipefail
+
+qt_version=6.4.2
+cache=${LAB14_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/lab14}
+prefix=$cache/qt-$qt_version-win64-static
+here=$(cd "$(dirname "$0")/.." && pwd)
+toolchain=$here/cmake/mingw-w64.cmake
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+if [ "${1:-}" = --prefix ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+say() { echo "windows-qt: $*" >&2; }
+fail() { say "$*"; exit 1; }
+
+# What the program uses of Qt, and nothing else: no SQL, network, D-Bus or
+# OpenGL. Accessibility (UI Automation on Windows), PrintSupport, Qt Test and
+# the windows and offscreen platform plugins stay. Debian's qt6-base source
+# leaves out Wintab (tablets), so tablet events are off too. Freetype is
+# Qt's own copy: the offscreen plugin, on which the tests run, draws with it.
+qtbase_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DFEATURE_static_runtime=ON
+    -DFEATURE_optimize_size=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_opengl=OFF
+    -DINPUT_opengl=no
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_freetype=ON
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_harfbuzz=ON
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_accessibility=ON
+    -DFEATURE_printsupport=ON
+    -DFEATURE_testlib=ON
+)
+# The stamp names everything that makes this Qt what it is.
+stamp_text="qt $qt_version; ${qtbase_options[*]}; $(sha256sum "$toolchain" | cut -d' ' -f1)"
+stamp=$prefix/lab14-qt.stamp
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
+    exit 0
+fi
+
+# --- The host Qt: Debian's, the same version ---------------------------------
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+case "$host_version" in
+    "$qt_version"+*|"$qt_version"-*) ;;
+    *) fail "the host tools must be Qt $qt_version (Debian's qt6-base-dev), found '${host_version:-none}'" ;;
+esac
+command -v x86_64-w64-mingw32-g++-posix >/dev/null ||
+    fail "x86_64-w64-mingw32-g++-posix is missing: scripts/install-deps.sh windows installs it"
+
+# --- Sources ------------------------------------------------------------------
+src_root=$cache/src
+mkdir -p "$src_root"
+
+# The private apt set-up: the system's own mirrors, for source packages.
+apt_dir=$cache/apt
+apt_opts=(
+    -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
+    -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
+    -o "Dir::State=$apt_dir/state"
+    -o "Dir::State::status=/var/lib/dpkg/status"
+    -o "Dir::Cache=$apt_dir/cache"
+    -o "Debug::NoLocking=true"
+)
+# Read once a run (source_dir runs in a subshell, so a file marks it).
+apt_marker=$apt_dir/updated.$$
+apt_prepare() {
+    [ -f "$apt_marker" ] && return 0
+    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/state/lists/partial" "$apt_dir/cache/archives/partial"
+    # Each deb entry of the system's lists again as deb-src, with its keys.
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list > "$apt_dir/sources.list" 2>/dev/null || : > "$apt_dir/sources.list"
+    rm -f "$apt_dir/sources.list.d/"*
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] || continue
+        sed 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb-src/' "$f" > "$apt_dir/sources.list.d/$(basename "$f")"
+    done
+    for f in /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" > "$apt_dir/sources.list.d/$(basename "$f")"
+    done
+    say "reading the source package lists (private apt state in $apt_dir)"
+    apt-get "${apt_opts[@]}" update >"$apt_dir/update.log" 2>&1 ||
+        say "apt-get update reported errors (see $apt_dir/update.log)"
+    touch "$apt_marker"
+}
+
+# source_dir MODULE DEBIAN_SOURCE_PACKAGE: prints the folder of the module's
+# source, unpacking it first if need be; on failure says what is missing.
+source_dir() {
+    local module=$1 package=$2 name=$1-everywhere-src-$qt_version tarball
+    if [ -n "${QT_SOURCE_DIR:-}" ]; then
+        if [ -f "$QT_SOURCE_DIR/$name/CMakeLists.txt" ]; then
+            echo "$QT_SOURCE_DIR/$name"
+            return 0
+        fi
+        for tarball in "$QT_SOURCE_DIR/$name".tar.{xz,gz,bz2}; do
+            [ -f "$tarball" ] || continue
+            if [ ! -f "$src_root/$name/CMakeLists.txt" ]; then
+                say "unpacking $tarball"
+                rm -rf "${src_root:?}/$name" "$src_root/$name.partial"
+                mkdir -p "$src_root/$name.partial"
+                tar -xf "$tarball" -C "$src_root/$name.partial" --strip-components=1
+                mv "$src_root/$name.partial" "$src_root/$name"
+            fi
+            echo "$src_root/$name"
+            return 0
+        done
+    fi
+    local debian_tree=$src_root/debian-$package
+    if [ -f "$debian_tree/CMakeLists.txt" ]; then
+        echo "$debian_tree"
+        return 0
+    fi
+    apt_prepare
+    local work=$src_root/apt-$package
+    rm -rf "$work" && mkdir -p "$work"
+    say "fetching Debian's source package $package $qt_version"
+    if ! (cd "$work" && apt-get "${apt_opts[@]}" source --download-only "$package" >"$work/apt.log" 2>&1); then
+        sed 's/^/    /' "$work/apt.log" | tail -n 5 >&2
+        say "the source of $module $qt_version is missing: the package mirror did not serve"
+        say "Debian's source package $package. Supply it yourself: put Qt's"
+        say "$name (a tree, or $name.tar.xz from"
+        say "Qt's download site or 'git archive v$qt_version' of Qt's $module repository)"
+        say "in a folder, and run again with QT_SOURCE_DIR=that-folder."
+        return 1
+    fi
+    local dsc
+    dsc=$(ls "$work"/"$package"_*.dsc)
+    case "$dsc" in
+        *_"$qt_version"[-+]*) ;;
+        *) say "the mirror serves $(basename "$dsc"), not $package $qt_version"; return 1 ;;
+    esac
+    # Unpacked with Debian's patches applied, as Debian builds it.
+    (cd "$work" && dpkg-source -x "$dsc" tree >"$work/unpack.log" 2>&1) ||
+        { say "dpkg-source could not unpack $dsc (see $work/unpack.log)"; return 1; }
+    mv "$work/tree" "$debian_tree"
+    rm -rf "$work"
+    echo "$debian_tree"
+}
+
+trap 'rm -f "$apt_marker"' EXIT
+qtbase_src=$(source_dir qtbase qt6-base) || exit 1
+qtcharts_src=$(source_dir qtcharts qt6-charts) || exit 1
+say "qtbase from $qtbase_src"
+say "qtcharts from $qtcharts_src"
+
+# --- Build --------------------------------------------------------------------
+build_root=$cache/build
+rm -rf "$prefix" "$build_root"
+logs=$cache/logs
+mkdir -p "$build_root" "$logs"
+start=$(date +%s)
+
+say "configuring qtbase (log: $logs/qtbase.log)"
+cmake -G Ninja -S "$qtbase_src" -B "$build_root/qtbase" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)"/cmake \
+    "${qtbase_options[@]}" >"$logs/qtbase.log" 2>&1 ||
+    { tail -n 30 "$logs/qtbase.log" >&2; fail "qtbase did not configure"; }
+say "building qtbase with $jobs jobs"
+cmake --build "$build_root/qtbase" --parallel "$jobs" >>"$logs/qtbase.log" 2>&1 ||
+    { grep -m 20 -B2 -A8 'error' "$logs/qtbase.log" >&2 || tail -n 30 "$logs/qtbase.log" >&2; fail "qtbase did not build"; }
+cmake --install "$build_root/qtbase" >>"$logs/qtbase.log" 2>&1 || fail "qtbase did not install"
+
+say "configuring and building qtcharts (log: $logs/qtcharts.log)"
+cmake -G Ninja -S "$qtcharts_src" -B "$build_root/qtcharts" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$logs/qtcharts.log" 2>&1 ||
+    { tail -n 30 "$logs/qtcharts.log" >&2; fail "qtcharts did not configure"; }
+cmake --build "$build_root/qtcharts" --parallel "$jobs" >>"$logs/qtcharts.log" 2>&1 ||
+    { grep -m 20 -B2 -A8 'error' "$logs/qtcharts.log" >&2 || tail -n 30 "$logs/qtcharts.log" >&2; fail "qtcharts did not build"; }
+cmake --install "$build_root/qtcharts" >>"$logs/qtcharts.log" 2>&1 || fail "qtcharts did not install"
+
+echo "$stamp_text" > "$stamp"
+rm -rf "$build_root"
+say "Qt $qt_version for Windows built in $(( $(date +%s) - start )) s with $jobs jobs: $prefix"

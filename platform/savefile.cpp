@@ -351,11 +351,26 @@ QString ReplaceQuestion(const QString &path)
     return QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(path).fileName());
 }
 
-QString ChooseSavePath(QWidget *parent, const QString &suggested, const SavePathQuestion &ask)
+namespace {
+SavePathQuestion &TestQuestion()
+{
+    static SavePathQuestion question;
+    return question;
+}
+} // namespace
+
+void SetSavePathQuestion(SavePathQuestion question)
+{
+    TestQuestion() = std::move(question);
+}
+
+QString ChooseSavePath(QWidget *parent, const QString &suggested, const QString &caption, const QString &filter,
+                       const QString &suffix)
 {
     QString offered = suggested;
     for (;;) {
-        const QString path = ask(parent, offered);
+        const QString path = TestQuestion() ? TestQuestion()(parent, offered)
+                                            : AskForSavePath(parent, caption, offered, filter, suffix);
         if (path.isEmpty() || !QFileInfo(path).isFile())
             return path;
         QMessageBox question(QMessageBox::Question, QStringLiteral("Замена файла"), ReplaceQuestion(path),

@@ -47,13 +47,21 @@ QString SuggestedSavePath(const QString &fileName);
 QString AskForSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        const QString &suffix);
 
-// Asks for a path (ask: the save dialog, or a test's answer), first at
-// suggested. A path naming an existing file is taken only when the student
-// agrees to replace it (ReplaceQuestion, "Да"); "Нет" opens the dialog again
-// at that path, so that another name can be given. Returns the path, or an
-// empty text when the student cancels.
+// Asks for a path, first at suggested: the save dialog (AskForSavePath with
+// caption, filter and suffix), or the answer a test put in its place
+// (SetSavePathQuestion). A path naming an existing file is taken only when
+// the student agrees to replace it (ReplaceQuestion, "Да"); "Нет" opens the
+// dialog again at that path, so that another name can be given. Returns the
+// path, or an empty text when the student cancels.
+QString ChooseSavePath(QWidget *parent, const QString &suggested, const QString &caption, const QString &filter,
+                       const QString &suffix);
+
+// What a test answers in place of the save dialog of every save, the
+// chart's image and the protocol alike: it gets the parent (the window
+// saving) and the offered path, and returns the chosen path, or an empty
+// text for a cancel. An empty question brings the dialog back.
 using SavePathQuestion = std::function<QString(QWidget *parent, const QString &suggested)>;
-QString ChooseSavePath(QWidget *parent, const QString &suggested, const SavePathQuestion &ask);
+void SetSavePathQuestion(SavePathQuestion question);
 
 // The question before an existing file is replaced, in the program's own
 // message box (caption "Замена файла", "Да" and "Нет", "Нет" the default).

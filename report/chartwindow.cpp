@@ -29,18 +29,6 @@ namespace {
 constexpr int MinimumWidth = 360;
 constexpr int MinimumBaseHeight = 220;
 
-QString AskForPath(QWidget *parent, const QString &suggestedPath)
-{
-    return AskForSavePath(parent, QStringLiteral("Сохранить изображение"), suggestedPath,
-                          QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"));
-}
-
-ChartWindow::PathQuestion &CurrentPathQuestion()
-{
-    static ChartWindow::PathQuestion question = AskForPath;
-    return question;
-}
-
 } // namespace
 
 ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
@@ -126,7 +114,8 @@ void ChartWindow::CopyImage()
 void ChartWindow::SaveImage()
 {
     const QString suggested = SuggestedSavePath(windowTitle() + QStringLiteral(".png"));
-    const QString path = ChooseSavePath(this, suggested, CurrentPathQuestion());
+    const QString path = ChooseSavePath(this, suggested, QStringLiteral("Сохранить изображение"),
+                                        QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"));
     if (!path.isEmpty() && SaveImageTo(path))
         AnnounceSaved(this, QStringLiteral("Изображение сохранено"), path);
 }
@@ -145,10 +134,6 @@ bool ChartWindow::SaveImageTo(const QString &path)
     return false;
 }
 
-void ChartWindow::SetPathQuestion(PathQuestion question)
-{
-    CurrentPathQuestion() = question ? std::move(question) : PathQuestion(AskForPath);
-}
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
 {

@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
-
 class QChart;
 class QChartView;
 class QPushButton;
@@ -45,11 +43,6 @@ public:
     // Writes the PNG to path atomically; on failure shows a message with the
     // path and the reason, leaves no file, and returns false.
     bool SaveImageTo(const QString &path);
-
-    // Asks where to save; returns the chosen path or an empty text. The save
-    // dialog by default; a test puts its own answer here.
-    using PathQuestion = std::function<QString(QWidget *parent, const QString &suggestedPath)>;
-    static void SetPathQuestion(PathQuestion question);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -12,12 +12,24 @@ QString EntryUnit(Characteristic characteristic)
     return characteristic == Characteristic::ScreeningFactor ? QStringLiteral("Гц") : QStringLiteral(" ,В");
 }
 
+QString ResultsCaption(Characteristic characteristic)
+{
+    return characteristic == Characteristic::ScreeningFactor
+               ? QStringLiteral("Результаты измерения КЗД")
+               : QStringLiteral("Результаты измерения взаимного влияния между цепями");
+}
+
 QStringList Series::EnteredRow(const QString &unit) const
 {
-    QStringList row{headerRow.value(0)};
+    QStringList row{enteredLabel};
     for (const QString &text : enteredTexts)
         row.append(text + unit);
     return row;
+}
+
+QStringList Series::ResultRow() const
+{
+    return QStringList{resultLabel} + results;
 }
 
 std::vector<Point> Series::Points() const
@@ -35,9 +47,7 @@ std::vector<Point> Series::Points() const
         const bool seen = std::any_of(points.begin(), points.end(), [x](const Point &p) { return p.x == x; });
         if (seen)
             continue;
-        // Column 0 of the grid holds the row label, the values follow it.
-        const int column = static_cast<int>(i) + 1;
-        points.push_back({x, values[i], text, column < resultRow.size() ? resultRow[column] : QString()});
+        points.push_back({x, values[i], text, results.value(static_cast<int>(i))});
     }
     std::stable_sort(points.begin(), points.end(), [](const Point &a, const Point &b) { return a.x < b.x; });
     return points;

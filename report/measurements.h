@@ -19,7 +19,13 @@ enum class Characteristic { ScreeningFactor, SheathVoltage };
 
 // What follows each entered value in the grid's first row, in the copied
 // table and in the protocol: "Гц" after a frequency, " ,В" after a voltage.
+// The entry dialogs write it, the report reads it.
 QString EntryUnit(Characteristic characteristic);
+
+// The caption of the results group, the first words of the copied table's
+// title: "Результаты измерения КЗД" (Part I), "Результаты измерения
+// взаимного влияния между цепями" (Part II).
+QString ResultsCaption(Characteristic characteristic);
 
 // One plotted point: x read from the entered text by the whole-number rule
 // of the entry dialogs ("075" is 75, "$64" is 100), y the computed value, and
@@ -40,18 +46,22 @@ struct Series {
     QString influencingCable;
     // The entered values, exactly as typed, in entry order.
     QStringList enteredTexts;
-    // The results grid's two rows as shown after the measurement, columns 0
-    // to 5 each (column 0 holds the row label).
-    QStringList headerRow;
-    QStringList resultRow;
+    // The labels of the two rows, the entered values' and the results', as
+    // the window names them ("Параметр" and "     КЗД", "U вых, В" and
+    // "U об, В").
+    QString enteredLabel;
+    QString resultLabel;
+    // The results as the window shows them, in entry order.
+    QStringList results;
     // The computed values, in entry order, one per entered text.
     std::vector<double> values;
 
-    // The first row of the series' table as measured: the grid's row label,
-    // then each entered value with its unit. The grid itself may no longer
-    // show them (the Part I reset empties the Part II voltages' row and keeps
-    // the voltages).
+    // The series' table as measured: the entered values' label, then each
+    // entered value with its unit; the results' label, then each result as
+    // shown. The window itself may no longer show the first row (the Part I
+    // reset empties the Part II voltages' row and keeps the voltages).
     QStringList EnteredRow(const QString &unit) const;
+    QStringList ResultRow() const;
 
     // The points to draw: one per distinct x (a value entered twice is drawn
     // once, with its first entry's texts), in increasing order of x. An

@@ -11,11 +11,9 @@ namespace report {
 QString TableTitle(const MeasurementLog &log)
 {
     const Series *latest = log.Latest();
-    if (log.Kind() == Characteristic::ScreeningFactor) {
-        const QString caption = QStringLiteral("Результаты измерения КЗД");
+    const QString caption = ResultsCaption(log.Kind());
+    if (log.Kind() == Characteristic::ScreeningFactor)
         return latest ? caption + QLatin1Char(' ') + latest->cable : caption;
-    }
-    const QString caption = QStringLiteral("Результаты измерения взаимного влияния между цепями");
     if (!latest)
         return caption;
     return caption + QStringLiteral(": влияющий ") + latest->influencingCable + QStringLiteral(", подверженный ")
@@ -27,7 +25,7 @@ ResultsTable TableOf(const MeasurementLog &log, const QList<QStringList> &shownR
     const Series *latest = log.Latest();
     if (!latest)
         return {TableTitle(log), shownRows};
-    return {TableTitle(log), {latest->EnteredRow(EntryUnit(log.Kind())), latest->resultRow}};
+    return {TableTitle(log), {latest->EnteredRow(EntryUnit(log.Kind())), latest->ResultRow()}};
 }
 
 QString TableText(const ResultsTable &table)

@@ -16,7 +16,7 @@ class MeasurementLog;
 struct ResultsTable {
     // What was measured, the table's first line.
     QString title;
-    // The grid's rows as shown, each from column 0.
+    // The rows, each beginning with its label.
     QList<QStringList> rows;
 };
 

@@ -6,13 +6,15 @@
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
 #include "report/chartwindow.h"
-#include "report/protocol.h"
+#include "report/protocoloutput.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/exerciseform.h"
+#include "windows/labsession.h"
+#include "windows/resultsmenu.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -42,8 +44,8 @@ QWidget *WindowNamed(const QString &name)
 {
     if (name == "Part I chart") {
         Form1->show();
-        Form1->OpenChart();
-        return Form1->ChartWindow();
+        ResultsMenu::Of(Form1)->OpenChart();
+        return ResultsMenu::Of(Form1)->ChartWindow();
     }
     if (name == "start screen")
         return Form5;
@@ -158,10 +160,10 @@ private slots:
         QStringList expected{"от 50 до 1000 Гц", "от 5 до 25 В", "Tab", "Alt", "Enter", "Escape", "Ctrl+C",
                              "Ctrl+G",           "Ctrl+P",       "Ctrl+S", "F1", "Menu", "Shift+F10",
                              "Копировать таблицу", "График…", "Печать протокола…", "Сохранить протокол в PDF…"};
-        Form1->OpenChart();
+        ResultsMenu::Of(Form1)->OpenChart();
         for (QWidget *window : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1),
                                 static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
-                                static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form1->ChartWindow())})
+                                static_cast<QWidget *>(Form4), static_cast<QWidget *>(ResultsMenu::Of(Form1)->ChartWindow())})
             for (const QPushButton *button : window->findChildren<QPushButton *>())
                 expected << button->text().remove(QLatin1Char('&'));
         for (const QString &words : expected)
@@ -424,7 +426,7 @@ private slots:
             click(Form1->bb2);
             click(Form3->Bb1);
         }
-        const QByteArray pdf = report::ProtocolPdf(ExerciseForm::Protocol());
+        const QByteArray pdf = report::ProtocolPdf(Session->Protocol());
         const qsizetype pages = QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
     }

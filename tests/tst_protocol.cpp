@@ -2,7 +2,7 @@
 // poppler's pdftotext and pdfinfo, and how a failed save is reported.
 
 #include "report/measurements.h"
-#include "report/protocol.h"
+#include "report/protocoloutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,8 +113,8 @@ QList<Word> PdfWords(const QString &file)
     return words;
 }
 
-// A series as a window records it: the entered texts, the grid's rows as
-// shown (column 0 the row label) and the computed values.
+// A series as a window records it: the entered texts, the row labels, the
+// results as shown and the computed values.
 Series Measured(const QString &cable, const QString &influencing, const QStringList &entered,
                 const QStringList &results)
 {
@@ -123,11 +123,10 @@ Series Measured(const QString &cable, const QString &influencing, const QStringL
     series.influencingCable = influencing;
     series.enteredTexts = entered;
     const bool partI = influencing.isEmpty();
-    series.headerRow = {partI ? QStringLiteral("Параметр") : QStringLiteral("U вых, В")};
-    series.resultRow = {partI ? QStringLiteral("     КЗД") : QStringLiteral("U об, В")};
+    series.enteredLabel = partI ? QStringLiteral("Параметр") : QStringLiteral("U вых, В");
+    series.resultLabel = partI ? QStringLiteral("     КЗД") : QStringLiteral("U об, В");
     for (int i = 0; i < entered.size(); ++i) {
-        series.headerRow << entered[i] + (partI ? QStringLiteral("Гц") : QStringLiteral(" ,В"));
-        series.resultRow << results[i];
+        series.results << results[i];
         series.values.push_back(QLocale(QLocale::Russian).toDouble(results[i]));
     }
     return series;
@@ -380,7 +379,8 @@ private slots:
                 const auto page = std::find_if(pageTexts.begin(), pageTexts.end(),
                                                [&](const QString &t) { return t.contains(caption); });
                 QVERIFY2(page != pageTexts.end(), qPrintable(caption));
-                for (const QString &cell : series.headerRow.mid(1) + series.resultRow.mid(1))
+                const QString unit = series.influencingCable.isEmpty() ? QStringLiteral("Гц") : QStringLiteral(" ,В");
+                for (const QString &cell : series.EnteredRow(unit).mid(1) + series.results)
                     QVERIFY2(page->contains(QLatin1Char(' ') + cell + QLatin1Char(' ')),
                              qPrintable(caption + QStringLiteral(": ") + cell));
             }
@@ -423,7 +423,7 @@ private slots:
         QSet<QString> values{QStringLiteral("Параметр")};
         for (const QList<Series> &part : {partI, partII})
             for (const Series &series : part)
-                for (const QString &cell : series.resultRow.mid(1))
+                for (const QString &cell : series.results)
                     values << cell;
         QList<Word> cells;
         for (const Word &word : words)

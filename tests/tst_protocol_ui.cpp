@@ -7,12 +7,14 @@
 
 #include "help/helpwindow.h"
 #include "platform/resultsgrid.h"
+#include "platform/savefile.h"
 #include "report/chartwindow.h"
-#include "report/protocol.h"
+#include "report/protocoloutput.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "windows/resultsmenu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -109,15 +111,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_scratch.isValid());
-        report::SetProtocolPathChooser([this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
-        report::ChartWindow::SetPathQuestion(
-            [this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
+        SetSavePathQuestion([this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
     }
 
     void cleanupTestCase()
     {
-        report::SetProtocolPathChooser({});
-        report::ChartWindow::SetPathQuestion({});
+        SetSavePathQuestion({});
     }
 
     // A name of a file that is there already: the program's own question
@@ -159,8 +158,8 @@ private slots:
         if (!replace)
             answerNext(QMessageBox::No);
         if (chart) {
-            Form1->OpenChart();
-            click(Form1->ChartWindow()->SaveButton());
+            ResultsMenu::Of(Form1)->OpenChart();
+            click(ResultsMenu::Of(Form1)->ChartWindow()->SaveButton());
         } else {
             Press(Form1, Qt::Key_S, Qt::ControlModifier);
         }
@@ -193,7 +192,7 @@ private slots:
         ExerciseForm *form = part == 1 ? static_cast<ExerciseForm *>(Form1) : static_cast<ExerciseForm *>(Form3);
         form->show();
         Press(form, Qt::Key_Menu);
-        QMenu *menu = form->ResultsMenu();
+        QMenu *menu = ResultsMenu::Of(form)->Menu();
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
         QStringList items;
@@ -236,7 +235,7 @@ private slots:
         QVERIFY(shown.contains("0" + separator + "759333333333333") || shown.contains("0" + separator + "76"));
         const QList<QStringList> partI = Rows(Form1->sg1);
         const QList<QStringList> partII = Rows(Form3->sg1);
-        const int partISeries = int(Form1->Measurements().AllSeries().size());
+        const int partISeries = int(ResultsMenu::Of(Form1)->Measurements().AllSeries().size());
 
         m_chosen = m_scratch.filePath(QStringLiteral("Протокол ЛР14 %1.pdf").arg(locale));
         Press(Form3, Qt::Key_S, Qt::ControlModifier);
@@ -253,7 +252,7 @@ private slots:
 
         QCOMPARE(Rows(Form1->sg1), partI);
         QCOMPARE(Rows(Form3->sg1), partII);
-        QCOMPARE(int(Form1->Measurements().AllSeries().size()), partISeries);
+        QCOMPARE(int(ResultsMenu::Of(Form1)->Measurements().AllSeries().size()), partISeries);
     }
 
     // Before any measurement, and after "&Сброс": both parts "не выполнялась".

@@ -5,6 +5,7 @@
 #include "boxanswerer.h"
 
 #include "platform/placement.h"
+#include "platform/savefile.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
@@ -41,12 +42,10 @@ Series screening(const QString &cable, const QStringList &frequencies, const std
     series.cable = cable;
     series.enteredTexts = frequencies;
     series.values = factors;
-    series.headerRow = {QStringLiteral("Параметр")};
-    series.resultRow = {QStringLiteral("     КЗД")};
-    for (int i = 0; i < frequencies.size(); ++i) {
-        series.headerRow.append(frequencies[i] + QStringLiteral("Гц"));
-        series.resultRow.append(QLocale().toString(factors[static_cast<std::size_t>(i)], 'g', 15));
-    }
+    series.enteredLabel = QStringLiteral("Параметр");
+    series.resultLabel = QStringLiteral("     КЗД");
+    for (int i = 0; i < frequencies.size(); ++i)
+        series.results.append(QLocale().toString(factors[static_cast<std::size_t>(i)], 'g', 15));
     return series;
 }
 
@@ -55,15 +54,13 @@ Series sheath(const QString &influencing, const QString &affected, const std::ve
     Series series;
     series.cable = affected;
     series.influencingCable = influencing;
-    series.headerRow = {QStringLiteral("U вых, В")};
-    series.resultRow = {QStringLiteral("U об, В")};
-    for (int v : {5, 7, 12, 13, 25}) {
+    series.enteredLabel = QStringLiteral("U вых, В");
+    series.resultLabel = QStringLiteral("U об, В");
+    for (int v : {5, 7, 12, 13, 25})
         series.enteredTexts.append(QString::number(v));
-        series.headerRow.append(QString::number(v) + QStringLiteral(" ,В"));
-    }
     series.values = voltages;
     for (double v : voltages)
-        series.resultRow.append(QLocale().toString(v, 'g', 15));
+        series.results.append(QLocale().toString(v, 'g', 15));
     return series;
 }
 
@@ -198,7 +195,7 @@ void TestReport::init()
 void TestReport::cleanup()
 {
     m_boxes.stop();
-    ChartWindow::SetPathQuestion(nullptr);
+    SetSavePathQuestion(nullptr);
     QCOMPARE(m_boxes.take(), QList<ShownBox>());
 }
 
@@ -234,7 +231,8 @@ void TestReport::points()
     Series series;
     series.enteredTexts = entered;
     series.values = {0.1, 0.2, 0.3, 0.4, 0.5};
-    series.resultRow = {"КЗД", "0.1", "0.2", "0.3", "0.4", "0.5"};
+    series.resultLabel = QStringLiteral("КЗД");
+    series.results = {"0.1", "0.2", "0.3", "0.4", "0.5"};
     QList<QPointF> drawn;
     QStringList texts;
     for (const Point &p : series.Points()) {
@@ -788,7 +786,7 @@ void TestReport::saveImage()
     window->Open();
     const QString path = m_scratch.filePath(QStringLiteral("график.png"));
     QString suggested;
-    ChartWindow::SetPathQuestion([&](QWidget *, const QString &suggestion) {
+    SetSavePathQuestion([&](QWidget *, const QString &suggestion) {
         suggested = suggestion;
         return path;
     });
@@ -803,7 +801,7 @@ void TestReport::saveImage()
 
     // Nothing chosen in the dialog: nothing written.
     QVERIFY(QFile::remove(path));
-    ChartWindow::SetPathQuestion([](QWidget *, const QString &) { return QString(); });
+    SetSavePathQuestion([](QWidget *, const QString &) { return QString(); });
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!QFile::exists(path));
 }

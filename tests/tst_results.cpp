@@ -12,6 +12,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/resultsmenu.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -32,14 +33,14 @@ namespace {
 QStringList seriesNames(const ExerciseForm *form)
 {
     QStringList names;
-    for (const QAbstractSeries *series : form->ChartWindow()->Chart()->series())
+    for (const QAbstractSeries *series : ResultsMenu::Of(form)->ChartWindow()->Chart()->series())
         names.append(series->name());
     return names;
 }
 
 QList<QPointF> seriesPoints(const ExerciseForm *form, int index)
 {
-    return static_cast<const QLineSeries *>(form->ChartWindow()->Chart()->series().at(index))->points();
+    return static_cast<const QLineSeries *>(ResultsMenu::Of(form)->ChartWindow()->Chart()->series().at(index))->points();
 }
 
 } // namespace
@@ -278,7 +279,7 @@ private slots:
         else
             QTest::keyClick(Form1->bb2, Qt::Key_F10, Qt::ShiftModifier);
 
-        QMenu *menu = Form1->ResultsMenu();
+        QMenu *menu = ResultsMenu::Of(Form1)->Menu();
         QCOMPARE(menu && menu->isVisible(), opens);
         if (!opens)
             return;
@@ -295,13 +296,13 @@ private slots:
         else
             QCOMPARE(menu->activeAction(), nullptr);
         // Choosing "График…" opens the chart window.
-        QVERIFY(!Form1->ChartWindow());
+        QVERIFY(!ResultsMenu::Of(Form1)->ChartWindow());
         if (!firstChosen)
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QVERIFY(!menu->isVisible());
-        QVERIFY(Form1->ChartWindow() && Form1->ChartWindow()->isVisible());
+        QVERIFY(ResultsMenu::Of(Form1)->ChartWindow() && ResultsMenu::Of(Form1)->ChartWindow()->isVisible());
     }
 
     // A keyboard opening closed at once chooses nothing in the menu that
@@ -312,7 +313,7 @@ private slots:
         activate(Form1);
         Form1->bb2->setFocus();
         QTest::keyClick(Form1->bb2, Qt::Key_Menu);
-        QMenu *menu = Form1->ResultsMenu();
+        QMenu *menu = ResultsMenu::Of(Form1)->Menu();
         QVERIFY(menu && menu->isVisible());
         QTest::keyClick(menu, Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
@@ -390,7 +391,7 @@ private slots:
         Form2->Edit1->clear();
         pressCtrl(Form2->Edit1, Qt::Key_G);
         pressCtrl(Form2->Edit1, Qt::Key_C);
-        QVERIFY(!Form1->ChartWindow());
+        QVERIFY(!ResultsMenu::Of(Form1)->ChartWindow());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged"));
         QVERIFY(Form2->actions().isEmpty());
         QVERIFY(Form5->actions().isEmpty());
@@ -429,11 +430,11 @@ private slots:
 
         Form1->show();
         activate(Form1);
-        QVERIFY(!Form1->ChartWindow());
+        QVERIFY(!ResultsMenu::Of(Form1)->ChartWindow());
         // Open from the start, so it follows every step.
         pressCtrl(Form1, Qt::Key_G);
-        QVERIFY(Form1->ChartWindow());
-        QVERIFY(Form1->ChartWindow()->isVisible());
+        QVERIFY(ResultsMenu::Of(Form1)->ChartWindow());
+        QVERIFY(ResultsMenu::Of(Form1)->ChartWindow()->isVisible());
         for (const QString &step : steps) {
             const QString argument = step.mid(2);
             switch (step[0].toLatin1()) {
@@ -450,7 +451,7 @@ private slots:
         QCOMPARE(seriesNames(Form1), legend);
         if (!legend.isEmpty())
             QCOMPARE(seriesPoints(Form1, 0), firstSeries);
-        QCOMPARE(int(Form1->Measurements().AllSeries().size()), legend.size());
+        QCOMPARE(int(ResultsMenu::Of(Form1)->Measurements().AllSeries().size()), legend.size());
     }
 
     void partIIChart()
@@ -462,11 +463,11 @@ private slots:
             measurePartII(QStringLiteral("МКСАБп-1Х4"), QStringLiteral("ТГ-30Х2Х0.5"));
             activate(Form3);
             pressCtrl(Form3, Qt::Key_G);
-            QVERIFY(Form3->ChartWindow());
+            QVERIFY(ResultsMenu::Of(Form3)->ChartWindow());
             QCOMPARE(seriesNames(Form3),
                      (QStringList{"МКСАБп-1Х4 (влияющий МКСБ-4Х4)", "ТГ-30Х2Х0.5 (влияющий МКСАБп-1Х4)"}));
             QCOMPARE(seriesPoints(Form3, 1), (QList<QPointF>{{5, 1.6}, {7, 2.24}, {12, 3.84}, {13, 4.16}, {25, 8}}));
-            auto *y = qobject_cast<QValueAxis *>(Form3->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
+            auto *y = qobject_cast<QValueAxis *>(ResultsMenu::Of(Form3)->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
             QVERIFY(y);
             // Labelled up to the largest value, a tick every tenth of it.
             QCOMPARE(y->tickAnchor(), 0.0);
@@ -483,10 +484,10 @@ private slots:
     {
         Form1->show();
         activate(Form1);
-        QVERIFY(!Form1->ChartWindow());
-        QVERIFY(!Form3->ChartWindow());
+        QVERIFY(!ResultsMenu::Of(Form1)->ChartWindow());
+        QVERIFY(!ResultsMenu::Of(Form3)->ChartWindow());
         pressCtrl(Form1, Qt::Key_G);
-        report::ChartWindow *chartI = Form1->ChartWindow();
+        report::ChartWindow *chartI = ResultsMenu::Of(Form1)->ChartWindow();
         QVERIFY(chartI->isVisible());
         QCOMPARE(chartI->windowType(), Qt::Dialog);
         QCOMPARE(chartI->windowHandle()->transientParent(), Form1->windowHandle());
@@ -494,14 +495,14 @@ private slots:
         // Ctrl+G again raises the same window.
         activate(Form1);
         pressCtrl(Form1, Qt::Key_G);
-        QCOMPARE(Form1->ChartWindow(), chartI);
+        QCOMPARE(ResultsMenu::Of(Form1)->ChartWindow(), chartI);
 
         report::ChartWindow *chartII = nullptr;
         inPartII([&] {
             QVERIFY(!chartI->isVisible());
             activate(Form3);
             pressCtrl(Form3, Qt::Key_G);
-            chartII = Form3->ChartWindow();
+            chartII = ResultsMenu::Of(Form3)->ChartWindow();
             QVERIFY(chartII && chartII->isVisible() && chartII->isEnabled());
             QCOMPARE(chartII->windowHandle()->transientParent(), Form3->windowHandle());
             click(Form3->BitBtn2);
@@ -533,7 +534,7 @@ private slots:
         Form1->show();
         activate(Form1);
         pressCtrl(Form1, Qt::Key_G);
-        report::ChartWindow *chart = Form1->ChartWindow();
+        report::ChartWindow *chart = ResultsMenu::Of(Form1)->ChartWindow();
         runModal([] { Form4->ShowModal(); },
                  [&] {
                      QVERIFY(!chart->isEnabled());
@@ -553,7 +554,7 @@ private slots:
         activate(Form1);
         measurePartI({"50", "075", "50", "$64", "1000"}, QStringLiteral("МКСБ-4Х4"));
         pressCtrl(Form1, Qt::Key_G);
-        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(Form1->ChartWindow());
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(ResultsMenu::Of(Form1)->ChartWindow());
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График КЗД — Часть I"));
         QCOMPARE(chart->text(QAccessible::Description),
                  QStringLiteral("МКСБ-4Х4: 50 Гц — 0,76; 075 Гц — 0,743333333333333; $64 Гц — 0,67; 1000 Гц — 0,4"));

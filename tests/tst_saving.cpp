@@ -9,9 +9,9 @@
 #include "platform/resultsgrid.h"
 #include "platform/savefile.h"
 #include "report/chartwindow.h"
-#include "report/protocol.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/resultsmenu.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -107,8 +107,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_scratch.isValid());
-        report::SetProtocolPathChooser({});
-        report::ChartWindow::SetPathQuestion({});
+        SetSavePathQuestion({});
     }
 
     // The dialog in detail view over a folder with a folder and a protocol:
@@ -280,8 +279,8 @@ private slots:
 
         runModal([] { QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier); },
                  [] { SaveAs(QStringLiteral("Протокол ЛР14.pdf")); });
-        Form1->OpenChart();
-        runModal([] { click(Form1->ChartWindow()->SaveButton()); }, [] { SaveAs(QStringLiteral("График КЗД")); });
+        ResultsMenu::Of(Form1)->OpenChart();
+        runModal([] { click(ResultsMenu::Of(Form1)->ChartWindow()->SaveButton()); }, [] { SaveAs(QStringLiteral("График КЗД")); });
         QTest::keyClick(Form1, Qt::Key_C, Qt::ControlModifier);
         tick();
 

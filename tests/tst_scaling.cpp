@@ -15,6 +15,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/resultsmenu.h"
 
 #include <QChart>
 #include <QComboBox>
@@ -141,8 +142,8 @@ class TestScaling : public UiTest {
     // the plot, every marker inside the plot.
     static void checkChartWindow(ExerciseForm *exercise)
     {
-        exercise->OpenChart();
-        report::ChartWindow *window = exercise->ChartWindow();
+        ResultsMenu::Of(exercise)->OpenChart();
+        report::ChartWindow *window = ResultsMenu::Of(exercise)->ChartWindow();
         QVERIFY(window);
         checkOnScreen(window);
         const QRect area = window->screen()->availableGeometry();

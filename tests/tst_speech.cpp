@@ -11,6 +11,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/controls.h"
+#include "windows/resultsmenu.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -84,9 +85,9 @@ class TestSpeech : public UiTest {
                 QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
             } else if (what == QLatin1String("M")) {
                 QTest::keyClick(form->focusWidget(), Qt::Key_Menu);
-                QVERIFY(form->ResultsMenu());
-                QTRY_VERIFY(form->ResultsMenu()->activeAction());
-                QTest::keyClick(form->ResultsMenu(), Qt::Key_Return);
+                QVERIFY(ResultsMenu::Of(form)->Menu());
+                QTRY_VERIFY(ResultsMenu::Of(form)->Menu()->activeAction());
+                QTest::keyClick(ResultsMenu::Of(form)->Menu(), Qt::Key_Return);
             } else if (what == QLatin1String("r")) {
                 click(Form1->BitBtn1);
             } else if (what == QLatin1String("b")) {

@@ -3,6 +3,8 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "controls.h"
+#include "labsession.h"
+#include "resultsmenu.h"
 #include "model/convert.h"
 #include "model/screening.h"
 #include "platform/application.h"
@@ -10,6 +12,8 @@
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
+#include "report/chart.h"
+#include "report/measurements.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -20,8 +24,8 @@
 TForm1 *Form1 = nullptr;
 int EntryCounter = 0;
 
-TForm1::TForm1()
-    : ExerciseForm(QStringLiteral("Лабораторная работа №14 (Часть I)"), QSize(654, 202))
+TForm1::TForm1(LabSession &session)
+    : ExerciseForm(QStringLiteral("Лабораторная работа №14 (Часть I)"), QSize(654, 202)), m_session(session)
 {
     setFont(UiFont(Face::SansSerif, 10));
 
@@ -48,10 +52,10 @@ void TForm1::createCableGroup()
 
 void TForm1::createResultsGroup()
 {
-    gb2 = CreateGroupBox(QStringLiteral("Результаты измерения КЗД"), this, QRect(163, 13, 478, 100),
-                         UiFont(Face::SansSerif, 16));
+    gb2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::ScreeningFactor), this,
+                         QRect(163, 13, 478, 100), UiFont(Face::SansSerif, 16));
     sg1 = CreateResultsGrid(gb2, {100, 66, 64, 66, 66, 70}, {24, 24}, QRect(21, 29, 441, 51));
-    SetResults(gb2, sg1, report::Characteristic::ScreeningFactor);
+    ResultsMenu::Attach(this, gb2, sg1, m_session, report::Characteristic::ScreeningFactor);
 }
 
 void TForm1::createButtons()
@@ -109,7 +113,7 @@ void TForm1::bb2Click()
     if (cb1->currentText().isEmpty() || lb1.Count() < ValuesPerEntry)
         return;
     // The box is editable, so its text may name no cable at all.
-    if (!CablesKnown({cb1}))
+    if (RefuseUnknownCables({cb1}))
         return;
     const int row = CableIndex(cb1->currentText().toStdString());
     BitBtn3->setEnabled(false);
@@ -120,13 +124,15 @@ void TForm1::bb2Click()
         factors.push_back(ScreeningFactor(band, f, row));
         sg1->SetCell(i + 1, 1, DisplayValue(factors.back()));
     }
-    RecordMeasurement(cb1->currentText(), lb1, factors);
-    FocusFirstResult(sg1);
+    const report::Series measured = SeriesAsShown(*sg1, cb1->currentText(), lb1, factors);
+    const QString pairs = report::SeriesDescription(report::Characteristic::ScreeningFactor, measured);
+    m_session.Record(report::Characteristic::ScreeningFactor, measured);
+    FocusFirstResult(sg1, pairs);
 }
 
 void TForm1::cb1Change()
 {
-    gb2->setTitle(QStringLiteral("Результаты измерения КЗД ") + cb1->currentText());
+    gb2->setTitle(report::ResultsCaption(report::Characteristic::ScreeningFactor) + QLatin1Char(' ') + cb1->currentText());
 }
 
 void TForm1::cb1KeyDown(int &key)
@@ -148,7 +154,7 @@ void TForm1::BitBtn1Click()
     BitBtn3->setEnabled(true);
     lb1.Clear();
     bb2->setEnabled(false);
-    ClearMeasurements();
+    m_session.ClearMeasurements();
     Timer1Timer();
     Form3->Timer1Timer();
 

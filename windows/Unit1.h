@@ -4,6 +4,7 @@
 #include "platform/picturebutton.h"
 #include "platform/valuelist.h"
 
+class LabSession;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -15,7 +16,8 @@ class ResultsGrid;
 // (КЗД) at each frequency.
 class TForm1 : public ExerciseForm {
 public:
-    TForm1();
+    // The window records its measurements into session, which outlives it.
+    explicit TForm1(LabSession &session);
 
     QFrame *Splitter1;
     QGroupBox *GroupBox1;
@@ -45,6 +47,8 @@ private:
     void createCableGroup();
     void createResultsGroup();
     void createButtons();
+
+    LabSession &m_session;
 };
 
 extern TForm1 *Form1;

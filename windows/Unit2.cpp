@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "controls.h"
+#include "report/measurements.h"
 
 #include <QComboBox>
 
@@ -19,7 +20,7 @@ EntrySettings frequencySettings()
     settings.minimum = 50;
     settings.maximum = 1000;
     settings.rangeMessage = QStringLiteral("Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
-    settings.unitSuffix = QStringLiteral("Гц");
+    settings.unitSuffix = report::EntryUnit(report::Characteristic::ScreeningFactor);
     settings.completedMessage = QStringLiteral("Частоты введены");
     settings.selectBeforeConvert = true;
     return settings;

@@ -3,12 +3,16 @@
 #include "Unit1.h"
 #include "Unit4.h"
 #include "controls.h"
+#include "labsession.h"
+#include "resultsmenu.h"
 #include "model/sheath.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
+#include "report/chart.h"
+#include "report/measurements.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,8 +21,8 @@
 
 TForm3 *Form3 = nullptr;
 
-TForm3::TForm3()
-    : ExerciseForm(QStringLiteral("Часть II"), QSize(685, 208))
+TForm3::TForm3(LabSession &session)
+    : ExerciseForm(QStringLiteral("Часть II"), QSize(685, 208)), m_session(session)
 {
     setFont(UiFont(Face::SansSerif, 10));
 
@@ -58,7 +62,7 @@ void TForm3::createCableGroup()
 
 void TForm3::createResultsGroup()
 {
-    GroupBox2 = CreateGroupBox(QStringLiteral("Результаты измерения взаимного влияния между цепями"), this,
+    GroupBox2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::SheathVoltage), this,
                                QRect(195, 7, 478, 117), UiFont(Face::SansSerif, 15, true));
     // The last letter is a Latin B; a screen reader reads the Cyrillic В
     // instead, which a Russian voice speaks as the unit.
@@ -67,7 +71,7 @@ void TForm3::createResultsGroup()
     Label1->setAccessibleName(QStringLiteral("Напряжения на выходе генератора и оболочки, В"));
     sg1 = CreateResultsGrid(GroupBox2, {89, 64, 64, 64, 64, 64}, {28, 27}, QRect(39, 46, 420, 58));
     sg1->setAccessibleDescription(Label1->accessibleName());
-    SetResults(GroupBox2, sg1, report::Characteristic::SheathVoltage);
+    ResultsMenu::Attach(this, GroupBox2, sg1, m_session, report::Characteristic::SheathVoltage);
 }
 
 void TForm3::createButtons()
@@ -118,7 +122,7 @@ void TForm3::BitBtn3Click()
     // The boxes are editable, so their texts may name no cable at all. Only
     // the affected cable enters the computation, yet both are named with
     // the results.
-    if (!CablesKnown({cb1, cb2}))
+    if (RefuseUnknownCables({cb1, cb2}))
         return;
     const int group = CableGroup(cb1->currentText().toStdString());
     std::vector<double> voltages;
@@ -126,8 +130,10 @@ void TForm3::BitBtn3Click()
         voltages.push_back(SheathVoltage(group, ListBox1[i].toStdString()));
         sg1->SetCell(i + 1, 1, DisplayValue(voltages.back()));
     }
-    RecordMeasurement(cb1->currentText(), ListBox1, voltages, cb2->currentText());
-    FocusFirstResult(sg1);
+    const report::Series measured = SeriesAsShown(*sg1, cb1->currentText(), ListBox1, voltages, cb2->currentText());
+    const QString pairs = report::SeriesDescription(report::Characteristic::SheathVoltage, measured);
+    m_session.Record(report::Characteristic::SheathVoltage, measured);
+    FocusFirstResult(sg1, pairs);
 }
 
 void TForm3::cb1KeyDown(int &key)

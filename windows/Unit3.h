@@ -4,6 +4,7 @@
 #include "platform/picturebutton.h"
 #include "platform/valuelist.h"
 
+class LabSession;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -14,7 +15,8 @@ class ResultsGrid;
 // affected cable, the voltage on the sheath for each generator voltage.
 class TForm3 : public ExerciseForm {
 public:
-    TForm3();
+    // The window records its measurements into session, which outlives it.
+    explicit TForm3(LabSession &session);
 
     QGroupBox *GroupBox1;
     QLabel *Label2;
@@ -46,6 +48,8 @@ private:
     void createCableGroup();
     void createResultsGroup();
     void createButtons();
+
+    LabSession &m_session;
 };
 
 extern TForm3 *Form3;

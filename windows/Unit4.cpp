@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "Unit3.h"
+#include "report/measurements.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ EntrySettings voltageSettings()
     settings.minimum = 5;
     settings.maximum = 25;
     settings.rangeMessage = QStringLiteral("Напряжение должно быть не меньше 5 В и не больше 25 В");
-    settings.unitSuffix = QStringLiteral(" ,В");
+    settings.unitSuffix = report::EntryUnit(report::Characteristic::SheathVoltage);
     settings.completedMessage = QStringLiteral("Напряжения введены");
     settings.selectBeforeConvert = false;
     return settings;

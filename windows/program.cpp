@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "help/helpwindow.h"
+#include "labsession.h"
 #include "platform/accessibility.h"
 #include "platform/applicationicon.h"
 #include "platform/focusframe.h"
@@ -31,13 +32,16 @@ void SetUpApplication()
     InstallHelpKey();
 }
 
+LabSession *Session = nullptr;
+
 void CreateForms()
 {
     ResetTermination();
+    Session = new LabSession;
     Form5 = new TForm5;
-    Form1 = new TForm1;
+    Form1 = new TForm1(*Session);
     Form2 = new TForm2;
-    Form3 = new TForm3;
+    Form3 = new TForm3(*Session);
     Form4 = new TForm4;
 }
 
@@ -54,6 +58,8 @@ void DestroyForms()
     Form1 = nullptr;
     delete Form5;
     Form5 = nullptr;
+    delete Session;
+    Session = nullptr;
 }
 
 int RunProgram()

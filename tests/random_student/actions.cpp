@@ -13,6 +13,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/resultsmenu.h"
 
 #include <QAbstractItemView>
 #include <QChartView>
@@ -74,7 +75,7 @@ QList<Candidate> TestRandomStudent::candidates()
     for (ExerciseForm *form : {static_cast<ExerciseForm *>(Form1), static_cast<ExerciseForm *>(Form3)}) {
         if (usable(form))
             addResultsSteps(list, form);
-        if (form->ChartWindow() && usable(form->ChartWindow()))
+        if (ResultsMenu::Of(form)->ChartWindow() && usable(ResultsMenu::Of(form)->ChartWindow()))
             addChartSteps(list, form);
     }
     addHelpSteps(list);
@@ -281,7 +282,7 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
 void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
 {
     HelpWindow *help = ExistingHelpWindow();
-    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, Form1->ChartWindow(), Form3->ChartWindow()};
+    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, ResultsMenu::Of(Form1)->ChartWindow(), ResultsMenu::Of(Form3)->ChartWindow()};
     if (help)
         windows << help;
     windows.removeAll(nullptr);
@@ -363,7 +364,7 @@ void TestRandomStudent::useProtocol(ExerciseForm *window, int item, bool fromMen
     const int files = int(QDir(m_protocolFolder.path()).entryList(QDir::Files).size());
     if (fromMenu) {
         QTest::keyClick(window, Qt::Key_Menu);
-        QMenu *menu = window->ResultsMenu();
+        QMenu *menu = ResultsMenu::Of(window)->Menu();
         if (!menu || !menu->isVisible()) {
             fail(QStringLiteral("the Menu key opened no menu"));
             return;
@@ -479,7 +480,7 @@ Step TestRandomStudent::chartByKey(ExerciseForm *form, const QList<QWidget *> &c
     return Step{QStringLiteral("Ctrl+G on ") + nameOf(target), [this, form, target] {
                     target->setFocus(Qt::MouseFocusReason);
                     QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
-                    chartOpen(form) = form->ChartWindow() != nullptr;
+                    chartOpen(form) = ResultsMenu::Of(form)->ChartWindow() != nullptr;
                 }};
 }
 
@@ -514,7 +515,7 @@ void TestRandomStudent::useResultsMenu(ExerciseForm *form, QWidget *target, Resu
         else
             QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
     }
-    QMenu *menu = form->ResultsMenu();
+    QMenu *menu = ResultsMenu::Of(form)->Menu();
     if (!menu || !menu->isVisible()) {
         fail(QStringLiteral("the results menu did not open"));
         return;
@@ -530,12 +531,12 @@ void TestRandomStudent::useResultsMenu(ExerciseForm *form, QWidget *target, Resu
     if (choice == 0)
         checkTableCopied(form, QStringLiteral("«Копировать таблицу»"));
     else
-        chartOpen(form) = form->ChartWindow() != nullptr;
+        chartOpen(form) = ResultsMenu::Of(form)->ChartWindow() != nullptr;
 }
 
 void TestRandomStudent::addChartSteps(QList<Candidate> &list, ExerciseForm *form)
 {
-    report::ChartWindow *chart = form->ChartWindow();
+    report::ChartWindow *chart = ResultsMenu::Of(form)->ChartWindow();
     const QString name = nameOf(form) + QStringLiteral("'s chart");
     list << Candidate{0.3, [this, chart, name] {
                           return Step{QStringLiteral("Ctrl+C on ") + name, [this, chart] {

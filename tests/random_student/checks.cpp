@@ -13,6 +13,7 @@
 #include "windows/Unit4.h"
 #include "windows/controls.h"
 #include "windows/Unit5.h"
+#include "windows/resultsmenu.h"
 
 #include <QAbstractSeries>
 #include <QChart>
@@ -97,9 +98,9 @@ QList<QWidget *> TestRandomStudent::expectedWindows() const
     if (m_expected.helpOpen)
         expected << ExistingHelpWindow();
     if (stage == Stage::PartI && m_expected.chartIOpen)
-        expected << Form1->ChartWindow();
+        expected << ResultsMenu::Of(Form1)->ChartWindow();
     if (stage == Stage::PartII && m_expected.chartIIOpen)
-        expected << Form3->ChartWindow();
+        expected << ResultsMenu::Of(Form3)->ChartWindow();
     return expected;
 }
 
@@ -211,12 +212,12 @@ void TestRandomStudent::checkSeries(QStringList &problems, const ExerciseForm *f
                                     const QStringList &expectedDrawn) const
 {
     QStringList logged;
-    for (const report::Series &s : form->Measurements().AllSeries())
+    for (const report::Series &s : ResultsMenu::Of(form)->Measurements().AllSeries())
         logged << s.cable;
     if (logged != expected)
         problems << QStringLiteral("%1 measured [%2], expected [%3]")
                         .arg(nameOf(form), logged.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
-    if (const report::ChartWindow *chart = form->ChartWindow()) {
+    if (const report::ChartWindow *chart = ResultsMenu::Of(form)->ChartWindow()) {
         QStringList drawn;
         for (const QAbstractSeries *line : chart->Chart()->series())
             drawn << line->name();

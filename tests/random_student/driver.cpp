@@ -6,8 +6,8 @@
 #include "platform/form.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "platform/savefile.h"
 #include "report/chartwindow.h"
-#include "report/protocol.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -64,8 +64,11 @@ void TestRandomStudent::randomStudent()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(m_protocolFolder.isValid());
-    report::SetProtocolPathChooser([this](QWidget *, const QString &) { return m_protocolPath; });
-    auto restoreChooser = qScopeGuard([] { report::SetProtocolPathChooser({}); });
+    // A chart window saves its image, an exercise window the protocol.
+    SetSavePathQuestion([this](QWidget *parent, const QString &) {
+        return qobject_cast<report::ChartWindow *>(parent) ? m_savePath : m_protocolPath;
+    });
+    auto restoreQuestion = qScopeGuard([] { SetSavePathQuestion({}); });
     m_dice = Dice(m_seed);
     // Window activation and focus changes take effect at once, not at some
     // later turn of the event loop, so the same seed replays the same run.
@@ -78,8 +81,6 @@ void TestRandomStudent::randomStudent()
                              .arg(m_target);
 
     QVERIFY(m_scratch.isValid());
-    report::ChartWindow::SetPathQuestion([this](QWidget *, const QString &) { return m_savePath; });
-    auto restoreQuestion = qScopeGuard([] { report::ChartWindow::SetPathQuestion(nullptr); });
 
     watchSession();
     Form5->show();

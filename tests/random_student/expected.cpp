@@ -9,7 +9,7 @@
 #include "model/screening.h"
 #include "model/sheath.h"
 #include "platform/savefile.h"
-#include "report/protocol.h"
+#include "report/protocoloutput.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

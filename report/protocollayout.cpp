@@ -1,0 +1,389 @@
+#include "protocollayout.h"
+
+#include "chart.h"
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace report {
+
+namespace {
+
+const QString Subtitle = QStringLiteral("Исследование экранирующих характеристик оболочек и экранов кабелей связи");
+const QString StudentLine = QStringLiteral("Ф.И.О. студента, группа:");
+const QString NotDone = QStringLiteral("не выполнялась");
+
+// Sizes in points (1/72 inch).
+constexpr qreal GapAfterTitle = 10;
+constexpr qreal GapBetweenBlocks = 10;
+constexpr qreal StudentLineHeight = 30;
+constexpr qreal TableRowHeight = 18;
+constexpr qreal CellPadding = 4;
+constexpr qreal FooterHeight = 16;
+
+QFont DocumentFont(qreal points, bool bold = false)
+{
+    QFont font = UiFont(Face::SansSerif, 10, bold);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// One thing on a page that is never split: its height in device units and
+// how to paint it with its top at y, as high as it is given. A block with a
+// least height may be given less than its height, down to that, where it
+// then fills the rest of its page.
+struct Block {
+    qreal height;
+    std::function<void(QPainter &, qreal y, qreal height)> paint;
+    qreal least = 0;
+};
+
+// Lays blocks out top to bottom, starting a new page where the next block
+// does not fit; with no painter it only counts the pages.
+class Pages {
+public:
+    Pages(QPagedPaintDevice &device, QPainter *painter, int total)
+        : m_device(device), m_painter(painter), m_total(total)
+    {
+        const int dpi = device.logicalDpiY();
+        m_unit = dpi / 72.0;
+        const QRectF paint = device.pageLayout().paintRectPixels(dpi);
+        m_width = paint.width();
+        m_height = paint.height() - pt(FooterHeight);
+    }
+
+    qreal pt(qreal points) const { return points * m_unit; }
+    qreal width() const { return m_width; }
+    qreal pageHeight() const { return m_height; }
+
+    void add(const Block &block)
+    {
+        qreal height = block.height;
+        if (m_y > 0 && m_y + height > m_height) {
+            if (block.least > 0 && m_y + block.least <= m_height)
+                height = m_height - m_y;
+            else
+                newPage();
+        }
+        if (m_painter)
+            block.paint(*m_painter, m_y, height);
+        m_y += height;
+    }
+
+    void gap(qreal points) { m_y += pt(points); }
+
+    int finish()
+    {
+        footer();
+        return m_page;
+    }
+
+private:
+    void newPage()
+    {
+        footer();
+        if (m_painter)
+            m_device.newPage();
+        ++m_page;
+        m_y = 0;
+    }
+
+    // The page number, when there is more than one page.
+    void footer()
+    {
+        if (!m_painter || m_total < 2)
+            return;
+        m_painter->setFont(DocumentFont(9));
+        m_painter->setPen(Qt::black);
+        const QRectF area(0, m_height, m_width, pt(FooterHeight));
+        m_painter->drawText(area, Qt::AlignRight | Qt::AlignBottom,
+                            QStringLiteral("%1 — стр. %2 из %3").arg(ProtocolTitle).arg(m_page).arg(m_total));
+    }
+
+    QPagedPaintDevice &m_device;
+    QPainter *m_painter;
+    int m_total;
+    qreal m_unit = 1;
+    qreal m_width = 0;
+    qreal m_height = 0;
+    qreal m_y = 0;
+    int m_page = 1;
+};
+
+// A paragraph of wrapped text.
+Block TextBlock(const Pages &pages, QPaintDevice *device, const QString &text, const QFont &font,
+                Qt::Alignment alignment = Qt::AlignLeft)
+{
+    const int flags = int(alignment) | Qt::TextWordWrap;
+    const qreal width = pages.width();
+    const qreal height = QFontMetricsF(font, device).boundingRect(QRectF(0, 0, width, 1e6), flags, text).height();
+    return {height, [=](QPainter &painter, qreal y, qreal) {
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(0, y, width, height), flags, text);
+            }};
+}
+
+// The line for the student's name, to fill in by hand.
+Block StudentBlock(const Pages &pages, QPaintDevice *device)
+{
+    const QFont font = DocumentFont(11);
+    const qreal width = pages.width();
+    const qreal height = pages.pt(StudentLineHeight);
+    const qreal labelWidth = QFontMetricsF(font, device).horizontalAdvance(StudentLine);
+    const qreal gap = pages.pt(6);
+    return {height, [=](QPainter &painter, qreal y, qreal) {
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                const QRectF label(0, y, labelWidth + 1, height);
+                painter.drawText(label, Qt::AlignLeft | Qt::AlignBottom, StudentLine);
+                const qreal baseline = y + height - QFontMetricsF(font, painter.device()).descent();
+                painter.setPen(QPen(Qt::black, pages.pt(0.6)));
+                painter.drawLine(QPointF(labelWidth + gap, baseline), QPointF(width, baseline));
+            }};
+}
+
+// A series' table: two rows, the entered values and the results, each cell
+// as the grid showed it, after the row label.
+QList<QStringList> TableRows(const ProtocolPart &part, const ProtocolSeries &series)
+{
+    QList<QStringList> rows{QStringList{part.inputLabel.trimmed()}, QStringList{part.resultLabel.trimmed()}};
+    const int values = int(std::max(series.inputs.size(), series.results.size()));
+    for (int i = 0; i < values; ++i) {
+        rows[0] << series.inputs.value(i).trimmed();
+        rows[1] << series.results.value(i).trimmed();
+    }
+    return rows;
+}
+
+// The fonts of every table: one size throughout the protocol, the row
+// labels in bold.
+QFont TableFont(qreal points, bool label)
+{
+    return DocumentFont(points, label);
+}
+
+// Every row of the part's tables.
+QList<QStringList> PartRows(const ProtocolPart &part)
+{
+    QList<QStringList> rows;
+    for (const ProtocolSeries &series : part.series)
+        rows << TableRows(part, series);
+    return rows;
+}
+
+// The widths of the columns of tables of these rows at a font size: each as wide as its
+// widest text and its padding, the value columns equal when that is room
+// enough for all of them, else sharing what is left. Empty when the texts
+// do not fit the width on one line each.
+QList<qreal> ColumnWidths(const QList<QStringList> &rows, qreal points, qreal width, qreal padding,
+                          QPaintDevice *device)
+{
+    int columns = 0;
+    for (const QStringList &row : rows)
+        columns = std::max(columns, int(row.size()));
+    QList<qreal> needed(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+        const QFontMetricsF metrics(TableFont(points, c == 0), device);
+        for (const QStringList &row : rows)
+            needed[c] = std::max(needed[c], metrics.horizontalAdvance(row.value(c)) + 2 * padding);
+    }
+    qreal total = 0;
+    for (qreal w : needed)
+        total += w;
+    if (total > width)
+        return {};
+    const int values = columns - 1;
+    if (values == 0)
+        return needed;
+    const qreal equal = (width - needed[0]) / values;
+    const bool fitEqual = std::all_of(needed.begin() + 1, needed.end(), [equal](qreal w) { return w <= equal; });
+    QList<qreal> widths{needed[0]};
+    for (int c = 1; c < columns; ++c)
+        widths << (fitEqual ? equal : needed[c] + (width - total) / values);
+    return widths;
+}
+
+// The one font size of all the protocol's tables: the largest, up to 10
+// points, at which every table's texts fit on one line each (at the
+// smallest, a text too long for its cell wraps).
+qreal TablePoints(const ProtocolContent &content, qreal width, qreal padding, QPaintDevice *device)
+{
+    constexpr qreal Largest = 10;
+    constexpr qreal Smallest = 7;
+    for (qreal points = Largest; points > Smallest; points -= 0.5) {
+        bool fits = true;
+        for (const ProtocolPart *part : {&content.partI, &content.partII})
+            fits = fits && (part->series.isEmpty() || !ColumnWidths(PartRows(*part), points, width, padding, device).isEmpty());
+        if (fits)
+            return points;
+    }
+    return Smallest;
+}
+
+// The columns of all the part's tables, alike in each, at the font size; if
+// a text is too long even at the smallest size, the label column as its
+// labels need and the value columns sharing the rest, each text wrapping in
+// its cell.
+QList<qreal> PartColumns(const ProtocolPart &part, qreal points, const Pages &pages, QPaintDevice *device)
+{
+    const QList<QStringList> rows = PartRows(part);
+    const qreal width = pages.width();
+    const qreal padding = pages.pt(CellPadding);
+    QList<qreal> widths = ColumnWidths(rows, points, width, padding, device);
+    if (widths.isEmpty()) {
+        QList<QStringList> labels;
+        int columns = 0;
+        for (const QStringList &row : rows) {
+            labels << QStringList{row.value(0)};
+            columns = std::max(columns, int(row.size()));
+        }
+        widths = ColumnWidths(labels, points, width, padding, device);
+        for (int c = 1; c < columns; ++c)
+            widths << (width - widths[0]) / (columns - 1);
+    }
+    return widths;
+}
+
+// A series: its caption and its table in the part's columns, at the
+// protocol's table font size; every cell keeps its padding from its borders.
+Block SeriesBlock(const Pages &pages, QPaintDevice *device, const ProtocolPart &part, const ProtocolSeries &series,
+                  const QList<qreal> &widths, qreal points)
+{
+    const QFont captionFont = DocumentFont(11);
+    const qreal captionHeight = QFontMetricsF(captionFont, device).height() * 1.4;
+    const qreal padding = pages.pt(CellPadding);
+    const qreal width = pages.width();
+    const QList<QStringList> rows = TableRows(part, series);
+    const int columns = int(std::min(rows[0].size(), widths.size()));
+    constexpr int flags = Qt::AlignVCenter | Qt::TextWrapAnywhere;
+    QList<qreal> heights;
+    for (const QStringList &row : rows) {
+        qreal height = pages.pt(TableRowHeight);
+        for (int c = 0; c < columns; ++c) {
+            const QFontMetricsF metrics(TableFont(points, c == 0), device);
+            const QRectF text = metrics.boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1e6), flags, row[c]);
+            height = std::max(height, text.height() + 2 * padding);
+        }
+        heights << height;
+    }
+
+    const qreal height = captionHeight + heights[0] + heights[1] + pages.pt(GapBetweenBlocks);
+    const QString caption = series.caption;
+    return {height, [=](QPainter &painter, qreal y, qreal) {
+                painter.setPen(Qt::black);
+                painter.setFont(captionFont);
+                painter.drawText(QRectF(0, y, width, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
+                qreal top = y + captionHeight;
+                const QPen line(Qt::black, pages.pt(0.6));
+                for (int r = 0; r < 2; ++r) {
+                    qreal left = 0;
+                    for (int c = 0; c < columns; ++c) {
+                        const QRectF cell(left, top, widths[c], heights[r]);
+                        left += widths[c];
+                        painter.setPen(line);
+                        painter.setBrush(r == 0 || c == 0 ? QColor(0xE4, 0xE4, 0xE4) : QColor(Qt::white));
+                        painter.drawRect(cell);
+                        painter.setPen(Qt::black);
+                        painter.setFont(TableFont(points, c == 0));
+                        painter.drawText(cell.adjusted(padding, padding, -padding, -padding),
+                                         (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | flags, rows[r][c]);
+                    }
+                    top += heights[r];
+                }
+                painter.setBrush(Qt::NoBrush);
+            }};
+}
+
+// The part's chart across the text width, as high as its legend and plot
+// need at that width; at the end of a page it may fill the rest of the page
+// instead, if that is at least half the width (and the legend's room).
+Block ChartBlock(const Pages &pages, const ProtocolPart &part)
+{
+    const qreal width = pages.width();
+    const qreal scale = width / ChartLayoutSize.width();
+    const qreal gap = pages.pt(GapBetweenBlocks);
+    const qreal natural = ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.height()).height();
+    const qreal least = ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.width() / 2).height();
+    const auto draw = part.drawChart;
+    Block block{std::min(natural * scale, pages.pageHeight()) + gap, [=](QPainter &painter, qreal y, qreal height) {
+                    painter.save();
+                    draw(painter, QRectF(0, y, width, height - gap));
+                    painter.restore();
+                }};
+    block.least = std::min(std::max(least * scale, width / 2), block.height - gap) + gap;
+    return block;
+}
+
+// A part: its heading kept with what follows it, each series, then its chart;
+// or the heading and "не выполнялась".
+void AddPart(Pages &pages, QPaintDevice *device, const ProtocolPart &part, qreal tablePoints)
+{
+    std::vector<Block> blocks;
+    if (part.series.isEmpty()) {
+        blocks.push_back(TextBlock(pages, device, NotDone, DocumentFont(11)));
+    } else {
+        const QList<qreal> columns = PartColumns(part, tablePoints, pages, device);
+        for (const ProtocolSeries &series : part.series)
+            blocks.push_back(SeriesBlock(pages, device, part, series, columns, tablePoints));
+        if (part.drawChart)
+            blocks.push_back(ChartBlock(pages, part));
+    }
+    const Block heading = TextBlock(pages, device, part.heading, DocumentFont(12, true));
+    const qreal headingGap = pages.pt(4);
+    const Block first = blocks.front();
+    blocks.front() = {heading.height + headingGap + first.height, [=](QPainter &painter, qreal y, qreal) {
+                          heading.paint(painter, y, heading.height);
+                          first.paint(painter, y + heading.height + headingGap, first.height);
+                      }};
+    for (const Block &block : blocks)
+        pages.add(block);
+    pages.gap(GapBetweenBlocks);
+}
+
+int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &content, int total)
+{
+    Pages pages(device, painter, total);
+    pages.add(TextBlock(pages, &device, ProtocolTitle, DocumentFont(16, true), Qt::AlignHCenter));
+    pages.add(TextBlock(pages, &device, Subtitle, DocumentFont(12, true), Qt::AlignHCenter));
+    pages.gap(GapAfterTitle);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QString made = russian.toString(content.made, QStringLiteral("d MMMM yyyy 'г.,' HH:mm"));
+    pages.add(TextBlock(pages, &device, QStringLiteral("Дата и время: ") + made, DocumentFont(11)));
+    pages.add(StudentBlock(pages, &device));
+    pages.gap(GapAfterTitle);
+    const qreal tablePoints = TablePoints(content, pages.width(), pages.pt(CellPadding), &device);
+    AddPart(pages, &device, content.partI, tablePoints);
+    AddPart(pages, &device, content.partII, tablePoints);
+    return pages.finish();
+}
+
+} // namespace
+
+void SetUpProtocolPage(QPagedPaintDevice &device)
+{
+    constexpr qreal MarginMm = 15;
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+}
+
+int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content)
+{
+    const int total = Lay(device, nullptr, content, 0);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int pages = Lay(device, &painter, content, total);
+    painter.end();
+    return pages;
+}
+
+} // namespace report

@@ -1,0 +1,91 @@
+#include "protocoloutput.h"
+
+#include "protocollayout.h"
+#include "platform/application.h"
+#include "platform/savefile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace report {
+
+namespace {
+
+QString SaveFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+QByteArray ProtocolPdf(const ProtocolContent &content)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setTitle(QStringLiteral("Протокол: ") + ProtocolTitle);
+        writer.setCreator(QStringLiteral("lab14"));
+        SetUpProtocolPage(writer);
+        if (RenderProtocol(writer, content) == 0)
+            return QByteArray();
+    }
+    return buffer.data();
+}
+
+QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
+{
+    if (path.isEmpty())
+        return SaveFailure(path, QStringLiteral("не указано имя файла"));
+    if (QFileInfo(path).isDir())
+        return SaveFailure(path, SaveFailureReason(path, QString()));
+    const QByteArray pdf = ProtocolPdf(content);
+    if (pdf.isEmpty())
+        return SaveFailure(path, QStringLiteral("документ не удалось построить"));
+    const QString reason = SaveAtomically(path, pdf);
+    return reason.isEmpty() ? QString() : SaveFailure(path, reason);
+}
+
+QString SuggestedProtocolPath()
+{
+    return SuggestedSavePath(QStringLiteral("Протокол ЛР14.pdf"));
+}
+
+void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
+{
+    const QString path = ChooseSavePath(parent, SuggestedProtocolPath(), QStringLiteral("Сохранить протокол в PDF"),
+                                        QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    const QString failure = SaveProtocolPdf(path, content);
+    if (failure.isEmpty())
+        AnnounceSaved(parent, QStringLiteral("Протокол сохранён"), path);
+    else
+        ShowErrorMessage(failure);
+}
+
+void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
+{
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        ShowErrorMessage(NoPrinterMessage);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Протокол ЛР14"));
+    SetUpProtocolPage(printer);
+    // A4 portrait unless the student chooses other paper in the dialog.
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать протокола"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (RenderProtocol(printer, content) == 0)
+        ShowErrorMessage(QStringLiteral("Не удалось напечатать протокол на принтере %1.").arg(printer.printerName()));
+}
+
+} // namespace report

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "protocol.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+// The protocol written out: as a PDF file, atomically, or to a printer,
+// each with its dialog.
+
+namespace report {
+
+// The protocol as a PDF document: A4, real text in embedded fonts, vector charts.
+QByteArray ProtocolPdf(const ProtocolContent &content);
+
+// Writes the protocol's PDF to path atomically. Returns an empty text on
+// success, else the message for the student (in Russian, with the path and
+// the reason); then no file was written or changed.
+QString SaveProtocolPdf(const QString &path, const ProtocolContent &content);
+
+// The name suggested by the save dialog: "Протокол ЛР14.pdf" in the user's
+// documents folder.
+QString SuggestedProtocolPath();
+
+// What the menu items do, with their dialogs. parent is the exercise window.
+// Save: a save dialog (ChooseSavePath: an existing file is replaced only
+// when the student agrees), then SaveProtocolPdf; a failure is shown in a
+// message box, a success spoken to a screen reader ("Протокол сохранён: "
+// and the file name). Print: with no printer installed a
+// message box says so; otherwise the print dialog, then printing.
+void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
+void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
+
+inline const QString NoPrinterMessage =
+    QStringLiteral("Принтер не установлен. Установите принтер или сохраните протокол в PDF (Ctrl+S).");
+
+} // namespace report

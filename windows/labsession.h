@@ -1,0 +1,68 @@
+#pragma once
+
+#include "report/measurements.h"
+#include "report/protocol.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class QWidget;
+class ResultsGrid;
+class ValueList;
+
+namespace report {
+class ChartWindow;
+}
+
+// One run of the exercise: what both parts measured since the last reset,
+// and what a student takes from it into a lab report — the copied table, the
+// chart window of each part, the protocol of both parts, printed or saved.
+// The exercise windows record into it and their results menus act on it.
+class LabSession {
+public:
+    LabSession();
+    ~LabSession();
+    LabSession(const LabSession &) = delete;
+    LabSession &operator=(const LabSession &) = delete;
+
+    // The series measured since the last reset: Part I's screening factors,
+    // Part II's sheath voltages.
+    const report::MeasurementLog &Measurements(report::Characteristic part) const;
+    // After a successful "&Измерить" in that part.
+    void Record(report::Characteristic part, report::Series series);
+    // Forgets the measurements of both parts, as "&Сброс" does.
+    void ClearMeasurements();
+
+    // Puts the part's results table on the clipboard: what was measured,
+    // then the latest measurement as the protocol has it (report::TableOf),
+    // or shownRows, the grid's rows as shown, before the first one.
+    void CopyTable(report::Characteristic part, const QList<QStringList> &shownRows) const;
+    // Opens the part's chart window beside exerciseWindow, made on first
+    // use, or raises it when it is open.
+    void OpenChart(report::Characteristic part, QWidget *exerciseWindow);
+    // The part's chart window, or nullptr before its first opening.
+    report::ChartWindow *ChartWindow(report::Characteristic part) const;
+
+    // The protocol of both parts as they stand now.
+    report::ProtocolContent Protocol() const;
+    // Prints the protocol, or saves it as PDF, with their dialogs over parent.
+    void PrintProtocol(QWidget *parent) const;
+    void SaveProtocol(QWidget *parent) const;
+
+private:
+    report::MeasurementLog &log(report::Characteristic part);
+
+    report::MeasurementLog m_screening{report::Characteristic::ScreeningFactor};
+    report::MeasurementLog m_sheath{report::Characteristic::SheathVoltage};
+    // Each a child of its exercise window, which it follows.
+    QPointer<report::ChartWindow> m_screeningChart;
+    QPointer<report::ChartWindow> m_sheathChart;
+};
+
+// The series a window shows after a successful "&Измерить": the cable
+// measured (Part II the affected one, with the influencing one), the values
+// as entered, the grid's row labels and results as they now stand, and the
+// values computed.
+report::Series SeriesAsShown(const ResultsGrid &grid, const QString &cable, const ValueList &entered,
+                             const std::vector<double> &values, const QString &influencingCable = QString());

@@ -1,0 +1,152 @@
+#include "resultsmenu.h"
+
+#include "labsession.h"
+#include "help/helpwindow.h"
+#include "platform/accessibility.h"
+#include "platform/application.h"
+#include "platform/resultsgrid.h"
+
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+ResultsMenu *ResultsMenu::Attach(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
+                                 report::Characteristic part)
+{
+    return new ResultsMenu(window, group, grid, session, part);
+}
+
+ResultsMenu *ResultsMenu::Of(const QWidget *window)
+{
+    return window ? window->findChild<ResultsMenu *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
+                         report::Characteristic part)
+    : QObject(window), m_window(window), m_group(group), m_grid(grid), m_session(session), m_part(part)
+{
+    grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C) и «График…» (Ctrl+G)"));
+
+    m_copyTable = AddWindowAction(window, QStringLiteral("Копировать таблицу"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                  [this] { CopyTable(); });
+    m_openChart = AddWindowAction(window, QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                                  [this] { OpenChart(); });
+    m_printProtocol = AddWindowAction(window, QStringLiteral("Печать протокола…"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
+    m_saveProtocol = AddWindowAction(window, QStringLiteral("Сохранить протокол в PDF…"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
+    // F1 opens the help in every window of the program (InstallHelpKey);
+    // here it is also the menu's last item, with its key shown.
+    m_help = AddWindowAction(window, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { ShowHelp(); });
+
+    window->installEventFilter(this);
+}
+
+const report::MeasurementLog &ResultsMenu::Measurements() const
+{
+    return m_session.Measurements(m_part);
+}
+
+QList<QStringList> ResultsMenu::gridRows() const
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < ResultsGrid::Rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < ResultsGrid::Columns; ++c)
+            row.append(m_grid->Cell(c, r));
+        rows.append(row);
+    }
+    return rows;
+}
+
+void ResultsMenu::CopyTable()
+{
+    m_session.CopyTable(m_part, gridRows());
+    Announce(m_window, TableCopiedMessage);
+}
+
+void ResultsMenu::OpenChart()
+{
+    m_session.OpenChart(m_part, m_window);
+}
+
+report::ChartWindow *ResultsMenu::ChartWindow() const
+{
+    return m_session.ChartWindow(m_part);
+}
+
+void ResultsMenu::PrintProtocol()
+{
+    m_session.PrintProtocol(m_window);
+}
+
+void ResultsMenu::SaveProtocol()
+{
+    m_session.SaveProtocol(m_window);
+}
+
+void ResultsMenu::show(const QPoint &globalPosition, bool byKeyboard)
+{
+    if (!m_menu) {
+        m_menu = new QMenu(m_window);
+        m_menu->addAction(m_copyTable);
+        m_menu->addAction(m_openChart);
+        m_menu->addSeparator();
+        m_menu->addAction(m_printProtocol);
+        m_menu->addAction(m_saveProtocol);
+        m_menu->addSeparator();
+        m_menu->addAction(m_help);
+        // Opened from the keyboard, the menu has its first item chosen, as a
+        // menu bar's menu has, and a screen reader speaks it. The window
+        // system answers the opening by activating the window again, which a
+        // reader presents after what it was presenting; the item is chosen a
+        // moment later, so that it is presented last. A key pressed in that
+        // moment chooses an item itself; a menu closed in it is left alone.
+        m_chooseFirstItem = new QTimer(m_menu);
+        m_chooseFirstItem->setSingleShot(true);
+        m_chooseFirstItem->setInterval(200);
+        connect(m_chooseFirstItem, &QTimer::timeout, m_menu, [this] {
+            if (m_menu->isVisible() && !m_menu->activeAction())
+                m_menu->setActiveAction(m_menu->actions().constFirst());
+        });
+        connect(m_menu, &QMenu::aboutToHide, m_chooseFirstItem, &QTimer::stop);
+    }
+    m_chooseFirstItem->stop();
+    m_menu->popup(globalPosition);
+    if (byKeyboard)
+        m_chooseFirstItem->start();
+}
+
+bool ResultsMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window)
+        return false;
+    const auto groupCentre = [this] { return m_group->mapToGlobal(m_group->rect().center()); };
+    if (event->type() == QEvent::ContextMenu) {
+        // The right button over the results group (a click on its
+        // display-only grid comes here through the group), or the keyboard
+        // anywhere.
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        const bool byKeyboard = request->reason() == QContextMenuEvent::Keyboard;
+        if (!byKeyboard && !m_group->geometry().contains(request->pos()))
+            return false;
+        show(byKeyboard ? groupCentre() : request->globalPos(), byKeyboard);
+        request->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // The Menu key and Shift+F10, which the windowing systems do not all
+        // turn into a context-menu request.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier)
+                             || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        if (menuKey) {
+            show(groupCentre(), true);
+            event->accept();
+            return true;
+        }
+    }
+    return false;
+}

@@ -17,7 +17,8 @@
 #include <vector>
 
 namespace {
-// The runs under way, innermost last.
+// The windows whose modal runs are under way, innermost last; each has its
+// run's event loop.
 std::vector<BaseForm *> modalStack;
 
 // Our windows are plain widgets, which assistive technology would see as
@@ -72,10 +73,8 @@ int BaseForm::ShowModal()
     QEventLoop loop;
     m_loop = &loop;
     modalStack.push_back(this);
-    RegisterModalLoop(&loop);
     if (!IsTerminated())
         loop.exec(QEventLoop::DialogExec);
-    UnregisterModalLoop(&loop);
     modalStack.erase(std::remove(modalStack.begin(), modalStack.end(), this), modalStack.end());
     m_loop = nullptr;
 
@@ -91,6 +90,12 @@ void BaseForm::SetModalResult(int result)
     m_modalResult = result;
     if (result != mrNone && m_loop)
         m_loop->exit();
+}
+
+void BaseForm::EndModalRuns()
+{
+    for (BaseForm *form : modalStack)
+        form->m_loop->exit();
 }
 
 bool BaseForm::ActivateCurrentRun()
@@ -167,6 +172,17 @@ void BaseForm::keyPressEvent(QKeyEvent *event)
 void Place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(left, top, width, height);
+}
+
+void Place(QWidget *widget, const QRect &place)
+{
+    widget->setGeometry(place);
+}
+
+void SetTabOrder(std::initializer_list<QWidget *> order)
+{
+    for (auto next = order.begin(); next != order.end() && next + 1 != order.end(); ++next)
+        QWidget::setTabOrder(*next, *(next + 1));
 }
 
 void Paint(QWidget *widget, const QColor &background, const QColor &text)

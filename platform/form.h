@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QColor;
 class QEventLoop;
 class QPushButton;
@@ -46,6 +48,9 @@ public:
     // Gives the keyboard to the window of the innermost modal run, if that
     // window is on screen; tells whether it did.
     static bool ActivateCurrentRun();
+    // Ends every modal run under way at its next turn, as the program
+    // terminates.
+    static void EndModalRuns();
 
     // Enter presses the default button (or the focused button), Escape the cancel button.
     void SetDefaultButton(QPushButton *button);
@@ -70,7 +75,12 @@ private:
     QPointer<QPushButton> m_cancelButton;
 };
 
-// Places a child widget at left, top with the given size.
+// Places a child widget at left, top with the given size, in its parent's
+// coordinates.
 void Place(QWidget *widget, int left, int top, int width, int height);
+void Place(QWidget *widget, const QRect &place);
+// Sets the tab order of the widgets to the order given, each after the one
+// before it.
+void SetTabOrder(std::initializer_list<QWidget *> order);
 // Fills a widget's background with a colour and sets its text colour.
 void Paint(QWidget *widget, const QColor &background, const QColor &text);

@@ -1,22 +1,18 @@
 #include "termination.h"
 
-#include <QApplication>
-#include <QEventLoop>
+#include "form.h"
 
-#include <algorithm>
-#include <vector>
+#include <QApplication>
 
 namespace {
 bool terminated = false;
 bool inEventLoop = false;
-std::vector<QEventLoop *> modalLoops;
 } // namespace
 
 void Terminate()
 {
     terminated = true;
-    for (QEventLoop *loop : modalLoops)
-        loop->exit();
+    BaseForm::EndModalRuns();
     if (inEventLoop)
         QCoreApplication::exit(0);
 }
@@ -39,14 +35,4 @@ int RunEventLoop()
     const int status = QApplication::exec();
     inEventLoop = false;
     return status;
-}
-
-void RegisterModalLoop(QEventLoop *loop)
-{
-    modalLoops.push_back(loop);
-}
-
-void UnregisterModalLoop(QEventLoop *loop)
-{
-    modalLoops.erase(std::remove(modalLoops.begin(), modalLoops.end(), loop), modalLoops.end());
 }

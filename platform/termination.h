@@ -1,7 +1,5 @@
 #pragma once
 
-class QEventLoop;
-
 // The program's termination state, shared by the application object, which
 // runs the event loop, and the windows' modal runs, which stop on it.
 
@@ -14,8 +12,3 @@ void ResetTermination();
 // Runs the application's own event loop and marks its start and end, so
 // that Terminate() knows whether there is one to stop.
 int RunEventLoop();
-
-// A modal run's event loop, registered for as long as it runs, so that
-// Terminate() can end it.
-void RegisterModalLoop(QEventLoop *loop);
-void UnregisterModalLoop(QEventLoop *loop);

@@ -1,9 +1,9 @@
 #include "chart.h"
 
+#include "cables.h"
 #include "measurements.h"
 #include "platform/fonts.h"
 
-#include "model/cables.h"
 #include "model/screening.h"
 
 #include <QChart>
@@ -382,9 +382,7 @@ QSizeF ChartSizeFor(const QStringList &names, qreal width, qreal baseHeight)
 
 QStringList WidestLegend(Characteristic characteristic)
 {
-    QStringList cables;
-    for (std::string_view cable : CableList)
-        cables << QString::fromUtf8(cable.data(), qsizetype(cable.size()));
+    const QStringList cables = CableNames();
     if (characteristic == Characteristic::ScreeningFactor)
         return cables;
     const QFontMetricsF metrics(LegendFont());

@@ -2,9 +2,9 @@
 
 #include "chart.h"
 #include "measurements.h"
-#include "placement.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/placement.h"
 #include "platform/savefile.h"
 
 #include <QAction>

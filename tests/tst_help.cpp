@@ -2,10 +2,10 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
 #include "report/chartwindow.h"
-#include "report/helpwindow.h"
 #include "report/protocoloutput.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

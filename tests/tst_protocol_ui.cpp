@@ -5,10 +5,10 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "platform/resultsgrid.h"
 #include "platform/savefile.h"
 #include "report/chartwindow.h"
-#include "report/helpwindow.h"
 #include "report/protocoloutput.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "График… Ctrl+G", "—", "Печать протокола… Ctrl+P",
                                      "Сохранить протокол в PDF… Ctrl+S", "—", "Справка F1"}));
         menu->actions().last()->trigger();
-        QVERIFY(report::ExistingHelpWindow() && report::ExistingHelpWindow()->isVisible());
+        QVERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());
         menu->hide();
 
         // Ctrl+S anywhere in the window asks where to save.

@@ -4,11 +4,11 @@
 
 #include "boxanswerer.h"
 
+#include "platform/placement.h"
 #include "platform/savefile.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
-#include "report/placement.h"
 #include "report/table.h"
 
 #include <QAccessible>

@@ -6,10 +6,10 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "platform/picturebutton.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
-#include "report/helpwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -261,9 +261,9 @@ private slots:
                          click(Form3->BitBtn2);
                      });
         } else {
-            report::ShowHelp();
-            checkOnScreen(report::ExistingHelpWindow());
-            report::DestroyHelp();
+            ShowHelp();
+            checkOnScreen(ExistingHelpWindow());
+            DestroyHelp();
         }
     }
 

@@ -8,7 +8,6 @@
 #include "model/convert.h"
 #include "model/screening.h"
 #include "platform/application.h"
-#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
@@ -45,68 +44,38 @@ TForm1::TForm1(LabSession &session)
 
 void TForm1::createCableGroup()
 {
-    GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, 13, 13, 150, 100);
-    GroupBox1->setFont(UiFont(Face::SansSerif, 16));
+    GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, QRect(13, 13, 150, 100),
+                               UiFont(Face::SansSerif, 16));
     cb1 = CreateCableBox(GroupBox1, QRect(13, 39, 118, 24), GroupBox1->title(), &TForm1::cb1KeyDown);
     ConnectHandler(cb1, &QComboBox::editTextChanged, this, &TForm1::cb1Change);
 }
 
 void TForm1::createResultsGroup()
 {
-    gb2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::ScreeningFactor), this, 163, 13, 478, 100);
-    gb2->setFont(UiFont(Face::SansSerif, 16));
-    sg1 = new ResultsGrid({100, 66, 64, 66, 66, 70}, {24, 24}, gb2);
-    sg1->setFont(UiFont(Face::SansSerif, 15, true));
-    sg1->setAccessibleName(gb2->title());
-    Place(sg1, 21, 29, 441, 51);
+    gb2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::ScreeningFactor), this,
+                         QRect(163, 13, 478, 100), UiFont(Face::SansSerif, 16));
+    sg1 = CreateResultsGrid(gb2, {100, 66, 64, 66, 66, 70}, {24, 24}, QRect(21, 29, 441, 51));
     ResultsMenu::Attach(this, gb2, sg1, m_session, report::Characteristic::ScreeningFactor);
 }
 
 void TForm1::createButtons()
 {
-    GroupBox3 = new QGroupBox(this);
-    Paint(GroupBox3, Teal, Qt::white);
-    GroupBox3->setFont(UiFont(Face::SansSerif, 16, true));
-    Place(GroupBox3, 16, 120, 625, 67);
-
+    GroupBox3 = CreateButtonBar(this, QRect(16, 120, 625, 67), Qt::white, UiFont(Face::SansSerif, 16, true));
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
     const QFont smallFont = UiFont(Face::SansSerif, 13, true);
-
-    BitBtn3 = new PictureButton(QStringLiteral("&Ввести частоты"), QStringLiteral(":/check.xpm"), GroupBox3);
-    BitBtn3->setFont(buttonFont);
-    Place(BitBtn3, 13, 28, 148, 26);
-    ConnectHandler(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    CreateButtons(this, GroupBox3, {
+        {&TForm1::BitBtn3, u"&Ввести частоты", u":/check.xpm",        {13, 28, 148, 26},  &TForm1::BitBtn3Click, buttonFont},
+        {&TForm1::BitBtn1, u"&Сброс",                                 {181, 28, 92, 26},  &TForm1::BitBtn1Click, smallFont},
+        {&TForm1::bb2,     u"&Измерить",       u":/walk.xpm",         {295, 28, 106, 26}, &TForm1::bb2Click,     buttonFont},
+        {&TForm1::BitBtn2, u"&2 часть",        u":/double_check.xpm", {423, 28, 82, 26},  &TForm1::BitBtn2Click, buttonFont},
+        {&TForm1::BitBtn4, u"&Выход",          u":/cross.xpm",        {527, 28, 85, 26},  &TForm1::BitBtn4Click, smallFont},
+    });
     SetDefaultButton(BitBtn3);
-
-    BitBtn1 = new QPushButton(QStringLiteral("&Сброс"), GroupBox3);
-    BitBtn1->setFont(smallFont);
-    Place(BitBtn1, 181, 28, 92, 26);
-    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-
-    bb2 = new PictureButton(QStringLiteral("&Измерить"), QStringLiteral(":/walk.xpm"), GroupBox3);
-    bb2->setFont(buttonFont);
-    Place(bb2, 295, 28, 106, 26);
-    ConnectHandler(bb2, &QPushButton::clicked, this, &TForm1::bb2Click);
-
-    BitBtn2 = new PictureButton(QStringLiteral("&2 часть"), QStringLiteral(":/double_check.xpm"), GroupBox3);
-    BitBtn2->setFont(buttonFont);
-    Place(BitBtn2, 423, 28, 82, 26);
-    ConnectHandler(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-
-    BitBtn4 = new PictureButton(QStringLiteral("&Выход"), QStringLiteral(":/cross.xpm"), GroupBox3);
-    BitBtn4->setFont(smallFont);
-    Place(BitBtn4, 527, 28, 85, 26);
-    ConnectHandler(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
     SetExitButton(BitBtn4);
 
     // The grid takes its group's place in the tab order, between the cable
     // box and the buttons.
-    setTabOrder(cb1, sg1);
-    setTabOrder(sg1, bb2);
-    setTabOrder(bb2, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
-    setTabOrder(BitBtn3, BitBtn4);
-    setTabOrder(BitBtn4, BitBtn1);
+    SetTabOrder({cb1, sg1, bb2, BitBtn2, BitBtn3, BitBtn4, BitBtn1});
     SetSteps({BitBtn3, cb1, bb2, sg1});
 }
 

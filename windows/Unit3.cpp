@@ -7,7 +7,6 @@
 #include "resultsmenu.h"
 #include "model/sheath.h"
 #include "platform/application.h"
-#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
@@ -38,69 +37,59 @@ TForm3::TForm3(LabSession &session)
 
 void TForm3::createCableGroup()
 {
+    GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, QRect(13, 7, 183, 117),
+                               UiFont(Face::SansSerif, 15, true));
+    // Each cable box under the label that names it.
     const QFont labelFont = UiFont(Face::SansSerif, 11, true);
-    GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, 13, 7, 183, 117);
-    GroupBox1->setFont(UiFont(Face::SansSerif, 15, true));
-    Label2 = CreateLabel(QStringLiteral("влияющий"), GroupBox1, 33, 20, labelFont);
-    cb2 = CreateCableBox(GroupBox1, QRect(33, 33, 117, 24), Label2->text(), &TForm3::cb2KeyDown);
-    Label2->setBuddy(cb2);
-    Label3 = CreateLabel(QStringLiteral("подверженный"), GroupBox1, 33, 65, labelFont);
-    cb1 = CreateCableBox(GroupBox1, QRect(33, 78, 117, 24), Label3->text(), &TForm3::cb1KeyDown);
-    Label3->setBuddy(cb1);
+    const struct {
+        QLabel *TForm3::*label;
+        QComboBox *TForm3::*box;
+        QStringView caption;
+        QPoint labelAt;
+        QRect place;
+        void (TForm3::*keyDown)(int &key);
+    } boxes[] = {
+        {&TForm3::Label2, &TForm3::cb2, u"влияющий",     {33, 20}, {33, 33, 117, 24}, &TForm3::cb2KeyDown},
+        {&TForm3::Label3, &TForm3::cb1, u"подверженный", {33, 65}, {33, 78, 117, 24}, &TForm3::cb1KeyDown},
+    };
+    for (const auto &row : boxes) {
+        QLabel *label = this->*row.label =
+            CreateLabel(row.caption.toString(), GroupBox1, row.labelAt.x(), row.labelAt.y(), labelFont);
+        QComboBox *box = this->*row.box = CreateCableBox(GroupBox1, row.place, label->text(), row.keyDown);
+        label->setBuddy(box);
+    }
 }
 
 void TForm3::createResultsGroup()
 {
-    GroupBox2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::SheathVoltage), this, 195, 7, 478, 117);
-    GroupBox2->setFont(UiFont(Face::SansSerif, 15, true));
+    GroupBox2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::SheathVoltage), this,
+                               QRect(195, 7, 478, 117), UiFont(Face::SansSerif, 15, true));
     // The last letter is a Latin B; a screen reader reads the Cyrillic В
     // instead, which a Russian voice speaks as the unit.
     Label1 = CreateLabel(QStringLiteral("Напряжения на выходе генератора и оболочки, B"), GroupBox2, 78, 33,
                          UiFont(Face::SansSerif, 11, true));
     Label1->setAccessibleName(QStringLiteral("Напряжения на выходе генератора и оболочки, В"));
-    sg1 = new ResultsGrid({89, 64, 64, 64, 64, 64}, {28, 27}, GroupBox2);
-    sg1->setFont(UiFont(Face::SansSerif, 15, true));
-    sg1->setAccessibleName(GroupBox2->title());
+    sg1 = CreateResultsGrid(GroupBox2, {89, 64, 64, 64, 64, 64}, {28, 27}, QRect(39, 46, 420, 58));
     sg1->setAccessibleDescription(Label1->accessibleName());
-    Place(sg1, 39, 46, 420, 58);
     ResultsMenu::Attach(this, GroupBox2, sg1, m_session, report::Characteristic::SheathVoltage);
 }
 
 void TForm3::createButtons()
 {
-    GroupBox3 = new QGroupBox(this);
-    Paint(GroupBox3, Teal, Qt::black);
-    const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
-    GroupBox3->setFont(buttonFont);
-    Place(GroupBox3, 13, 130, 660, 66);
-
-    BitBtn1 = new PictureButton(QStringLiteral("&Ввести напряжения"), QStringLiteral(":/check.xpm"), GroupBox3);
-    Place(BitBtn1, 21, 26, 180, 27);
-    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    // The buttons take the bar's font.
+    GroupBox3 = CreateButtonBar(this, QRect(13, 130, 660, 66), Qt::black, UiFont(Face::SansSerif, 15, true));
+    CreateButtons(this, GroupBox3, {
+        {&TForm3::BitBtn1, u"&Ввести напряжения", u":/check.xpm",  {21, 26, 180, 27},  &TForm3::BitBtn1Click},
+        {&TForm3::Bb1,     u"&Измерить",          u":/walk.xpm",   {219, 26, 110, 27}, &TForm3::BitBtn3Click},
+        {&TForm3::BitBtn2, u"&Возврат к 1 части", u":/arrows.xpm", {351, 26, 178, 27}, &TForm3::BitBtn2Click},
+        {&TForm3::BitBtn4, u"&Выход",             u":/cross.xpm",  {552, 26, 89, 27},  &TForm3::BitBtn4Click, BarFont, mrAbort},
+    });
     SetDefaultButton(BitBtn1);
-
-    Bb1 = new PictureButton(QStringLiteral("&Измерить"), QStringLiteral(":/walk.xpm"), GroupBox3);
-    Place(Bb1, 219, 26, 110, 27);
-    ConnectHandler(Bb1, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
-
-    BitBtn2 = new PictureButton(QStringLiteral("&Возврат к 1 части"), QStringLiteral(":/arrows.xpm"), GroupBox3);
-    Place(BitBtn2, 351, 26, 178, 27);
-    ConnectHandler(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
-
-    BitBtn4 = new PictureButton(QStringLiteral("&Выход"), QStringLiteral(":/cross.xpm"), GroupBox3);
-    Place(BitBtn4, 552, 26, 89, 27);
-    SetButtonModalResult(BitBtn4, mrAbort);
-    ConnectHandler(BitBtn4, &QPushButton::clicked, this, &TForm3::BitBtn4Click);
     SetExitButton(BitBtn4);
 
-    setTabOrder(cb1, cb2);
     // The grid takes its group's place in the tab order, between the cable
     // boxes and the buttons.
-    setTabOrder(cb2, sg1);
-    setTabOrder(sg1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn4);
-    setTabOrder(BitBtn4, Bb1);
-    setTabOrder(Bb1, BitBtn1);
+    SetTabOrder({cb1, cb2, sg1, BitBtn2, BitBtn4, Bb1, BitBtn1});
     SetSteps({BitBtn1, cb1, cb2, Bb1, sg1});
 }
 

@@ -1,10 +1,10 @@
 #include "controls.h"
 
-#include "model/cables.h"
 #include "model/convert.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "report/cables.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -66,14 +66,14 @@ QString DisplayValue(double value)
     return QString::fromStdString(FormatValue(value, QLocale().decimalPoint().toStdString()));
 }
 
-QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int height)
+QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QString &name)
 {
     auto *box = new QComboBox(parent);
+    box->setAccessibleName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(8);
-    for (std::string_view name : CableList)
-        box->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    box->addItems(report::CableNames());
     ClearCableBox(box);
     box->setFont(UiFont(Face::SansSerifNarrow, 15));
     box->lineEdit()->setFont(box->font());
@@ -83,7 +83,7 @@ QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int hei
     palette.setColor(QPalette::ButtonText, Qt::black);
     box->setPalette(palette);
     box->view()->setPalette(palette);
-    Place(box, left, top, width, height);
+    Place(box, place);
 
     // Qt's own completion keeps the case of what was typed ("мктСБ-4"),
     // which then names no cable.
@@ -98,17 +98,11 @@ QString CableCompletion(const QString &typed)
 {
     if (typed.isEmpty())
         return {};
-    for (std::string_view name : CableList) {
-        const QString cable = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (const QString &cable : report::CableNames()) {
         if (cable.startsWith(typed, Qt::CaseInsensitive))
             return cable;
     }
     return {};
-}
-
-void NameCableBox(QComboBox *box, const QString &name)
-{
-    box->setAccessibleName(name);
 }
 
 void ClearCableBox(QComboBox *box)
@@ -117,15 +111,35 @@ void ClearCableBox(QComboBox *box)
     box->clearEditText();
 }
 
-QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, int left, int top, int width, int height)
+QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, const QRect &place, const QFont &font)
 {
     auto *group = new QGroupBox(caption, parent);
     Paint(group, Navy, Qt::white);
     QPalette palette = group->palette();
     palette.setColor(QPalette::Text, Qt::white);
     group->setPalette(palette);
-    Place(group, left, top, width, height);
+    Place(group, place);
+    group->setFont(font);
     return group;
+}
+
+ResultsGrid *CreateResultsGrid(QGroupBox *group, const std::array<int, ResultsGrid::Columns> &columnWidths,
+                               const std::array<int, ResultsGrid::Rows> &rowHeights, const QRect &place)
+{
+    auto *grid = new ResultsGrid(columnWidths, rowHeights, group);
+    grid->setFont(UiFont(Face::SansSerif, 15, true));
+    grid->setAccessibleName(group->title());
+    Place(grid, place);
+    return grid;
+}
+
+QGroupBox *CreateButtonBar(QWidget *parent, const QRect &place, const QColor &text, const QFont &font)
+{
+    auto *bar = new QGroupBox(parent);
+    Paint(bar, Teal, text);
+    bar->setFont(font);
+    Place(bar, place);
+    return bar;
 }
 
 QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font)

@@ -1,14 +1,26 @@
 #pragma once
 
 #include "platform/application.h"
+#include "platform/form.h"
+#include "platform/picturebutton.h"
+#include "platform/resultsgrid.h"
 
+#include <QFont>
+#include <QRect>
 #include <QString>
+#include <QStringView>
 #include <QTimer>
 
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+class QColor;
 class QComboBox;
-class QFont;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // Controls and texts the exercise windows share.
@@ -23,22 +35,81 @@ QString EntryPrompt(int valuesEntered);
 // A computed value as the grid shows it, with the user's decimal separator.
 QString DisplayValue(double value);
 
-// An editable drop-down box listing the nine cables, its text empty. Typing
-// the start of a cable's name, in either case, completes the text to that
-// cable's exact name, the completed part selected, so the text either names
-// a cable exactly or was typed that way.
-QComboBox *CreateCableBox(QWidget *parent, int left, int top, int width, int height);
-// Names a cable box for screen readers by its group's caption or its label;
-// they read the name, then the chosen cable as its value.
-void NameCableBox(QComboBox *box, const QString &name);
-// The completion of CreateCableBox for a text the student has just typed:
+// An editable drop-down box listing the nine cables, its text empty, at
+// place in its parent. Typing the start of a cable's name, in either case,
+// completes the text to that cable's exact name, the completed part selected,
+// so the text either names a cable exactly or was typed that way. Screen
+// readers read it by name (its group's caption or its label), then the
+// chosen cable as its value. ExerciseForm::CreateCableBox wires such a box
+// into an exercise window.
+QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QString &name);
+// The completion of a cable box for a text the student has just typed:
 // the first cable whose name starts with it, ignoring case, or nothing.
 QString CableCompletion(const QString &typed);
 // Empties a cable box's text (and its selection in the list).
 void ClearCableBox(QComboBox *box);
 
-// A navy group box with a caption in white.
-QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, int left, int top, int width, int height);
+// A navy group box with a caption in white, at place in its parent.
+QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, const QRect &place, const QFont &font);
+
+// A results grid of the given column widths and row heights at place in its
+// group, in the grids' font; screen readers read it by the group's caption.
+ResultsGrid *CreateResultsGrid(QGroupBox *group, const std::array<int, ResultsGrid::Columns> &columnWidths,
+                               const std::array<int, ResultsGrid::Rows> &rowHeights, const QRect &place);
+
+// The teal bar along the bottom of an exercise window that holds its buttons.
+QGroupBox *CreateButtonBar(QWidget *parent, const QRect &place, const QColor &text, const QFont &font);
+
+// A button's font in a ButtonRow that leaves it the bar's.
+inline constexpr std::nullopt_t BarFont = std::nullopt;
+
+// One button of an exercise window's button bar, as CreateButtons makes it:
+// the window's member that holds it, its caption, its picture (a plain
+// button has none), its place in the bar, its click handler, its font, and
+// the modal result its click sets in the window.
+template <class Form>
+struct ButtonRow {
+    ButtonRow(PictureButton *Form::*button, QStringView caption, QStringView picture, const QRect &place,
+              void (Form::*click)(), std::optional<QFont> font = BarFont, int modalResult = mrNone)
+        : pictureButton(button), caption(caption), picture(picture), place(place), click(click),
+          font(std::move(font)), modalResult(modalResult)
+    {
+    }
+    ButtonRow(QPushButton *Form::*button, QStringView caption, const QRect &place, void (Form::*click)(),
+              std::optional<QFont> font = BarFont)
+        : plainButton(button), caption(caption), place(place), click(click), font(std::move(font))
+    {
+    }
+
+    PictureButton *Form::*pictureButton = nullptr;
+    QPushButton *Form::*plainButton = nullptr;
+    QStringView caption;
+    QStringView picture;
+    QRect place;
+    void (Form::*click)();
+    std::optional<QFont> font;
+    int modalResult = mrNone;
+};
+
+// Makes the buttons of the rows in the bar, in the rows' order, which is
+// the order of their creation.
+template <class Form>
+void CreateButtons(Form *form, QWidget *bar, std::initializer_list<ButtonRow<Form>> rows)
+{
+    for (const ButtonRow<Form> &row : rows) {
+        QPushButton *button = nullptr;
+        if (row.pictureButton)
+            button = form->*row.pictureButton = new PictureButton(row.caption.toString(), row.picture.toString(), bar);
+        else
+            button = form->*row.plainButton = new QPushButton(row.caption.toString(), bar);
+        if (row.font)
+            button->setFont(*row.font);
+        Place(button, row.place);
+        if (row.modalResult != mrNone)
+            form->SetButtonModalResult(button, row.modalResult);
+        ConnectHandler(button, &QPushButton::clicked, form, row.click);
+    }
+}
 
 // A white label placed at left, top and sized to its text.
 QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font);

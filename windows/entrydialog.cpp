@@ -23,24 +23,23 @@ EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
 
     m_edit = new QLineEdit(this);
     m_edit->setFont(buttonFont);
-    m_edit->setGeometry(settings.editBox);
+    Place(m_edit, settings.editBox);
     // A screen reader reads the edit box by the prompt in the caption.
     m_edit->setAccessibleName(windowTitle());
 
     BitBtn1 = new PictureButton(QStringLiteral("&Ввести"), QStringLiteral(":/check.xpm"), this);
     BitBtn1->setFont(buttonFont);
-    BitBtn1->setGeometry(settings.acceptButton);
+    Place(BitBtn1, settings.acceptButton);
     ConnectHandler(BitBtn1, &QPushButton::clicked, this, &EntryDialog::BitBtn1Click);
     SetDefaultButton(BitBtn1);
 
     BitBtn2 = new PictureButton(QStringLiteral("&Отмена"), QStringLiteral(":/no.xpm"), this);
     BitBtn2->setFont(buttonFont);
-    BitBtn2->setGeometry(settings.cancelButton);
+    Place(BitBtn2, settings.cancelButton);
     ConnectHandler(BitBtn2, &QPushButton::clicked, this, &EntryDialog::BitBtn2Click);
     SetCancelButton(BitBtn2);
 
-    setTabOrder(m_edit, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    SetTabOrder({m_edit, BitBtn1, BitBtn2});
     m_edit->setFocus();
 }
 

@@ -20,8 +20,7 @@ ExerciseForm::ExerciseForm(const QString &caption, QSize clientSize)
 QComboBox *ExerciseForm::createCableBox(QWidget *group, const QRect &place, const QString &name,
                                         std::function<void(int &key)> keyDown)
 {
-    QComboBox *box = ::CreateCableBox(group, place.x(), place.y(), place.width(), place.height());
-    NameCableBox(box, name);
+    QComboBox *box = CreateCableComboBox(group, place, name);
     OnKeyDown(box, std::move(keyDown));
     connect(box, &QComboBox::editTextChanged, this, [this] { Timer1Timer(); });
     // Ctrl+C copies the edit's selection, or the results table when there is none.

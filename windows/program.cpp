@@ -5,6 +5,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "help/helpwindow.h"
 #include "labsession.h"
 #include "platform/accessibility.h"
 #include "platform/applicationicon.h"
@@ -12,7 +13,6 @@
 #include "platform/fonts.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
-#include "report/helpwindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -29,7 +29,7 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(LAB14_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(UiFont(Face::SansSerif, 10));
-    report::InstallHelpKey();
+    InstallHelpKey();
 }
 
 LabSession *Session = nullptr;
@@ -47,7 +47,7 @@ void CreateForms()
 
 void DestroyForms()
 {
-    report::DestroyHelp();
+    DestroyHelp();
     delete Form4;
     Form4 = nullptr;
     delete Form3;

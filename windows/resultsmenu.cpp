@@ -1,10 +1,10 @@
 #include "resultsmenu.h"
 
 #include "labsession.h"
+#include "help/helpwindow.h"
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/resultsgrid.h"
-#include "report/helpwindow.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -37,9 +37,9 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
                                       QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
     m_saveProtocol = AddWindowAction(window, QStringLiteral("Сохранить протокол в PDF…"),
                                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
-    // F1 opens the help in every window of the program (report::InstallHelpKey);
+    // F1 opens the help in every window of the program (InstallHelpKey);
     // here it is also the menu's last item, with its key shown.
-    m_help = AddWindowAction(window, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { report::ShowHelp(); });
+    m_help = AddWindowAction(window, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { ShowHelp(); });
 
     window->installEventFilter(this);
 }

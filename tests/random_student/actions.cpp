@@ -3,11 +3,11 @@
 
 #include "randomstudent.h"
 
-#include "model/cables.h"
+#include "help/helpwindow.h"
 #include "model/screening.h"
 #include "platform/resultsgrid.h"
+#include "report/cables.h"
 #include "report/chartwindow.h"
-#include "report/helpwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -51,8 +51,7 @@ const QList<Key> EditKeys = {
 
 QString Cable(int index)
 {
-    const std::string_view name = CableList[static_cast<std::size_t>(index)];
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return report::CableNames().at(index);
 }
 
 } // namespace
@@ -282,7 +281,7 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
 // F1 in any usable window opens the help; Escape or a close request closes it.
 void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
 {
-    report::HelpWindow *help = report::ExistingHelpWindow();
+    HelpWindow *help = ExistingHelpWindow();
     QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, ResultsMenu::Of(Form1)->ChartWindow(), ResultsMenu::Of(Form3)->ChartWindow()};
     if (help)
         windows << help;

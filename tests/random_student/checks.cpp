@@ -4,9 +4,9 @@
 
 #include "randomstudent.h"
 
+#include "help/helpwindow.h"
 #include "platform/resultsgrid.h"
 #include "report/chartwindow.h"
-#include "report/helpwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -66,7 +66,7 @@ void TestRandomStudent::checkWindows(QStringList &problems)
             problems << nameOf(window) + QStringLiteral(" is not on screen");
         const bool inert = (window == Form2 && m_expected.frequencyDialogInert)
                            || (window == Form4 && m_expected.voltageDialogInert)
-                           || (window == report::ExistingHelpWindow()
+                           || (window == ExistingHelpWindow()
                                && (m_expected.helpInertI || m_expected.helpInertII));
         if (window->isEnabled() == inert)
             problems << nameOf(window) + (inert ? QStringLiteral(" is usable while Part II runs")
@@ -96,7 +96,7 @@ QList<QWidget *> TestRandomStudent::expectedWindows() const
     if (m_expected.voltageDialogOpen)
         expected << Form4;
     if (m_expected.helpOpen)
-        expected << report::ExistingHelpWindow();
+        expected << ExistingHelpWindow();
     if (stage == Stage::PartI && m_expected.chartIOpen)
         expected << ResultsMenu::Of(Form1)->ChartWindow();
     if (stage == Stage::PartII && m_expected.chartIIOpen)

@@ -12,8 +12,6 @@ class QWidget;
 // window they belong to rather than on top of it. All in device-independent
 // pixels.
 
-namespace report {
-
 // The frame the window manager draws around a top-level window: that of
 // reference, or of another window of the program on screen, once the window
 // manager has framed it; else room for a usual title bar and border.
@@ -31,5 +29,3 @@ QSize FittedSize(QSize wanted, const QRect &area, const QMargins &frame);
 QRect PlacedBeside(const QRect &anchorFrame, QSize size, QSize least, const QRect &area, const QMargins &frame);
 // A client rectangle of the size (fitted first), centred in the area, frame included.
 QRect PlacedCentred(QSize size, const QRect &area, const QMargins &frame);
-
-} // namespace report

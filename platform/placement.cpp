@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-namespace report {
-
 namespace {
 
 // Between a window and the one it opens beside.
@@ -126,5 +124,3 @@ QRect PlacedCentred(QSize size, const QRect &area, const QMargins &frame)
     outer.moveCenter(area.center());
     return Inside(outer, area, frame);
 }
-
-} // namespace report

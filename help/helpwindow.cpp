@@ -1,8 +1,8 @@
 #include "helpwindow.h"
 
-#include "placement.h"
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
+#include "platform/placement.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 
 #include <vector>
-
-namespace report {
 
 namespace {
 QPointer<HelpWindow> helpWindow;
@@ -199,5 +197,3 @@ void InstallHelpKey()
         qApp->installEventFilter(filter);
     }
 }
-
-} // namespace report

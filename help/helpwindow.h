@@ -4,10 +4,8 @@
 
 class QTextEdit;
 
-namespace report {
-
 // "Справка": the program's help, a read-only text compiled in from
-// report/help.html, read with a keyboard caret as in a browser, so that a
+// help/help.html, read with a keyboard caret as in a browser, so that a
 // screen reader can read it line by line and from the caret to the end.
 // Not modal; created on first use. Like every window it
 // follows the modal-run rule: open when a run starts, it is disabled for that
@@ -37,5 +35,3 @@ void DestroyHelp();
 // F1 in any window of the program (not in a message box or a standard
 // dialog, which are modal) opens the help window.
 void InstallHelpKey();
-
-} // namespace report

@@ -30,8 +30,8 @@
 
 namespace {
 
-// The home of the test run, with the user's folders of the freedesktop
-// specification inside it (their defaults), made before the application.
+// The home of the test run, with the desktop's usual user folders inside it
+// (Documents, Desktop and the rest), made before the application.
 QTemporaryDir *Home = nullptr;
 // What it held before the application was made.
 QStringList Initial;

@@ -94,6 +94,9 @@ class TestSpeech : public UiTest {
                 runModal([] { click(Form1->BitBtn2); }, [] { click(Form3->BitBtn2); });
             } else if (what == QLatin1String("-")) {
                 activate(form);
+                // A confirmation waiting for the window's activation comes
+                // from the event queue; it belongs to what was told before.
+                QCoreApplication::sendPostedEvents();
                 heard.clear();
             }
             activate(dialog->isVisible() ? static_cast<QWidget *>(dialog) : form);

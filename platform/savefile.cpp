@@ -247,6 +247,9 @@ QString PathProblem(const QFileInfo &file)
 // new file.
 bool CreateTemporary(QFile &file, const QString &folder, bool replacing)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(replacing);
+#endif
     static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
     for (int attempt = 0; attempt < 16; ++attempt) {
         QString name = folder + QLatin1Char('/') + TemporaryPrefix;
@@ -255,7 +258,6 @@ bool CreateTemporary(QFile &file, const QString &folder, bool replacing)
         file.setFileName(name);
         const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
 #ifdef Q_OS_WIN
-        Q_UNUSED(replacing);
         if (file.open(mode))
             return true;
 #else

@@ -11,17 +11,18 @@ class QWidget;
 // Writing a file the student asked for: chosen in a save dialog, written
 // atomically (a temporary file beside it, renamed over it), so that a failed
 // save leaves no file behind and an earlier one unchanged; what went wrong is
-// worded in Russian for the message box. Nothing else is written: the save dialog keeps no settings
-// (Qt's own dialog would remember its last folder and view in the user's
-// configuration, QtProject.conf or, on Windows, the registry).
+// worded in Russian for the message box. Nothing else is written: the save
+// dialog keeps no settings (Qt's own dialog would remember its last folder
+// and view in the user's configuration, QtProject.conf or, on Windows, the
+// registry).
 
 // Why the file at path could not be written, in the program's own words:
 // what is wrong with its name, its drive, its length, its folder or what
 // stands at the path already (a read-only file or disk, a device, a FIFO,
-// links that go round in a circle), when that can be seen; else the system's error (error and
-// systemText, as the file reported them), such as "на диске не хватает
-// места"; else stage (the step that failed). Never the system's own text,
-// which may be English.
+// links that go round in a circle), when that can be seen; else the
+// system's error (error and systemText, as the file reported them), such as
+// "на диске не хватает места"; else stage (the step that failed). Never the
+// system's own text, which may be English.
 QString SaveFailureReason(const QString &path, const QString &stage,
                           QFileDevice::FileError error = QFileDevice::NoError, const QString &systemText = QString());
 

@@ -19,6 +19,8 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -182,10 +184,33 @@ struct Logs {
 
 // What a failed save meets: a file size limit of the process, a folder or
 // a file that takes no writing (also for root: then marked immutable), a
-// small disk that is full or mounted read-only (root only, else skipped).
-// On Windows only the read-only file applies (its read-only attribute);
-// the file size limit and the folder rights are Unix's.
-enum class Setup { None, SizeLimit, ReadOnlyFolder, ReadOnlyFile, FullDisk, ReadOnlyDisk };
+// small disk that is full or mounted read-only, empty or with the file
+// (root only, else skipped); at the path a device (root makes one like
+// /dev/full; for others the row names /dev/full itself), a FIFO or two links
+// that lead to each other; folders nested deeper than the system's length
+// limit for a path. On Windows only the read-only file applies (its
+// read-only attribute); the rest is Unix's.
+enum class Setup {
+    None,
+    SizeLimit,
+    ReadOnlyFolder,
+    ReadOnlyFile,
+    FullDisk,
+    ReadOnlyDisk,
+    ReadOnlyDiskWithFile,
+    Device,
+    Fifo,
+    LinkLoop,
+    LongPath
+};
+
+// The old protocol a failed save must leave as it was.
+void WriteOldProtocol(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("протокол прошлого занятия");
+}
 
 class Environment {
 public:
@@ -208,25 +233,50 @@ public:
             QDir().mkpath(m_folder);
             m_locked = lock(m_folder);
             break;
-        case Setup::ReadOnlyFile: {
-            QFile file(target.absoluteFilePath());
-            if (file.open(QIODevice::WriteOnly))
-                file.write("протокол прошлого занятия");
-            file.close();
+        case Setup::ReadOnlyFile:
+            WriteOldProtocol(target.absoluteFilePath());
             m_locked = lock(target.absoluteFilePath());
             break;
-        }
         case Setup::FullDisk:
         case Setup::ReadOnlyDisk:
+        case Setup::ReadOnlyDiskWithFile: {
             QDir().mkpath(m_folder);
 #ifdef Q_OS_LINUX
-            m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs",
-                                setup == Setup::ReadOnlyDisk ? MS_RDONLY : 0, "size=16k")
+            const QByteArray folder = QFile::encodeName(m_folder);
+            m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", setup == Setup::ReadOnlyDisk ? MS_RDONLY : 0,
+                                "size=16k")
                         == 0;
+            if (m_mounted && setup == Setup::ReadOnlyDiskWithFile) {
+                WriteOldProtocol(target.absoluteFilePath());
+                ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k");
+            }
 #endif
             if (!m_mounted)
                 skipReason = QStringLiteral("a small disk cannot be mounted here (root on Linux only)");
             break;
+        }
+#ifdef Q_OS_UNIX
+        case Setup::Device:
+            // The same device as /dev/full, where a fault harms nothing.
+            if (RunsAsRoot() && ::mknod(QFile::encodeName(target.absoluteFilePath()).constData(), S_IFCHR | 0666,
+                                        makedev(1, 7))
+                                    != 0)
+                skipReason = QStringLiteral("no device can be made here");
+            break;
+        case Setup::Fifo:
+            ::mkfifo(QFile::encodeName(target.absoluteFilePath()).constData(), 0666);
+            break;
+        case Setup::LinkLoop:
+            QFile::link(target.fileName() + QStringLiteral(".ссылка"), target.absoluteFilePath());
+            QFile::link(target.fileName(), target.absoluteFilePath() + QStringLiteral(".ссылка"));
+            break;
+        case Setup::LongPath:
+            makeLongPath(target);
+            break;
+#else
+        default:
+            break;
+#endif
         }
     }
 
@@ -241,6 +291,14 @@ public:
 #ifdef Q_OS_LINUX
         if (m_mounted)
             ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+#endif
+#ifdef Q_OS_UNIX
+        // The long path's folders, deepest first, each from its parent:
+        // their whole paths are too long for the system.
+        for (int depth = int(m_longPathFolders.size()) - 1; depth >= 0; --depth) {
+            ::unlinkat(m_longPathFolders[depth], m_longPathName.constData(), AT_REMOVEDIR);
+            ::close(m_longPathFolders[depth]);
+        }
 #endif
     }
 
@@ -295,6 +353,33 @@ private:
         ::close(fd);
         return done;
     }
+#endif
+
+#ifdef Q_OS_UNIX
+    // The folders of one name inside each other, from the first folder that
+    // exists down to the target's, each made from the one above it: their
+    // path is longer than the system takes (PATH_MAX).
+    void makeLongPath(const QFileInfo &target)
+    {
+        QString base = target.absolutePath();
+        while (!QFileInfo(base).isDir())
+            base = QFileInfo(base).path();
+        const QStringList names = QDir(base).relativeFilePath(target.absolutePath()).split(QLatin1Char('/'));
+        m_longPathName = QFile::encodeName(names.constFirst());
+        int folder = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY);
+        for (qsizetype i = 0; i < names.size() && folder >= 0; ++i) {
+            m_longPathFolders << folder;
+            ::mkdirat(folder, m_longPathName.constData(), 0700);
+            folder = ::openat(folder, m_longPathName.constData(), O_RDONLY | O_DIRECTORY);
+        }
+        if (folder >= 0)
+            ::close(folder);
+        else
+            skipReason = QStringLiteral("the long path's folders cannot be made here");
+    }
+
+    QList<int> m_longPathFolders;
+    QByteArray m_longPathName;
 #endif
 
     const Setup m_setup;
@@ -572,6 +657,23 @@ private slots:
                                    << QStringLiteral("на диске не хватает места");
         QTest::newRow("read-only disk") << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::ReadOnlyDisk)
                                         << QStringLiteral("диск защищён от записи");
+        QTest::newRow("file on a read-only disk") << scratch + "/мой диск/Протокол ЛР14.pdf"
+                                                  << int(Setup::ReadOnlyDiskWithFile)
+                                                  << QStringLiteral("диск защищён от записи");
+        // What is no file is left as it is, for root as well.
+        QTest::newRow("device") << (RunsAsRoot() ? scratch + "/full" : QStringLiteral("/dev/full"))
+                                << int(Setup::Device) << QStringLiteral("под этим именем уже есть устройство");
+        QTest::newRow("FIFO") << scratch + "/канал.pdf" << int(Setup::Fifo)
+                              << QStringLiteral("под этим именем уже есть канал (FIFO)");
+        QTest::newRow("links in a circle") << scratch + "/кольцо.pdf" << int(Setup::LinkLoop)
+                                           << QStringLiteral("под этим именем ссылка, которая ведёт по кругу");
+        // Every folder there, 21 of 200 bytes each.
+        const QString longName(100, QChar(u'я'));
+        QString deep = scratch;
+        for (int i = 0; i < 21; ++i)
+            deep += QLatin1Char('/') + longName;
+        QTest::newRow("path over the length limit") << deep + "/Протокол ЛР14.pdf" << int(Setup::LongPath)
+                                                    << QStringLiteral("слишком длинный путь к файлу");
 #endif
     }
 
@@ -607,7 +709,8 @@ private slots:
         QCOMPARE(listing(), before);
         if (!contents.isNull())
             QCOMPARE(environment.contents(path), contents);
-        QVERIFY(!QFileInfo(path).isFile() || setup == int(Setup::ReadOnlyFile));
+        QVERIFY(!QFileInfo(path).isFile() || setup == int(Setup::ReadOnlyFile)
+                || setup == int(Setup::ReadOnlyDiskWithFile));
     }
 
     // Saving again over a protocol replaces it whole.

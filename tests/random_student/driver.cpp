@@ -21,7 +21,9 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 using namespace student;
 
@@ -58,6 +60,17 @@ QString student::Shorten(const QString &text)
     return QStringLiteral("«%1…» (%2 characters)").arg(text.left(30)).arg(text.size());
 }
 
+TestRandomStudent::TestRandomStudent()
+{
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return;
+    bool ok = false;
+    const qint64 events = qEnvironmentVariableIntValue("LAB14_RANDOM_EVENTS", &ok);
+    const qint64 limit = std::clamp((ok && events > 0 ? events : DefaultEvents) * MillisecondsPerEvent,
+                                    LeastTimeLimit, qint64(std::numeric_limits<int>::max()));
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+}
+
 void TestRandomStudent::randomStudent()
 {
     readSettings();
@@ -76,9 +89,11 @@ void TestRandomStudent::randomStudent()
     auto asynchronous = qScopeGuard([] { QWindowSystemInterface::setSynchronousWindowSystemEvents(false); });
     previousHandler = qInstallMessageHandler(QuietHandler);
     auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
-    qInfo().noquote() << QStringLiteral("random student: seed %1, %2 events (replay with LAB14_RANDOM_SEED=%1)")
+    qInfo().noquote() << QStringLiteral("random student: seed %1, %2 events (replay with LAB14_RANDOM_SEED=%1), "
+                                        "time limit %3 s")
                              .arg(m_seed)
-                             .arg(m_target);
+                             .arg(m_target)
+                             .arg(qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 1000);
 
     QVERIFY(m_scratch.isValid());
 

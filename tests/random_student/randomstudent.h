@@ -10,6 +10,11 @@
 // LAB14_RANDOM_EVENTS number of events (default 10000)
 // LAB14_RANDOM_TRACE  when set, every event is printed as it is performed
 //
+// Qt Test's time limit for a test function (QTEST_FUNCTION_TIMEOUT, unless
+// it is set already) follows the number of events: 30 ms an event, about
+// three times what the sanitizer build takes, and never less than Qt's own
+// 5 minutes. ctest's limit follows it too (timeout.cmake).
+//
 // The student also copies the results tables (Ctrl+C, the results menu by
 // the right button, the Menu key or Shift+F10), opens the charts (Ctrl+G or
 // the menu), copies them, saves them into a scratch folder or where that
@@ -51,6 +56,8 @@ namespace student {
 
 constexpr quint64 DefaultSeed = 14;
 constexpr int DefaultEvents = 10000;
+constexpr qint64 MillisecondsPerEvent = 30;
+constexpr qint64 LeastTimeLimit = 5 * 60 * 1000;
 
 // Where the student is in the program's flow.
 enum class Stage { StartScreen, PartI, PartII, Terminated };
@@ -127,6 +134,10 @@ QString Shorten(const QString &text);
 
 class TestRandomStudent : public UiTest {
     Q_OBJECT
+
+public:
+    // Sets Qt Test's time limit, which it reads once it runs the tests.
+    TestRandomStudent();
 
 private slots:
     void randomStudent();

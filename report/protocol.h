@@ -25,8 +25,12 @@ inline const QString ProtocolTitle = QStringLiteral("Лабораторная р
 // One measured series as its window showed it.
 struct ProtocolSeries {
     QString caption;        // what was measured: the cable, or both cables
-    QStringList inputs;     // the entered values with their unit
+    // The entered values with their unit; one too long for its cell cut in
+    // the middle ("000000…000500Гц [1]"), and the whole of it in a note
+    // under the table ("[1] Введено полностью (знаков: 1004): …").
+    QStringList inputs;
     QStringList results;    // the measured values as shown
+    QStringList notes;
 };
 
 // One half of the exercise.

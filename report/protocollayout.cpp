@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -150,6 +151,31 @@ Block StudentBlock(const Pages &pages, QPaintDevice *device)
             }};
 }
 
+// A paragraph of any length, a block per line, so that it may go on over
+// pages: wrapped between words, or anywhere in a word wider than the page.
+std::vector<Block> LineBlocks(const Pages &pages, QPaintDevice *device, const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal width = pages.width();
+    std::vector<Block> blocks;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const QString part = text.mid(line.textStart(), line.textLength());
+        const qreal height = line.height();
+        blocks.push_back({height, [=](QPainter &painter, qreal y, qreal) {
+                              painter.setFont(font);
+                              painter.setPen(Qt::black);
+                              painter.drawText(QRectF(0, y, width, height), Qt::AlignLeft | Qt::AlignTop, part);
+                          }});
+    }
+    layout.endLayout();
+    return blocks;
+}
+
 // A series' table: two rows, the entered values and the results, each cell
 // as the grid showed it, after the row label.
 QList<QStringList> TableRows(const ProtocolPart &part, const ProtocolSeries &series)
@@ -193,7 +219,9 @@ QList<qreal> ColumnWidths(const QList<QStringList> &rows, qreal points, qreal wi
     for (int c = 0; c < columns; ++c) {
         const QFontMetricsF metrics(TableFont(points, c == 0), device);
         for (const QStringList &row : rows)
-            needed[c] = std::max(needed[c], metrics.horizontalAdvance(row.value(c)) + 2 * padding);
+            // A unit more than the text's advance, so that it is not wrapped
+            // for a rounding.
+            needed[c] = std::max(needed[c], metrics.horizontalAdvance(row.value(c)) + 1 + 2 * padding);
     }
     qreal total = 0;
     for (qreal w : needed)
@@ -228,13 +256,12 @@ qreal TablePoints(const ProtocolContent &content, qreal width, qreal padding, QP
     return Smallest;
 }
 
-// The columns of all the part's tables, alike in each, at the font size; if
+// The columns of tables of these rows, alike in each, at the font size; if
 // a text is too long even at the smallest size, the label column as its
 // labels need and the value columns sharing the rest, each text wrapping in
 // its cell.
-QList<qreal> PartColumns(const ProtocolPart &part, qreal points, const Pages &pages, QPaintDevice *device)
+QList<qreal> Columns(const QList<QStringList> &rows, qreal points, const Pages &pages, QPaintDevice *device)
 {
-    const QList<QStringList> rows = PartRows(part);
     const qreal width = pages.width();
     const qreal padding = pages.pt(CellPadding);
     QList<qreal> widths = ColumnWidths(rows, points, width, padding, device);
@@ -252,40 +279,39 @@ QList<qreal> PartColumns(const ProtocolPart &part, qreal points, const Pages &pa
     return widths;
 }
 
-// A series: its caption and its table in the part's columns, at the
-// protocol's table font size; every cell keeps its padding from its borders.
-Block SeriesBlock(const Pages &pages, QPaintDevice *device, const ProtocolPart &part, const ProtocolSeries &series,
-                  const QList<qreal> &widths, qreal points)
+// A table under its caption (none: a small gap), in the columns given, at
+// the protocol's table font size: the first row and the labels shaded, as
+// in the windows' grids; every cell keeps its padding from its borders.
+Block TableBlock(const Pages &pages, QPaintDevice *device, const QString &caption, const QList<QStringList> &rows,
+                 const QList<qreal> &widths, qreal points)
 {
     const QFont captionFont = DocumentFont(11);
-    const qreal captionHeight = QFontMetricsF(captionFont, device).height() * 1.4;
+    const qreal captionHeight =
+        caption.isEmpty() ? pages.pt(4) : QFontMetricsF(captionFont, device).height() * 1.4;
     const qreal padding = pages.pt(CellPadding);
     const qreal width = pages.width();
-    const QList<QStringList> rows = TableRows(part, series);
-    const int columns = int(std::min(rows[0].size(), widths.size()));
     constexpr int flags = Qt::AlignVCenter | Qt::TextWrapAnywhere;
     QList<qreal> heights;
+    qreal height = captionHeight;
     for (const QStringList &row : rows) {
-        qreal height = pages.pt(TableRowHeight);
-        for (int c = 0; c < columns; ++c) {
+        qreal rowHeight = pages.pt(TableRowHeight);
+        for (int c = 0; c < std::min(int(row.size()), int(widths.size())); ++c) {
             const QFontMetricsF metrics(TableFont(points, c == 0), device);
             const QRectF text = metrics.boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1e6), flags, row[c]);
-            height = std::max(height, text.height() + 2 * padding);
+            rowHeight = std::max(rowHeight, text.height() + 2 * padding);
         }
-        heights << height;
+        heights << rowHeight;
+        height += rowHeight;
     }
-
-    const qreal height = captionHeight + heights[0] + heights[1] + pages.pt(GapBetweenBlocks);
-    const QString caption = series.caption;
     return {height, [=](QPainter &painter, qreal y, qreal) {
                 painter.setPen(Qt::black);
                 painter.setFont(captionFont);
                 painter.drawText(QRectF(0, y, width, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
                 qreal top = y + captionHeight;
                 const QPen line(Qt::black, pages.pt(0.6));
-                for (int r = 0; r < 2; ++r) {
+                for (int r = 0; r < rows.size(); ++r) {
                     qreal left = 0;
-                    for (int c = 0; c < columns; ++c) {
+                    for (int c = 0; c < std::min(int(rows[r].size()), int(widths.size())); ++c) {
                         const QRectF cell(left, top, widths[c], heights[r]);
                         left += widths[c];
                         painter.setPen(line);
@@ -322,17 +348,26 @@ Block ChartBlock(const Pages &pages, const ProtocolPart &part)
     return block;
 }
 
-// A part: its heading kept with what follows it, each series, then its chart;
-// or the heading and "не выполнялась".
+// A part: its heading kept with what follows it, each series with the
+// notes on its values, then its chart; or the heading and "не выполнялась".
 void AddPart(Pages &pages, QPaintDevice *device, const ProtocolPart &part, qreal tablePoints)
 {
     std::vector<Block> blocks;
+    const qreal gap = pages.pt(GapBetweenBlocks);
     if (part.series.isEmpty()) {
         blocks.push_back(TextBlock(pages, device, NotDone, DocumentFont(11)));
     } else {
-        const QList<qreal> columns = PartColumns(part, tablePoints, pages, device);
-        for (const ProtocolSeries &series : part.series)
-            blocks.push_back(SeriesBlock(pages, device, part, series, columns, tablePoints));
+        const QList<qreal> columns = Columns(PartRows(part), tablePoints, pages, device);
+        for (const ProtocolSeries &series : part.series) {
+            blocks.push_back(TableBlock(pages, device, series.caption, TableRows(part, series), columns, tablePoints));
+            if (!series.notes.isEmpty())
+                blocks.back().height += pages.pt(3);
+            for (const QString &note : series.notes) {
+                const std::vector<Block> lines = LineBlocks(pages, device, note, DocumentFont(9));
+                blocks.insert(blocks.end(), lines.begin(), lines.end());
+            }
+            blocks.back().height += gap;
+        }
         if (part.drawChart)
             blocks.push_back(ChartBlock(pages, part));
     }

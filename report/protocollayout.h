@@ -12,8 +12,9 @@ void SetUpProtocolPage(QPagedPaintDevice &device);
 // Lays the protocol out on the pages of the device (A4 portrait for the PDF,
 // the paper chosen in the print dialog for a printer) and paints it:
 // the title, the date and time, the line for the student's name, each part's
-// tables and chart (or "не выполнялась"). A series' table is never split
-// across pages; all tables are set in one font size, every cell padded.
+// tables, the notes on values too long for their cells, and chart (or "не
+// выполнялась"). A table is never split across pages, a note may go on over
+// them; all tables are set in one font size, every cell padded.
 // Each chart spans the text width and is as high as its legend and plot
 // need, at least half the width. Returns the number of pages.
 int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content);

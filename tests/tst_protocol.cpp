@@ -466,6 +466,81 @@ private slots:
                          qPrintable(QString::number(labels[i].box.top() - labels[i - 1].box.top())));
     }
 
+    void longText_data()
+    {
+        QTest::addColumn<bool>("partI");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("cell");   // as the table shows it; empty: no cut
+        QTest::addColumn<int>("pages");
+
+        const QString thousand = QString(996, QLatin1Char('0')) + QStringLiteral("0500");
+        QTest::newRow("1000 digits") << true << thousand << "000000…000500Гц [1]" << 1;
+        QTest::newRow("as long as an edit box takes")
+            << true << QString(32764, QLatin1Char('0')) + QStringLiteral("500") << "000000…000500Гц [1]" << 6;
+        QTest::newRow("a long hexadecimal form")
+            << true << QStringLiteral("0x") + QString(300, QLatin1Char('0')) + QStringLiteral("1f4") << "0x0000…0001f4Гц [1]"
+            << 1;
+        QTest::newRow("a voltage of 1000 digits")
+            << false << QString(998, QLatin1Char('0')) + QStringLiteral("12") << "000000…000012 ,В [1]" << 1;
+        QTest::newRow("leading blanks, left out") << true << QString(1000, QLatin1Char(' ')) + QStringLiteral("500")
+                                                  << "" << 1;
+        QTest::newRow("20 characters, not cut") << true << QString(17, QLatin1Char('0')) + QStringLiteral("500") << ""
+                                                << 1;
+    }
+
+    // Any text the entry dialogs accept: the table keeps one line per row,
+    // a text too long for its cell cut in the middle and marked, its whole
+    // text in a note under the table, over as many pages as it takes; the
+    // chart where it would be.
+    void longText()
+    {
+        QFETCH(bool, partI);
+        QFETCH(QString, entered);
+        QFETCH(QString, cell);
+        QFETCH(int, pages);
+        SKIP_WITHOUT_POPPLER();
+
+        Series series = partI ? Mksb : Sheath;
+        series.enteredTexts[4] = entered;
+        const Logs logs(partI ? QList<Series>{series} : QList<Series>{}, partI ? QList<Series>{} : QList<Series>{series});
+        const QString file = write(logs.Content(), QStringLiteral("long.pdf"));
+        QVERIFY(!file.isEmpty());
+        QVERIFY2(Run(Tool("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+                 qPrintable(Run(Tool("pdfinfo"), {file})));
+
+        // The two rows of the table one row's height apart, as with short texts.
+        const QList<Word> words = PdfWords(file);
+        const QString label = partI ? QStringLiteral("Параметр") : QStringLiteral("вых,");
+        const QString below = partI ? QStringLiteral("КЗД") : QStringLiteral("об,");
+        const auto top = [&](const QString &text) {
+            const auto word = std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text == text; });
+            return word == words.end() ? -1.0 : word->box.top();
+        };
+        QVERIFY(top(label) > 0 && top(below) > 0);
+        QVERIFY2(top(below) - top(label) < 2 * 18, qPrintable(QString::number(top(below) - top(label))));
+
+        const QString text = PdfText(file);
+        const QString trimmed = entered.trimmed();
+        if (cell.isEmpty()) {
+            QVERIFY2(text.contains(QLatin1Char(' ') + trimmed + (partI ? "Гц " : " ,В ")), qPrintable(text));
+            QVERIFY(!text.contains(QStringLiteral("[1]")));
+        } else {
+            QVERIFY2(text.contains(cell), qPrintable(text.left(2000)));
+            const QString note = QStringLiteral("[1] Введено полностью (знаков: %1):").arg(trimmed.size());
+            const qsizetype at = text.indexOf(note);
+            QVERIFY2(at >= 0, qPrintable(text.left(2000)));
+            // The note read on, past the pages' footers.
+            QString rest = text.mid(at + note.size());
+            rest.remove(QRegularExpression(QStringLiteral("Лабораторная работа №14 — стр\\. \\d+ из \\d+")));
+            rest.remove(QLatin1Char(' '));
+            QVERIFY(rest.startsWith(trimmed));
+        }
+        // The chart follows its part's tables and notes.
+        const QString chartTitle = partI ? QStringLiteral("КЗД в зависимости от частоты")
+                                         : QStringLiteral("Напряжение на оболочке в зависимости от напряжения генератора");
+        QVERIFY(PdfText(file, pages).contains(chartTitle));
+    }
+
     void charts_data()
     {
         QTest::addColumn<bool>("partI");

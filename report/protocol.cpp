@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "measurements.h"
+#include "model/variants.h"
 
 #include <QPainter>
 
@@ -61,16 +62,52 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
     return part;
 }
 
+// One kind of assigned item: its label, then the items; under them "да" or "нет".
+ProtocolTable AssignedTable(const QString &caption, const QString &label, const QList<VariantMark> &marks)
+{
+    ProtocolTable table{caption, {{label}, {QStringLiteral("Как задано")}}};
+    for (const VariantMark &mark : marks) {
+        table.rows[0] << mark.item;
+        table.rows[1] << (mark.asAssigned ? QStringLiteral("да") : QStringLiteral("нет"));
+    }
+    return table;
+}
+
+void AddVariant(ProtocolContent &content, const VariantCheck &check)
+{
+    const QString caption = QStringLiteral("Задание варианта %1").arg(check.number);
+    content.partI.assignment = {AssignedTable(caption, QStringLiteral("Частота, Гц"), check.frequencies),
+                                AssignedTable(QString(), QStringLiteral("Кабель"), check.cables)};
+    content.partII.assignment = {AssignedTable(caption, QStringLiteral("U вых, В"), check.voltages),
+                                 AssignedTable(QString(), QStringLiteral("Влияющий → подверженный"), check.pairs)};
+    content.variantLines << QStringLiteral("Вариант %1: %2 варианту %1.")
+                                .arg(check.number)
+                                .arg(check.Matches() ? QStringLiteral("соответствует")
+                                                     : QStringLiteral("не соответствует"));
+    if (!check.Matches())
+        content.variantLines << QStringLiteral("Не так, как задано: ") + check.differences.join(QStringLiteral("; "))
+                                    + QLatin1Char('.');
+    if (!check.extras.isEmpty())
+        content.variantLines << QStringLiteral("Сверх задания измерено: ") + check.extras.join(QStringLiteral("; "))
+                                    + QLatin1Char('.');
+}
+
 } // namespace
 
-ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made)
+ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made,
+                           const ProtocolHead &head)
 {
+    ProtocolContent content;
+    content.made = made;
+    content.version = QStringLiteral(LAB14_VERSION);
+    content.head = head;
     int notes = 0;
-    ProtocolContent content{made, {}, {}};
     content.partI = PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"),
                            EntryUnit(partI.Kind()), notes);
     content.partII = PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"),
                             EntryUnit(partII.Kind()), notes);
+    if (const Variant *variant = FindVariant(head.student.variant))
+        AddVariant(content, CheckVariant(*variant, partI, partII));
     return content;
 }
 

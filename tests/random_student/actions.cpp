@@ -49,6 +49,18 @@ const QList<Key> EditKeys = {
     {Qt::Key_Up, Qt::NoModifier, "Up"},            {Qt::Key_Down, Qt::NoModifier, "Down"},
 };
 
+// Down through the menu to the item of that text, then Enter, as a student
+// reading the items does.
+void ChooseMenuItem(QMenu *menu, const QString &text)
+{
+    for (int i = 0; i < menu->actions().size(); ++i) {
+        if (menu->activeAction() && menu->activeAction()->text() == text)
+            break;
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
 QString Cable(int index)
 {
     return report::CableNames().at(index);
@@ -369,10 +381,9 @@ void TestRandomStudent::useProtocol(ExerciseForm *window, int item, bool fromMen
             fail(QStringLiteral("the Menu key opened no menu"));
             return;
         }
-        // Past the table and the chart to the item.
-        for (int i = 0; i < 3 + item; ++i)
-            QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
+        ChooseMenuItem(menu, item == 0   ? QStringLiteral("Печать протокола…")
+                             : item == 1 ? QStringLiteral("Сохранить протокол в PDF…")
+                                         : QStringLiteral("Справка"));
     } else {
         const Qt::Key key = item == 0 ? Qt::Key_P : item == 1 ? Qt::Key_S : Qt::Key_F1;
         QTest::keyClick(window, key, item == 2 ? Qt::NoModifier : Qt::ControlModifier);
@@ -525,9 +536,7 @@ void TestRandomStudent::useResultsMenu(ExerciseForm *form, QWidget *target, Resu
         QTest::keyClick(menu, Qt::Key_Escape);
         return;
     }
-    for (int i = 0; i <= choice; ++i)
-        QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Return);
+    ChooseMenuItem(menu, choice == 0 ? QStringLiteral("Копировать таблицу") : QStringLiteral("График…"));
     if (choice == 0)
         checkTableCopied(form, QStringLiteral("«Копировать таблицу»"));
     else

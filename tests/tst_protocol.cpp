@@ -770,9 +770,7 @@ private slots:
         QFETCH(QString, fileName);
         QCOMPARE(ProtocolFileName(name), fileName);
         QCOMPARE(QFileInfo(SuggestedProtocolPath(name)).fileName(), fileName);
-#ifndef Q_OS_WIN
         QCOMPARE(WindowsNameProblem(fileName), QString());
-#endif
         const QString path = m_scratch.filePath(fileName);
         QVERIFY2(SaveProtocolPdf(path, Logs({}, {}).Content()).isEmpty(), qPrintable(path));
         QVERIFY(QFileInfo(path).isFile());

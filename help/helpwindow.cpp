@@ -17,17 +17,28 @@
 #include <QTextList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
 QPointer<HelpWindow> helpWindow;
+
+std::map<QString, std::function<QString()>> &Inserts()
+{
+    static std::map<QString, std::function<QString()>> inserts;
+    return inserts;
+}
 
 QString HelpText()
 {
     QFile file(QStringLiteral(":/help/help.html"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    QString html = QString::fromUtf8(file.readAll());
+    for (const auto &[name, insert] : Inserts())
+        html.replace(QStringLiteral("<!-- %1 -->").arg(name), insert ? insert() : QString());
+    return html;
 }
 
 // A list draws its numbers and bullets in the margin, outside the text, so a
@@ -118,9 +129,7 @@ HelpWindow::HelpWindow()
     font.setPointSizeF(15 * 72.0 / 96);
     Text->setFont(font);
     Text->document()->setDocumentMargin(10);
-    Text->setHtml(HelpText());
-    WriteListMarkers(*Text->document());
-    Text->moveCursor(QTextCursor::Start);
+    Reload();
     Text->setAccessibleName(windowTitle());
     Text->setAccessibleDescription(QStringLiteral(
         "Порядок работы, кнопки, клавиши и сообщения программы. H и Shift+H — следующий и предыдущий заголовок, "
@@ -129,6 +138,16 @@ HelpWindow::HelpWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
     Text->setFocus();
+}
+
+void HelpWindow::Reload()
+{
+    const int position = Text->textCursor().position();
+    Text->setHtml(HelpText());
+    WriteListMarkers(*Text->document());
+    QTextCursor cursor(Text->document());
+    cursor.setPosition(std::min(position, Text->document()->characterCount() - 1));
+    Text->setTextCursor(cursor);
 }
 
 bool HelpWindow::MoveToHeading(bool forward)
@@ -187,6 +206,13 @@ HelpWindow *ExistingHelpWindow()
 void DestroyHelp()
 {
     delete helpWindow;
+}
+
+void SetHelpInsert(const QString &name, std::function<QString()> html)
+{
+    Inserts()[name] = std::move(html);
+    if (helpWindow)
+        helpWindow->Reload();
 }
 
 void InstallHelpKey()

@@ -2,6 +2,10 @@
 
 #include "platform/form.h"
 
+#include <QString>
+
+#include <functional>
+
 class QTextEdit;
 
 // "Справка": the program's help, a read-only text compiled in from
@@ -16,6 +20,9 @@ public:
     HelpWindow();
 
     QTextEdit *Text;
+
+    // Makes the text anew from help.html and its inserts, the caret where it was.
+    void Reload();
 
     // H and Shift+H (the same key in the Russian layout too), as in a page
     // read with a screen reader: the caret goes to the next or previous
@@ -32,6 +39,10 @@ void ShowHelp();
 HelpWindow *ExistingHelpWindow();
 // Destroys the help window if there is one (the program's windows go too).
 void DestroyHelp();
+// A part of the help's text that the program supplies: html() is put in
+// place of the comment <!-- name --> of help.html when the help window is
+// made, and at once when it is open. An empty function puts nothing there.
+void SetHelpInsert(const QString &name, std::function<QString()> html);
 // F1 in any window of the program (not in a message box or a standard
 // dialog, which are modal) opens the help window.
 void InstallHelpKey();

@@ -199,8 +199,9 @@ private slots:
         for (const QAction *action : menu->actions())
             items << (action->isSeparator() ? QStringLiteral("—") : action->text() + QLatin1Char(' ')
                                                                       + action->shortcut().toString());
-        QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "График… Ctrl+G", "—", "Печать протокола… Ctrl+P",
-                                     "Сохранить протокол в PDF… Ctrl+S", "—", "Справка F1"}));
+        QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "График… Ctrl+G", "—", "Студент и вариант… Ctrl+I",
+                                     "Печать протокола… Ctrl+P", "Сохранить протокол в PDF… Ctrl+S", "—",
+                                     "Справка F1"}));
         menu->actions().last()->trigger();
         QVERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());
         menu->hide();

@@ -33,6 +33,8 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
                                   [this] { CopyTable(); });
     m_openChart = AddWindowAction(window, QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G),
                                   [this] { OpenChart(); });
+    m_editStudent = AddWindowAction(window, QStringLiteral("Студент и вариант…"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                                    [this] { EditStudent(); });
     m_printProtocol = AddWindowAction(window, QStringLiteral("Печать протокола…"),
                                       QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
     m_saveProtocol = AddWindowAction(window, QStringLiteral("Сохранить протокол в PDF…"),
@@ -77,6 +79,11 @@ report::ChartWindow *ResultsMenu::ChartWindow() const
     return m_session.ChartWindow(m_part);
 }
 
+void ResultsMenu::EditStudent()
+{
+    m_session.EditStudent(m_window);
+}
+
 void ResultsMenu::PrintProtocol()
 {
     m_session.PrintProtocol(m_window);
@@ -94,6 +101,7 @@ void ResultsMenu::show(const QPoint &globalPosition, bool byKeyboard)
         m_menu->addAction(m_copyTable);
         m_menu->addAction(m_openChart);
         m_menu->addSeparator();
+        m_menu->addAction(m_editStudent);
         m_menu->addAction(m_printProtocol);
         m_menu->addAction(m_saveProtocol);
         m_menu->addSeparator();

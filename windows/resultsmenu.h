@@ -20,8 +20,8 @@ class ChartWindow;
 
 // The results group's context menu of an exercise window, and its keys,
 // which work anywhere in that window: "Копировать таблицу" (Ctrl+C),
-// "График…" (Ctrl+G), "Печать протокола…" (Ctrl+P), "Сохранить протокол в
-// PDF…" (Ctrl+S) and "Справка" (F1). The right button over the results
+// "График…" (Ctrl+G), "Студент и вариант…" (Ctrl+I), "Печать протокола…"
+// (Ctrl+P), "Сохранить протокол в PDF…" (Ctrl+S) and "Справка" (F1). The right button over the results
 // group opens it, and so do the Menu key and Shift+F10 anywhere in the
 // window. It acts on the session's measurements of its part.
 class ResultsMenu : public QObject {
@@ -47,6 +47,8 @@ public:
     void OpenChart();
     // The part's chart window, or nullptr before its first opening.
     report::ChartWindow *ChartWindow() const;
+    // Opens «Студент и вариант» (LabSession::EditStudent).
+    void EditStudent();
     void PrintProtocol();
     void SaveProtocol();
     // The menu, or nullptr before its first opening.
@@ -68,6 +70,7 @@ private:
     const report::Characteristic m_part;
     QAction *m_copyTable = nullptr;
     QAction *m_openChart = nullptr;
+    QAction *m_editStudent = nullptr;
     QAction *m_printProtocol = nullptr;
     QAction *m_saveProtocol = nullptr;
     QAction *m_help = nullptr;

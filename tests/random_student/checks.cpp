@@ -13,6 +13,8 @@
 #include "windows/Unit4.h"
 #include "windows/controls.h"
 #include "windows/Unit5.h"
+#include "windows/labsession.h"
+#include "windows/studentdialog.h"
 #include "windows/resultsmenu.h"
 
 #include <QAbstractSeries>
@@ -64,12 +66,14 @@ void TestRandomStudent::checkWindows(QStringList &problems)
         }
         if (!window->isVisible())
             problems << nameOf(window) + QStringLiteral(" is not on screen");
+        const bool help = window == ExistingHelpWindow();
         const bool inert = (window == Form2 && m_expected.frequencyDialogInert)
                            || (window == Form4 && m_expected.voltageDialogInert)
-                           || (window == ExistingHelpWindow()
-                               && (m_expected.helpInertI || m_expected.helpInertII));
+                           || (help && (m_expected.helpInertI || m_expected.helpInertII))
+                           || (m_expected.studentOpen && window != Session->StudentWindow()
+                               && (!help || m_expected.helpInertStudent));
         if (window->isEnabled() == inert)
-            problems << nameOf(window) + (inert ? QStringLiteral(" is usable while Part II runs")
+            problems << nameOf(window) + (inert ? QStringLiteral(" is usable while a later run goes on")
                                                 : QStringLiteral(" is disabled"));
     }
     const Stage stage = m_expected.stage;
@@ -77,6 +81,11 @@ void TestRandomStudent::checkWindows(QStringList &problems)
         problems << QStringLiteral("Part I's modal run: %1").arg(Form1->InModalRun());
     if (Form3->InModalRun() != (stage == Stage::PartII))
         problems << QStringLiteral("Part II's modal run: %1").arg(Form3->InModalRun());
+    const StudentDialog *student = Session->StudentWindow();
+    if ((student && student->InModalRun()) != m_expected.studentOpen)
+        problems << QStringLiteral("«Студент и вариант»'s modal run: %1").arg(!m_expected.studentOpen);
+    if (!m_expected.studentOpen && Session->Student().variant != m_expected.variant)
+        problems << QStringLiteral("variant %1 kept, %2 accepted").arg(Session->Student().variant).arg(m_expected.variant);
 }
 
 // The windows that should be on screen; a chart or the help window that
@@ -101,6 +110,8 @@ QList<QWidget *> TestRandomStudent::expectedWindows() const
         expected << ResultsMenu::Of(Form1)->ChartWindow();
     if (stage == Stage::PartII && m_expected.chartIIOpen)
         expected << ResultsMenu::Of(Form3)->ChartWindow();
+    if (m_expected.studentOpen)
+        expected << Session->StudentWindow();
     return expected;
 }
 

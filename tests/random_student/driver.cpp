@@ -13,6 +13,8 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/labsession.h"
+#include "windows/studentdialog.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -185,7 +187,9 @@ void TestRandomStudent::schedule(int ms)
 
 int TestRandomStudent::modalRuns() const
 {
-    return (Form1 && Form1->InModalRun() ? 1 : 0) + (Form3 && Form3->InModalRun() ? 1 : 0);
+    const StudentDialog *student = Session ? Session->StudentWindow() : nullptr;
+    return (Form1 && Form1->InModalRun() ? 1 : 0) + (Form3 && Form3->InModalRun() ? 1 : 0)
+           + (student && student->InModalRun() ? 1 : 0);
 }
 
 bool TestRandomStudent::messageBoxOpen()
@@ -239,8 +243,9 @@ bool TestRandomStudent::waiting()
     }
     // A run that has ended (its window hidden with its result) but whose
     // loop has not yet returned: its caller goes on at the next turn.
-    for (BaseForm *form : {static_cast<BaseForm *>(Form1), static_cast<BaseForm *>(Form3)}) {
-        if (form->InModalRun() && form->ModalResult() != mrNone) {
+    for (BaseForm *form : {static_cast<BaseForm *>(Form1), static_cast<BaseForm *>(Form3),
+                           static_cast<BaseForm *>(Session->StudentWindow())}) {
+        if (form && form->InModalRun() && form->ModalResult() != mrNone) {
             schedule(1);
             return true;
         }
@@ -494,6 +499,22 @@ void TestRandomStudent::watchHelp()
         m_expected.helpInertII = m_expected.helpOpen && !m_expected.helpInertI;
     });
     connect(Form3->BitBtn2, &QAbstractButton::clicked, this, [this] { m_expected.helpInertII = false; });
+}
+
+// «Студент и вариант», made on its first opening: its names in the reports,
+// and what its buttons mean.
+void TestRandomStudent::watchStudent(StudentDialog *dialog)
+{
+    m_studentDialog = dialog;
+    auto name = [this](const QObject *object, const char *text) { m_names.insert(object, QString::fromUtf8(text)); };
+    name(dialog, "StudentDialog");
+    name(dialog->NameEdit, "StudentDialog.NameEdit «Ф.И.О.»");
+    name(dialog->GroupEdit, "StudentDialog.GroupEdit «Группа»");
+    name(dialog->VariantEdit, "StudentDialog.VariantEdit «Вариант»");
+    name(dialog->AcceptButton, "StudentDialog.AcceptButton «Принять»");
+    name(dialog->CancelButton, "StudentDialog.CancelButton «Отмена»");
+    connect(dialog->AcceptButton, &QAbstractButton::clicked, this, [this] { studentAnswered(true); });
+    connect(dialog->CancelButton, &QAbstractButton::clicked, this, [this] { studentAnswered(false); });
 }
 
 QString TestRandomStudent::nameOf(const QObject *object) const

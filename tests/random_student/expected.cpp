@@ -15,11 +15,14 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/controls.h"
+#include "windows/labsession.h"
+#include "windows/studentdialog.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace student;
 
@@ -223,6 +226,27 @@ void TestRandomStudent::protocolDone(const QString &how, const QString &path, in
     }
     if (files != filesBefore)
         fail(QStringLiteral("a protocol that was not saved left a file"));
+}
+
+// «Принять» keeps a variant from 1 to 30, written in decimal digits with
+// blanks around them, or none; anything else is refused and the dialog
+// stays. «Отмена» closes it.
+void TestRandomStudent::studentAnswered(bool accepted)
+{
+    StudentDialog *dialog = Session->StudentWindow();
+    const QString variant = dialog->VariantEdit->text().trimmed();
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,3}$"));
+    const bool valid = variant.isEmpty() || (number.match(variant).hasMatch() && variant.toInt() >= 1 && variant.toInt() <= 30);
+    if (accepted && !valid) {
+        ++m_stats["variants refused"];
+        expectBoxes({errorBox(StudentDialog::VariantMessage)}, QStringLiteral("«Принять» with variant ") + Shorten(variant));
+        return;
+    }
+    m_expected.studentOpen = false;
+    if (accepted)
+        m_expected.variant = variant.isEmpty() ? 0 : variant.toInt();
+    ++m_stats[accepted ? "students accepted" : "students cancelled"];
+    expectBoxes({}, accepted ? QStringLiteral("«Принять»") : QStringLiteral("«Отмена» in «Студент и вариант»"));
 }
 
 QString TestRandomStudent::expectedTable(const ExerciseForm *form) const

@@ -18,7 +18,8 @@
 // The student also copies the results tables (Ctrl+C, the results menu by
 // the right button, the Menu key or Shift+F10), opens the charts (Ctrl+G or
 // the menu), copies them, saves them into a scratch folder or where that
-// cannot succeed, and closes them.
+// cannot succeed, and closes them; and fills in «Студент и вариант» (Ctrl+I
+// or the menu) with any text, accepting or cancelling it.
 //
 // The seed is printed at the start; a failure prints the seed, the event
 // number and the last events, and the same seed replays the same run.
@@ -34,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -47,6 +49,7 @@ class QLineEdit;
 class EntryDialog;
 class ExerciseForm;
 class ResultsGrid;
+class StudentDialog;
 
 namespace report {
 class ChartWindow;
@@ -94,6 +97,11 @@ struct Expected {
     QHash<QString, QString> influencingII;
     // A chart window opened and not closed since; it shows with its part.
     bool chartIOpen = false, chartIIOpen = false;
+    // «Студент и вариант» on screen, in its modal run, which makes every
+    // other window inert; the help too, unless shown anew during it.
+    bool studentOpen = false, helpInertStudent = false;
+    // The variant last accepted there.
+    int variant = 0;
 };
 
 // A reproducible source of choices: the same seed gives the same run on any
@@ -201,6 +209,7 @@ private:
     void resetPressed();
     // questions: how many times the replace question comes (a file saved before).
     void protocolDone(const QString &how, const QString &path, int filesBefore, int questions);
+    void studentAnswered(bool accepted);
     QString expectedTable(const ExerciseForm *form) const;
     bool &chartOpen(const ExerciseForm *form);
 
@@ -212,8 +221,11 @@ private:
     void addDialogSteps(QList<Candidate> &list, EntryDialog *dialog, QLineEdit *edit, int minimum, int maximum);
     Step typeValue(EntryDialog *dialog, QLineEdit *edit, int minimum, int maximum);
     void addCableBoxSteps(QList<Candidate> &list, QComboBox *box);
+    Step typeInto(QWidget *target, QLineEdit *edit, const QString &text, int clearing, bool enter);
     void addHelpSteps(QList<Candidate> &list);
     void addProtocolSteps(QList<Candidate> &list, ExerciseForm *window);
+    void addStudentSteps(QList<Candidate> &list, StudentDialog *dialog);
+    void watchStudent(StudentDialog *dialog);
     Step protocolStep(ExerciseForm *window, bool printers);
     void useProtocol(ExerciseForm *window, int item, bool fromMenu, const QString &path, int answer);
     void addResultsSteps(QList<Candidate> &list, ExerciseForm *form);
@@ -270,4 +282,7 @@ private:
     QTemporaryDir m_protocolFolder;
     QString m_protocolPath;
     int m_protocolsSaved = 0;
+
+    // The session's «Студент и вариант», once it was made and is watched.
+    QPointer<StudentDialog> m_studentDialog;
 };

@@ -285,12 +285,14 @@ private slots:
             return;
         QCOMPARE(QApplication::activePopupWidget(), menu);
         const QList<QAction *> items = menu->actions();
-        // The protocol's items and "Справка" follow these two (tst_protocol_ui).
-        QVERIFY(items.size() >= 2);
+        // The protocol's items and "Справка" follow these three (tst_protocol_ui).
+        QVERIFY(items.size() >= 3);
         QCOMPARE(items[0]->text(), QStringLiteral("Копировать таблицу"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
-        QCOMPARE(items[1]->text(), QStringLiteral("График…"));
-        QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        QCOMPARE(items[1]->text(), QStringLiteral("Копировать все измерения"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(items[2]->text(), QStringLiteral("График…"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
         if (firstChosen)
             QTRY_COMPARE(menu->activeAction(), items[0]);
         else
@@ -299,6 +301,7 @@ private slots:
         QVERIFY(!ResultsMenu::Of(Form1)->ChartWindow());
         if (!firstChosen)
             QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QVERIFY(!menu->isVisible());

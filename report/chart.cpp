@@ -221,27 +221,39 @@ QString Listed(const QStringList &items)
 }
 
 // The series named together, as shortly as the legend allows: in Part II
-// the pairs of one influencing cable as "A и B (влияющий X)", of one
-// affected cable as "A (влияющий X и Y)".
+// the pairs of one affected cable as "A (влияющий X и Y)", else those of
+// each influencing cable as "A и B (влияющий X)", apart by semicolons.
 QString NamedTogether(const std::vector<const Series *> &series)
 {
-    QStringList cables;
-    QStringList influencing;
-    QStringList names;
-    for (const Series *s : series) {
-        if (!cables.contains(s->cable))
-            cables << s->cable;
-        if (!influencing.contains(s->influencingCable))
+    if (series.empty() || series.front()->influencingCable.isEmpty()) {
+        QStringList names;
+        for (const Series *s : series)
+            names << SeriesName(*s);
+        return Listed(names);
+    }
+    const bool oneAffected = std::all_of(series.begin(), series.end(),
+                                         [&](const Series *s) { return s->cable == series.front()->cable; });
+    if (oneAffected) {
+        QStringList influencing;
+        for (const Series *s : series)
             influencing << s->influencingCable;
-        names << SeriesName(*s);
+        return QStringLiteral("%1 (влияющий %2)").arg(series.front()->cable, Listed(influencing));
     }
-    if (series.size() > 1 && !series.front()->influencingCable.isEmpty()) {
-        if (influencing.size() == 1)
-            return QStringLiteral("%1 (влияющий %2)").arg(Listed(cables), influencing.front());
-        if (cables.size() == 1)
-            return QStringLiteral("%1 (влияющий %2)").arg(cables.front(), Listed(influencing));
+    QStringList influencing;
+    QList<QStringList> affected;
+    for (const Series *s : series) {
+        const int at = int(influencing.indexOf(s->influencingCable));
+        if (at < 0) {
+            influencing << s->influencingCable;
+            affected << QStringList{s->cable};
+        } else {
+            affected[at] << s->cable;
+        }
     }
-    return Listed(names);
+    QStringList groups;
+    for (int i = 0; i < influencing.size(); ++i)
+        groups << QStringLiteral("%1 (влияющий %2)").arg(Listed(affected[i]), influencing[i]);
+    return groups.join(QStringLiteral("; "));
 }
 
 // "при 500 и 1000 Гц".

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 
 #include <algorithm>
@@ -56,7 +57,8 @@ ResultsTable AllMeasurementsTable(const MeasurementLog &log)
         for (const std::vector<Point> &series : points) {
             const auto at = std::find_if(series.begin(), series.end(), [x](const Point &p) { return p.x == x; });
             row << (at != series.end() ? at->ShownY() : QString());
-            numbers << (at != series.end() ? at->y : None);
+            // The number as the grid shows it, to 15 significant digits.
+            numbers << (at != series.end() ? QString::number(at->y, 'g', 15).toDouble() : None);
         }
         table.rows << row;
         table.numbers << numbers;
@@ -92,7 +94,7 @@ QString TableHtml(const ResultsTable &table)
             const double number = table.numbers.value(r).value(c, std::nan(""));
             const QString value = std::isnan(number) ? QString()
                                                      : QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;General\"")
-                                                           .arg(QString::number(number, 'g', 17));
+                                                           .arg(QString::number(number, 'g', QLocale::FloatingPointShortest));
             html += QLatin1Char('<') + tag + value + QLatin1Char('>') + row[c].trimmed().toHtmlEscaped()
                     + QStringLiteral("</") + tag + QLatin1Char('>');
         }

@@ -333,6 +333,7 @@ private slots:
         for (ResultsGrid *grid : {Form1->sg1, Form3->sg1}) {
             QVERIFY(grid->toolTip().contains(QStringLiteral("Правая кнопка мыши")));
             QVERIFY(grid->toolTip().contains(QStringLiteral("Копировать таблицу")));
+            QVERIFY(grid->toolTip().contains(QStringLiteral("«Копировать все измерения» (Ctrl+Shift+C)")));
             QVERIFY(grid->toolTip().contains(QStringLiteral("График…")));
         }
         // Shown though the grid takes no input.

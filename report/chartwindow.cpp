@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "measurements.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/placement.h"
@@ -56,6 +57,8 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
         // on the logarithmic one they lie apart.
         m_logarithmicBox = new QCheckBox(QStringLiteral("Логарифмическая шкала частот"), this);
         buttons->addWidget(m_logarithmicBox);
+        // Tab reaches it before the button to its right.
+        setTabOrder(m_logarithmicBox, m_saveButton);
     }
     buttons->addStretch();
     buttons->addWidget(m_saveButton);
@@ -79,8 +82,13 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     m_view->addAction(copy);
     m_view->addAction(save);
     if (m_logarithmicBox) {
-        m_logarithmic = AddWindowAction(this, m_logarithmicBox->text(), QKeySequence(Qt::CTRL | Qt::Key_L),
-                                        [this] { setLogarithmic(m_logarithmic->isChecked()); });
+        // By the key or the menu the check box may be out of sight: a screen
+        // reader is told the scale; the check box itself says its state.
+        m_logarithmic = AddWindowAction(this, m_logarithmicBox->text(), QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
+            setLogarithmic(m_logarithmic->isChecked());
+            Announce(this, m_logarithmic->isChecked() ? QStringLiteral("Логарифмическая шкала частот")
+                                                      : QStringLiteral("Линейная шкала частот"));
+        });
         m_logarithmic->setCheckable(true);
         m_view->addAction(m_logarithmic);
         m_logarithmicBox->setToolTip(m_logarithmic->shortcut().toString(QKeySequence::NativeText));

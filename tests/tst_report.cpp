@@ -1233,6 +1233,8 @@ void TestReport::windowScaleOption()
     QCOMPARE(action->text(), QStringLiteral("Логарифмическая шкала частот"));
     QCOMPARE(box->text(), action->text());
     QVERIFY(window.View()->actions().contains(action));
+    // Tab reaches it before the button to its right.
+    QCOMPARE(box->nextInFocusChain(), window.SaveButton());
     const auto scale = [&] { return FrequencyScaleOf(window.Chart()); };
     QCOMPARE(scale(), FrequencyScale::Linear);
     QVERIFY(!box->isChecked() && !action->isChecked());

@@ -89,8 +89,9 @@ QString TableHtml(const ResultsTable &table)
         const QStringList &row = table.rows[r];
         for (int c = 0; c < row.size(); ++c) {
             const QString tag = r == 0 || c == 0 ? QStringLiteral("th") : QStringLiteral("td");
-            // The value with a full stop, in the general format of the
-            // language 1033 (English), as Calc itself writes it.
+            // A number also in LibreOffice's own attributes, as Calc writes
+            // it: the value with a full stop and the general format of
+            // language 1033, which Calc reads whatever its own locale.
             const double number = table.numbers.value(r).value(c, std::nan(""));
             const QString value = std::isnan(number) ? QString()
                                                      : QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;General\"")

@@ -525,7 +525,7 @@ void FitRanges(QChart *chart)
         const double end = axis->property("labelledEnd").toDouble();
         const double length = end - start;
         // No room while the chart has no room to speak of (not laid out yet).
-        const bool laidOut = pixels > 8 * (MarkerReach() + 1) && pixels > 4 * reach;
+        const bool laidOut = pixels > 8 * (MarkerReach() + 1);
         const double room = laidOut ? length * reach / (pixels - 2 * reach) : 0;
         if (!Near(axis->min(), start - room, length) || !Near(axis->max(), end + room, length))
             axis->setRange(start - room, end + room);

@@ -23,7 +23,8 @@ class QPainter;
 // also at the ends of the axes; markers that coincide are drawn one around
 // the other, so that each one shows. The legend lies below the plot, as
 // many names to a row as fit, every name in full, and then says which
-// series coincide. Axis numbers use the default locale's decimal separator.
+// series coincide, where that leaves the plot a readable height. Axis
+// numbers use the default locale's decimal separator.
 
 namespace report {
 
@@ -101,7 +102,7 @@ struct ChartGeometry {
     QList<QRectF> markers;        // every point's marker as drawn, outline included
     QList<QRectF> legendEntries;  // each legend entry: its line, marker and name
     QStringList legendNames;      // the names those entries show, in full
-    QStringList legendNotes;      // below them, which series coincide
+    QStringList legendNotes;      // below them, which series coincide (none without room)
     QList<QRectF> noteRects;      // where those notes are written
     QRectF legend;                // all the entries and notes
 };

@@ -175,6 +175,11 @@ void TestRandomStudent::measuredPartII()
     for (const QString &voltage : m_expected.voltages.mid(0, ValuesPerEntry))
         m_expected.measuredII[0] << voltage + QStringLiteral(" ,В");
     m_expected.measuredII[1] = m_expected.partII[1];
+    for (const MeasuredSeries &kept : m_expected.seriesII)
+        if (kept.cable == cables[0] && kept.influencing != cables[1]) {
+            ++m_stats["pairs measured beside another of their affected cable"];
+            break;
+        }
     Keep(m_expected.seriesII, {cables[0], cables[1], m_expected.voltages.mid(0, ValuesPerEntry), m_expected.partII[1]});
     ++m_stats["measured in Part II"];
     expectBoxes({}, QStringLiteral("Part II «Измерить»"));

@@ -55,6 +55,7 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
         }
         part.series << row;
     }
+    part.chartNotes = CoincidenceNotes(log);
     if (!log.IsEmpty()) {
         const MeasurementLog *chartLog = &log;
         part.drawChart = [chartLog](QPainter &painter, const QRectF &area) { RenderChart(*chartLog, &painter, area); };

@@ -51,8 +51,10 @@ struct ProtocolPart {
     // Draws the part's chart into a rectangle of the painter's device; none
     // when the part has no chart.
     std::function<void(QPainter &, const QRectF &)> drawChart;
-    // The names in the chart's legend, which needs their room.
+    // The names in the chart's legend, and its notes of which series
+    // coincide, which need their room.
     QStringList chartLegend;
+    QStringList chartNotes;
     // With a variant: what it assigns to the part, each item marked "да"
     // when measured as assigned, else "нет", before the series.
     QList<ProtocolTable> assignment;

@@ -373,8 +373,10 @@ Block ChartBlock(const Pages &pages, const ProtocolPart &part)
     const qreal width = pages.width();
     const qreal scale = width / ChartLayoutSize.width();
     const qreal gap = pages.pt(GapBetweenBlocks);
-    const qreal natural = ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.height()).height();
-    const qreal least = ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.width() / 2).height();
+    const qreal natural =
+        ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.height(), part.chartNotes).height();
+    const qreal least =
+        ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.width() / 2, part.chartNotes).height();
     const auto draw = part.drawChart;
     Block block{std::min(natural * scale, pages.pageHeight()) + gap, [=](QPainter &painter, qreal y, qreal height) {
                     painter.save();

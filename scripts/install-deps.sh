@@ -31,6 +31,7 @@ packages=(
     poppler-utils       # pdftotext, pdfinfo: the protocol test reads back the PDF the program writes
     exfatprogs          # mkfs.exfat: the save test's exFAT disk, as on a USB stick
     exfat-fuse          # mount.exfat-fuse: that disk mounted (root only; the kernel may lack exFAT)
+    libreoffice-calc-nogui  # Calc, headless: the spreadsheet test has it take in the copied measurements
 )
 
 for group in "$@"; do

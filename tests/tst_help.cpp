@@ -159,7 +159,8 @@ private slots:
         const QString text = ExistingHelpWindow()->Text->toPlainText();
         QStringList expected{"от 50 до 1000 Гц", "от 5 до 25 В", "Tab", "Alt", "Enter", "Escape", "Ctrl+C",
                              "Ctrl+G",           "Ctrl+P",       "Ctrl+S", "F1", "Menu", "Shift+F10",
-                             "Копировать таблицу", "График…", "Печать протокола…", "Сохранить протокол в PDF…"};
+                             "Копировать таблицу", "График…", "Печать протокола…", "Сохранить протокол в PDF…",
+                             "Копировать все измерения", "Ctrl+Shift+C", "Логарифмическая шкала частот", "Ctrl+L"};
         ResultsMenu::Of(Form1)->OpenChart();
         for (QWidget *window : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1),
                                 static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),

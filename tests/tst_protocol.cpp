@@ -4,6 +4,7 @@
 #include "model/variants.h"
 #include "platform/savefile.h"
 #include "report/cables.h"
+#include "report/chart.h"
 #include "report/measurements.h"
 #include "report/protocoloutput.h"
 #include "report/variants.h"
@@ -157,6 +158,9 @@ const Series Tg = Measured("ТГ-30Х2Х0.5", {}, {"075", "$64", "1000", "50", "
                            {"0,953333333333333", "0,91", "0,7", "0,98", "0,7"});
 const Series Sheath = Measured("МКСАБп-1Х4", "МКСБ-4Х4", {"5", "7", "12", "13", "25"},
                                {"0,06", "0,084", "0,144", "0,156", "0,3"});
+
+const Series SheathOfTg = Measured("МКСАБп-1Х4", "ТГ-30Х2Х0.5", {"5", "7", "12", "13", "25"},
+                                  {"0,06", "0,084", "0,144", "0,156", "0,3"});
 
 const QStringList Cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
                          "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
@@ -462,11 +466,16 @@ private slots:
         QTest::addColumn<QList<Series>>("partI");
         QTest::addColumn<QList<Series>>("partII");
         QTest::addColumn<int>("pages");
+        // The notes of coinciding series under the charts' legends.
+        QTest::addColumn<int>("notes");
 
-        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 2;
-        QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1;
-        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1;
-        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 3;
+        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 2 << 0;
+        QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1 << 0;
+        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1 << 0;
+        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 3 << 0;
+        // Both pairs kept, their chart's legend saying that they coincide.
+        QTest::newRow("two pairs on one affected cable")
+            << QList<Series>{} << QList<Series>{Sheath, SheathOfTg} << 1 << 1;
     }
 
     // The title, the date, the name line, and per part each series' caption
@@ -477,6 +486,7 @@ private slots:
         QFETCH(QList<Series>, partI);
         QFETCH(QList<Series>, partII);
         QFETCH(int, pages);
+        QFETCH(int, notes);
         SKIP_WITHOUT_POPPLER();
 
         const Logs logs(partI, partII);
@@ -498,6 +508,9 @@ private slots:
                                         QStringLiteral("Часть II. Взаимное влияние между цепями")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
         QCOMPARE(text.count(QStringLiteral("не выполнялась")), int(partI.isEmpty()) + int(partII.isEmpty()));
+        QCOMPARE(int(CoincidenceNotes(logs.partI).size() + CoincidenceNotes(logs.partII).size()), notes);
+        for (const QString &note : CoincidenceNotes(logs.partI) + CoincidenceNotes(logs.partII))
+            QVERIFY2(text.contains(note), qPrintable(note + QStringLiteral(" not in: ") + text));
 
         QStringList pageTexts;
         for (int page = 1; page <= pages; ++page)

@@ -53,12 +53,13 @@ report::MeasurementLog &LabSession::log(Characteristic part)
     return part == Characteristic::ScreeningFactor ? m_screening : m_sheath;
 }
 
-void LabSession::Record(Characteristic part, report::Series series)
+const report::MeasurementLog &LabSession::Record(Characteristic part, report::Series series)
 {
     m_lastMeasured = QDateTime::currentDateTime();
     if (!m_firstMeasured.isValid())
         m_firstMeasured = m_lastMeasured;
     log(part).Record(std::move(series));
+    return log(part);
 }
 
 void LabSession::ClearMeasurements()
@@ -94,6 +95,11 @@ void LabSession::EditStudent(QWidget *parent)
 void LabSession::CopyTable(Characteristic part, const QList<QStringList> &shownRows) const
 {
     report::CopyTable(report::TableOf(Measurements(part), shownRows));
+}
+
+void LabSession::CopyAllMeasurements(Characteristic part) const
+{
+    report::CopyTable(report::AllMeasurementsTable(Measurements(part)));
 }
 
 void LabSession::OpenChart(Characteristic part, QWidget *exerciseWindow)

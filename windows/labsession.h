@@ -35,8 +35,9 @@ public:
     // The series measured since the last reset: Part I's screening factors,
     // Part II's sheath voltages.
     const report::MeasurementLog &Measurements(report::Characteristic part) const;
-    // After a successful "&Измерить" in that part; its time is kept.
-    void Record(report::Characteristic part, report::Series series);
+    // After a successful "&Измерить" in that part, whose time is kept;
+    // returns the part's log.
+    const report::MeasurementLog &Record(report::Characteristic part, report::Series series);
     // Forgets the measurements of both parts, as "&Сброс" does.
     void ClearMeasurements();
 
@@ -55,6 +56,9 @@ public:
     // then the latest measurement as the protocol has it (report::TableOf),
     // or shownRows, the grid's rows as shown, before the first one.
     void CopyTable(report::Characteristic part, const QList<QStringList> &shownRows) const;
+    // Puts every series of the part on the clipboard in one table
+    // (report::AllMeasurementsTable).
+    void CopyAllMeasurements(report::Characteristic part) const;
     // Opens the part's chart window beside exerciseWindow, made on first
     // use, or raises it when it is open.
     void OpenChart(report::Characteristic part, QWidget *exerciseWindow);

@@ -27,10 +27,13 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
                          report::Characteristic part)
     : QObject(window), m_window(window), m_group(group), m_grid(grid), m_session(session), m_part(part)
 {
-    grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C) и «График…» (Ctrl+G)"));
+    grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C), «Копировать все "
+                                    "измерения» (Ctrl+Shift+C) и «График…» (Ctrl+G)"));
 
     m_copyTable = AddWindowAction(window, QStringLiteral("Копировать таблицу"), QKeySequence(Qt::CTRL | Qt::Key_C),
                                   [this] { CopyTable(); });
+    m_copyAll = AddWindowAction(window, QStringLiteral("Копировать все измерения"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyAllMeasurements(); });
     m_openChart = AddWindowAction(window, QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G),
                                   [this] { OpenChart(); });
     m_editStudent = AddWindowAction(window, QStringLiteral("Студент и вариант…"), QKeySequence(Qt::CTRL | Qt::Key_I),
@@ -69,6 +72,16 @@ void ResultsMenu::CopyTable()
     Announce(m_window, TableCopiedMessage);
 }
 
+void ResultsMenu::CopyAllMeasurements()
+{
+    if (Measurements().IsEmpty()) {
+        Announce(m_window, NothingMeasuredMessage);
+        return;
+    }
+    m_session.CopyAllMeasurements(m_part);
+    Announce(m_window, AllCopiedMessage);
+}
+
 void ResultsMenu::OpenChart()
 {
     m_session.OpenChart(m_part, m_window);
@@ -99,6 +112,7 @@ void ResultsMenu::show(const QPoint &globalPosition, bool byKeyboard)
     if (!m_menu) {
         m_menu = new QMenu(m_window);
         m_menu->addAction(m_copyTable);
+        m_menu->addAction(m_copyAll);
         m_menu->addAction(m_openChart);
         m_menu->addSeparator();
         m_menu->addAction(m_editStudent);

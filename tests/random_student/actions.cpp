@@ -406,9 +406,9 @@ void TestRandomStudent::useProtocol(ExerciseForm *window, int item, bool fromMen
             fail(QStringLiteral("the Menu key opened no menu"));
             return;
         }
-        ChooseMenuItem(menu, item == 0   ? QStringLiteral("Печать протокола…")
-                             : item == 1 ? QStringLiteral("Сохранить протокол в PDF…")
-                                         : QStringLiteral("Справка"));
+        static const QString items[] = {QStringLiteral("Печать протокола…"),
+                                        QStringLiteral("Сохранить протокол в PDF…"), QStringLiteral("Справка")};
+        ChooseMenuItem(menu, items[item]);
     } else {
         const Qt::Key key = item == 0 ? Qt::Key_P : item == 1 ? Qt::Key_S : Qt::Key_F1;
         QTest::keyClick(window, key, item == 2 ? Qt::NoModifier : Qt::ControlModifier);
@@ -522,6 +522,7 @@ void TestRandomStudent::addResultsSteps(QList<Candidate> &list, ExerciseForm *fo
         return;
     ResultsGrid *grid = form == Form1 ? Form1->sg1 : Form3->sg1;
     list << Candidate{0.4, [this, form, controls] { return copyByKey(form, controls); }, form};
+    list << Candidate{0.2, [this, form, controls] { return copyAllByKey(form, controls); }, form};
     list << Candidate{0.3, [this, form, controls] { return chartByKey(form, controls); }, form};
     list << Candidate{0.3, [this, form, controls, grid] { return resultsMenu(form, controls, grid); }, form};
 }
@@ -546,6 +547,22 @@ Step TestRandomStudent::copyByKey(ExerciseForm *form, const QList<QWidget *> &co
                 }};
 }
 
+// Ctrl+Shift+C with the focus somewhere in the window, also in a cable box
+// with its text selected: every measurement of the part.
+Step TestRandomStudent::copyAllByKey(ExerciseForm *form, const QList<QWidget *> &controls)
+{
+    QWidget *target = m_dice.pick(controls);
+    const bool select = m_dice.chance(50);
+    return Step{QStringLiteral("Ctrl+Shift+C on ") + nameOf(target), [this, form, target, select] {
+                    target->setFocus(Qt::MouseFocusReason);
+                    if (auto *box = qobject_cast<QComboBox *>(target); box && select)
+                        box->lineEdit()->selectAll();
+                    QGuiApplication::clipboard()->setText(QStringLiteral("—"));
+                    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+                    checkAllCopied(form, QStringLiteral("Ctrl+Shift+C"));
+                }};
+}
+
 Step TestRandomStudent::chartByKey(ExerciseForm *form, const QList<QWidget *> &controls)
 {
     QWidget *target = m_dice.pick(controls);
@@ -561,19 +578,20 @@ Step TestRandomStudent::resultsMenu(ExerciseForm *form, const QList<QWidget *> &
 {
     QWidget *target = m_dice.pick(controls);
     const int opening = m_dice.below(3);
-    const int choice = m_dice.below(3);
+    const int choice = m_dice.below(4);
     const QString how = opening == 0   ? QStringLiteral("the right button on ") + nameOf(grid)
                         : opening == 1 ? QStringLiteral("the Menu key on ") + nameOf(target)
                                        : QStringLiteral("Shift+F10 on ") + nameOf(target);
     const QString what = choice == 0   ? QStringLiteral("«Копировать таблицу»")
-                         : choice == 1 ? QStringLiteral("«График…»")
+                         : choice == 1 ? QStringLiteral("«Копировать все измерения»")
+                         : choice == 2 ? QStringLiteral("«График…»")
                                        : QStringLiteral("Escape");
     return Step{QStringLiteral("results menu by %1, %2").arg(how, what),
                 [this, form, target, grid, opening, choice] { useResultsMenu(form, target, grid, opening, choice); }};
 }
 
 // opening: 0 the right button on the grid, 1 the Menu key, 2 Shift+F10;
-// choice: 0 the table, 1 the chart, 2 Escape.
+// choice: 0 the table, 1 every measurement, 2 the chart, 3 Escape.
 void TestRandomStudent::useResultsMenu(ExerciseForm *form, QWidget *target, ResultsGrid *grid, int opening, int choice)
 {
     if (opening == 0) {
@@ -593,13 +611,17 @@ void TestRandomStudent::useResultsMenu(ExerciseForm *form, QWidget *target, Resu
         return;
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("—"));
-    if (choice == 2) {
+    if (choice == 3) {
         QTest::keyClick(menu, Qt::Key_Escape);
         return;
     }
-    ChooseMenuItem(menu, choice == 0 ? QStringLiteral("Копировать таблицу") : QStringLiteral("График…"));
+    static const QString items[] = {QStringLiteral("Копировать таблицу"), QStringLiteral("Копировать все измерения"),
+                                    QStringLiteral("График…")};
+    ChooseMenuItem(menu, items[choice]);
     if (choice == 0)
         checkTableCopied(form, QStringLiteral("«Копировать таблицу»"));
+    else if (choice == 1)
+        checkAllCopied(form, QStringLiteral("«Копировать все измерения»"));
     else
         chartOpen(form) = ResultsMenu::Of(form)->ChartWindow() != nullptr;
 }

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -265,12 +268,32 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
     return nullptr;
 }
 
+// Hands an event on to the screen readers, as Qt does without a handler.
+void TellScreenReaders(QAccessibleEvent *event)
+{
+    if (!ReachesScreenReaders(event))
+        return;
+    if (QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility *platform = integration->accessibility())
+            platform->notifyAccessibilityUpdate(event);
+}
+
 } // namespace
 
 void InstallAccessibleInterfaces()
 {
-    static const bool installed = (QAccessible::installFactory(programAccessible), true);
+    static const bool installed = [] {
+        QAccessible::installFactory(programAccessible);
+        QAccessible::installUpdateHandler(TellScreenReaders);
+        return true;
+    }();
     Q_UNUSED(installed);
+}
+
+bool ReachesScreenReaders(const QAccessibleEvent *event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(event->object());
+    return !widget || widget->window()->windowHandle();
 }
 
 void PresentFocusAgain(QWidget *focused)

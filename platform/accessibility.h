@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAccessibleEvent;
 class QWidget;
 
 // What screen readers (Orca over AT-SPI) get from the program beyond Qt's own
@@ -13,8 +14,18 @@ class QWidget;
 //   no name at all;
 // - a change of a control's name reaches Orca as an object instead of the
 //   new name, and Orca says nothing.
-// These interfaces are installed once, before the first window is created.
+// These interfaces are installed once, before the first window is created,
+// with the rule of ReachesScreenReaders.
 void InstallAccessibleInterfaces();
+
+// Whether screen readers are told of an event: not when it comes from a
+// window that has never been on screen. No screen reader can know such a
+// window yet, and what Qt reports while a window is built (every label
+// named, every list filled) would reach one all at once as it opens: a save
+// dialog made 175 events, more than Orca takes in at once. With more than
+// fifty waiting, Orca sifts its whole queue again at each new one, so that it
+// fell silent for seconds while the keys went on unheard.
+bool ReachesScreenReaders(const QAccessibleEvent *event);
 
 // Presents the focused control to screen readers again, as if the focus had
 // just arrived, so that a changed name (such as a new prompt) is spoken.

@@ -1,11 +1,13 @@
 // What a screen reader is told beyond the controls' captions: the names of
-// the cable boxes and of their edit fields, before and after a choice; and
-// the notifications that confirm a step (the values entered, the pairs
-// measured, the table copied, the results cleared), each made after the
-// focus moved, so that presenting the focus does not cut it off.
+// the cable boxes and of their edit fields, before and after a choice; the
+// notifications that confirm a step (the values entered, the pairs measured,
+// the table copied, the results cleared), each made after the focus moved,
+// so that presenting the focus does not cut it off; and no more at once than
+// a screen reader takes in.
 
 #include "uitest.h"
 
+#include "platform/accessibility.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -15,6 +17,8 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtGui/private/qguiapplication_p.h>
@@ -30,14 +34,19 @@ QString accessibleText(QObject *object, QAccessible::Text text)
 }
 
 // What a screen reader was told, in order: "focus: NAME" for a focus event,
-// "announced: TEXT" for a notification shown.
+// "announced: TEXT" for a notification shown; and how many events it got.
 QStringList heard;
+int eventsTold = 0;
+// The program's own handler, which hands the events on to the screen readers.
+QAccessible::UpdateHandler programHandler = nullptr;
 
 void hear(QAccessibleEvent *event)
 {
+    programHandler(event);
     QAccessibleInterface *accessible = event->accessibleInterface();
-    if (!accessible)
+    if (!accessible || !ReachesScreenReaders(event))
         return;
+    ++eventsTold;
     if (event->type() == QAccessible::Focus)
         heard.append(QStringLiteral("focus: ") + accessible->text(QAccessible::Name));
     else if (event->type() == QAccessible::ObjectShow && accessible->role() == QAccessible::Notification)
@@ -110,14 +119,15 @@ private slots:
         // events come here.
         QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
         QVERIFY(platform);
-        QAccessible::installUpdateHandler(hear);
+        programHandler = QAccessible::installUpdateHandler(hear);
+        QVERIFY(programHandler);
         platform->setActive(true);
     }
 
     void cleanupTestCase()
     {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(programHandler);
     }
 
     void confirmations_data()
@@ -200,6 +210,55 @@ private slots:
         QVERIFY2(told.size() >= last.size(), qPrintable(told.join(QLatin1String(" | "))));
         QCOMPARE(told.mid(told.size() - last.size()), last);
         QCOMPARE(told.filter(QStringLiteral("announced: ")), last.filter(QStringLiteral("announced: ")));
+    }
+
+    // A window that has never been on screen tells a screen reader nothing;
+    // once shown, everything, also while it is hidden again, when a screen
+    // reader may still hold its names.
+    void toldOnceShown_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("told");
+
+        QTest::newRow("never shown") << 0 << false;
+        QTest::newRow("on screen") << 1 << true;
+        QTest::newRow("hidden again") << 2 << true;
+    }
+
+    void toldOnceShown()
+    {
+        QFETCH(int, shown);
+        QFETCH(bool, told);
+
+        QWidget window;
+        auto *label = new QLabel(QStringLiteral("Введите 1-ое значение"), &window);
+        if (shown > 0)
+            window.show();
+        if (shown > 1)
+            window.hide();
+        QAccessibleEvent renamed(label, QAccessible::NameChanged);
+        QCOMPARE(ReachesScreenReaders(&renamed), told);
+    }
+
+    // Orca takes more than fifty events waiting as a flood, and may fall
+    // silent for seconds; each save dialog, the second one too, stays below.
+    void saveDialogEvents()
+    {
+        Form1->show();
+        for (int save = 1; save <= 2; ++save) {
+            activate(Form1);
+            int told = -1;
+            eventsTold = 0;
+            runModal([] { QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier); },
+                     [&] {
+                         QFileDialog *dialog = nullptr;
+                         QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                                     && dialog->focusWidget() && dialog->focusWidget()->hasFocus());
+                         told = eventsTold;
+                         dialog->reject();
+                     });
+            QVERIFY2(told >= 0 && told < 50, qPrintable(QStringLiteral("save %1: %2 events").arg(save).arg(told)));
+        }
     }
 
     // The box is named by its group or label whatever it shows; its edit

@@ -427,8 +427,14 @@ QString ChooseSavePath(QWidget *parent, const QString &suggested, const QString 
     }
 }
 
+QString SavedMessage(const QString &saved, const QString &path)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("%1 в папке «%2»: %3").arg(saved, FolderName(file.absolutePath()), file.fileName());
+}
+
 void AnnounceSaved(QWidget *parent, const QString &saved, const QString &path)
 {
     if (parent)
-        Announce(parent->window(), saved + QStringLiteral(": ") + QFileInfo(path).fileName());
+        Announce(parent->window(), SavedMessage(saved, path));
 }

@@ -217,6 +217,33 @@ private slots:
                  (QStringList{"Тип файла:", "Документ PDF", "Документ PDF"}));
     }
 
+    // What a screen reader is told after a save: the folder, then the file.
+    void savedMessage_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("the protocol in the documents")
+            << "Протокол сохранён" << "/home/student/Документы/Протокол ЛР14.pdf"
+            << "Протокол сохранён в папке «Документы»: Протокол ЛР14.pdf";
+        QTest::newRow("a picture in a folder with a space")
+            << "Изображение сохранено" << "/home/student/ЛР 14/График КЗД — Часть I.png"
+            << "Изображение сохранено в папке «ЛР 14»: График КЗД — Часть I.png";
+        QTest::newRow("the root folder")
+            << "Протокол сохранён" << QDir::rootPath() + QStringLiteral("Протокол ЛР14.pdf")
+            << QStringLiteral("Протокол сохранён в папке «%1»: Протокол ЛР14.pdf")
+                   .arg(QDir::toNativeSeparators(QDir::rootPath()));
+    }
+
+    void savedMessage()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        QCOMPARE(SavedMessage(saved, path), message);
+    }
+
     // The names Windows refuses, and names it takes; saving checks them on
     // Windows only, where the reason comes before anything is written.
     void windowsNames_data()

@@ -1,13 +1,14 @@
 // What a screen reader is told beyond the controls' captions: the names of
 // the cable boxes and of their edit fields, before and after a choice; the
-// notifications that confirm a step (the values entered, the pairs measured,
-// the table copied, the results cleared), each made after the focus moved,
-// so that presenting the focus does not cut it off; and no more at once than
-// a screen reader takes in.
+// results grids' names; the notifications that confirm a step (the values
+// entered, the pairs measured, the table copied, the results cleared), each
+// made after the focus moved, so that presenting the focus does not cut it
+// off; and no more at once than a screen reader takes in.
 
 #include "uitest.h"
 
 #include "platform/accessibility.h"
+#include "platform/resultsgrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -18,6 +19,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -210,6 +212,58 @@ private slots:
         QVERIFY2(told.size() >= last.size(), qPrintable(told.join(QLatin1String(" | "))));
         QCOMPARE(told.mid(told.size() - last.size()), last);
         QCOMPARE(told.filter(QStringLiteral("announced: ")), last.filter(QStringLiteral("announced: ")));
+    }
+
+    // The grid is named after what it holds, the cable (Part II the pair) of
+    // the latest measurement, whatever the results group's caption says.
+    void gridNames_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("name");
+
+        const QStringList partI{"f 50 75 100 500 501", "c МКСБ-4Х4", "m"};
+        const QStringList partII{"f 5 7 12 13 25", "i МКСБ-4Х4", "c МКСАБп-1Х4", "m"};
+        const QString kzd = QStringLiteral("Результаты измерения КЗД");
+        const QString influence = QStringLiteral("Результаты измерения взаимного влияния между цепями");
+        QTest::newRow("Part I, nothing measured") << 1 << QStringList{"f 50 75 100 500 501", "c МКСБ-4Х4"} << kzd;
+        QTest::newRow("Part I, measured") << 1 << partI << kzd + " МКСБ-4Х4";
+        QTest::newRow("Part I, another cable chosen") << 1 << partI + QStringList{"c МКСАШп-4Х4"}
+                                                      << kzd + " МКСБ-4Х4";
+        QTest::newRow("Part I, another cable measured") << 1 << partI + QStringList{"c МКСАШп-4Х4", "m"}
+                                                        << kzd + " МКСАШп-4Х4";
+        QTest::newRow("Part I, reset") << 1 << partI + QStringList{"r"} << kzd;
+        QTest::newRow("Part II, measured")
+            << 2 << partII << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+        QTest::newRow("Part II, other cables chosen")
+            << 2 << partII + QStringList{"i МКТАБ-4", "c ТГ-30Х2Х0.5"}
+            << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+    }
+
+    void gridNames()
+    {
+        QFETCH(int, part);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+
+        Form1->show();
+        activate(Form1);
+        QString read;
+        if (part == 1) {
+            play(Form1, steps);
+            read = accessibleText(Form1->sg1, QAccessible::Name);
+            // The caption follows the cable box, as before.
+            QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД ") + Form1->cb1->currentText());
+        } else {
+            runModal([] { click(Form1->BitBtn2); },
+                     [&] {
+                         activate(Form3);
+                         play(Form3, steps);
+                         read = accessibleText(Form3->sg1, QAccessible::Name);
+                         click(Form3->BitBtn2);
+                     });
+        }
+        QCOMPARE(read, name);
     }
 
     // A window that has never been on screen tells a screen reader nothing;

@@ -5,6 +5,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/resultsgrid.h"
+#include "report/table.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -42,6 +43,9 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
     m_help = AddWindowAction(window, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { ShowHelp(); });
 
     window->installEventFilter(this);
+
+    nameGrid();
+    connect(&Measurements(), &report::MeasurementLog::Changed, this, &ResultsMenu::nameGrid);
 }
 
 const report::MeasurementLog &ResultsMenu::Measurements() const
@@ -59,6 +63,11 @@ QList<QStringList> ResultsMenu::gridRows() const
         rows.append(row);
     }
     return rows;
+}
+
+void ResultsMenu::nameGrid()
+{
+    m_grid->setAccessibleName(report::TableTitle(Measurements()));
 }
 
 void ResultsMenu::CopyTable()

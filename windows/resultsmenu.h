@@ -23,7 +23,10 @@ class ChartWindow;
 // "График…" (Ctrl+G), "Печать протокола…" (Ctrl+P), "Сохранить протокол в
 // PDF…" (Ctrl+S) and "Справка" (F1). The right button over the results
 // group opens it, and so do the Menu key and Shift+F10 anywhere in the
-// window. It acts on the session's measurements of its part.
+// window. It acts on the session's measurements of its part, and names the
+// results grid for screen readers after what it holds: the cable (Part II
+// the pair) of the latest measurement, as the copied table's title does,
+// whatever the results group's caption says meanwhile.
 class ResultsMenu : public QObject {
     Q_OBJECT
 
@@ -60,6 +63,7 @@ private:
                 report::Characteristic part);
     void show(const QPoint &globalPosition, bool byKeyboard);
     QList<QStringList> gridRows() const;
+    void nameGrid();
 
     QWidget *const m_window;
     QGroupBox *const m_group;

@@ -182,6 +182,14 @@ void TestRandomStudent::checkValues(QStringList &problems)
 
     checkGrid(problems, Form1->sg1, {QStringLiteral("Параметр"), QStringLiteral("     КЗД")}, m_expected.partI);
     checkGrid(problems, Form3->sg1, {QStringLiteral("U вых, В"), QStringLiteral("U об, В")}, m_expected.partII);
+    // Screen readers name each grid after what it holds.
+    const auto named = [&](const ResultsGrid *grid, const ExerciseForm *form) {
+        if (grid->accessibleName() != expectedTitle(form))
+            problems << QStringLiteral("%1 is named «%2», expected «%3»")
+                            .arg(nameOf(grid), grid->accessibleName(), expectedTitle(form));
+    };
+    named(Form1->sg1, Form1);
+    named(Form3->sg1, Form3);
 
     QStringList drawnII;
     for (const QString &cable : m_expected.seriesII)

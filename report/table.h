@@ -26,11 +26,11 @@ struct ResultsTable {
 // the bare caption when nothing was measured.
 QString TableTitle(const MeasurementLog &log);
 
-// The table to copy: the title (TableTitle), then, once something was
-// measured, the latest series as measured (the entered values with their
-// unit, the results as the grid showed them), as the protocol has it; before
-// that, the grid's rows as shown.
-ResultsTable TableOf(const MeasurementLog &log, const QList<QStringList> &shownRows);
+// The table to copy: the title (TableTitle), then the latest series as
+// measured (the entered values with their unit, the results as the grid
+// showed them), as the protocol has it; the title alone, without rows, when
+// nothing was measured.
+ResultsTable TableOf(const MeasurementLog &log);
 
 // text/plain: the title, then each row; cells separated by tabs, each text
 // trimmed of the spaces around it, every line ending with a newline.

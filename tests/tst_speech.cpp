@@ -168,8 +168,14 @@ private slots:
                            "25 В — 0,3"};
         QTest::newRow("Ctrl+C") << 1 << "C" << partI + QStringList{"m", "-", "C"}
                                 << QStringList{"announced: Таблица скопирована"};
-        QTest::newRow("Ctrl+C before a measurement") << 1 << "C" << QStringList{"C"}
-                                                     << QStringList{"announced: Таблица скопирована"};
+        const QString nothingToCopy = QStringLiteral("announced: Нечего копировать: результатов измерения нет");
+        QTest::newRow("Ctrl+C before a measurement") << 1 << "C" << QStringList{"C"} << QStringList{nothingToCopy};
+        QTest::newRow("Ctrl+C after «Сброс»") << 1 << "C" << partI + QStringList{"m", "r", "-", "C"}
+                                             << QStringList{nothingToCopy};
+        QTest::newRow("Part II, Ctrl+C before a measurement")
+            << 2 << "C" << partII + QStringList{"-", "C"} << QStringList{nothingToCopy};
+        QTest::newRow("nothing to copy from the menu") << 1 << "C" << QStringList{"f 50 75 100 500 501", "-", "M"}
+                                                       << QStringList{nothingToCopy};
         QTest::newRow("Part II, Ctrl+C") << 2 << "C" << partII + QStringList{"m", "-", "C"}
                                          << QStringList{"announced: Таблица скопирована"};
         QTest::newRow("copied from the menu") << 1 << "C" << partI + QStringList{"m", "-", "M"}

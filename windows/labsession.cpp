@@ -34,9 +34,12 @@ void LabSession::ClearMeasurements()
     m_sheath.Clear();
 }
 
-void LabSession::CopyTable(Characteristic part, const QList<QStringList> &shownRows) const
+bool LabSession::CopyTable(Characteristic part) const
 {
-    report::CopyTable(report::TableOf(Measurements(part), shownRows));
+    if (Measurements(part).IsEmpty())
+        return false;
+    report::CopyTable(report::TableOf(Measurements(part)));
+    return true;
 }
 
 void LabSession::OpenChart(Characteristic part, QWidget *exerciseWindow)

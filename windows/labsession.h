@@ -3,9 +3,7 @@
 #include "report/measurements.h"
 #include "report/protocol.h"
 
-#include <QList>
 #include <QPointer>
-#include <QStringList>
 
 class QWidget;
 class ResultsGrid;
@@ -35,9 +33,10 @@ public:
     void ClearMeasurements();
 
     // Puts the part's results table on the clipboard: what was measured,
-    // then the latest measurement as the protocol has it (report::TableOf),
-    // or shownRows, the grid's rows as shown, before the first one.
-    void CopyTable(report::Characteristic part, const QList<QStringList> &shownRows) const;
+    // then the latest measurement as the protocol has it (report::TableOf).
+    // Returns false, and copies nothing, when nothing was measured in that
+    // part since the last reset.
+    bool CopyTable(report::Characteristic part) const;
     // Opens the part's chart window beside exerciseWindow, made on first
     // use, or raises it when it is open.
     void OpenChart(report::Characteristic part, QWidget *exerciseWindow);

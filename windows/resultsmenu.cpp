@@ -53,18 +53,6 @@ const report::MeasurementLog &ResultsMenu::Measurements() const
     return m_session.Measurements(m_part);
 }
 
-QList<QStringList> ResultsMenu::gridRows() const
-{
-    QList<QStringList> rows;
-    for (int r = 0; r < ResultsGrid::Rows; ++r) {
-        QStringList row;
-        for (int c = 0; c < ResultsGrid::Columns; ++c)
-            row.append(m_grid->Cell(c, r));
-        rows.append(row);
-    }
-    return rows;
-}
-
 void ResultsMenu::nameGrid()
 {
     m_grid->setAccessibleName(report::TableTitle(Measurements()));
@@ -72,8 +60,7 @@ void ResultsMenu::nameGrid()
 
 void ResultsMenu::CopyTable()
 {
-    m_session.CopyTable(m_part, gridRows());
-    Announce(m_window, TableCopiedMessage);
+    Announce(m_window, m_session.CopyTable(m_part) ? TableCopiedMessage : NothingToCopyMessage);
 }
 
 void ResultsMenu::OpenChart()

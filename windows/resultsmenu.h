@@ -32,19 +32,20 @@ class ResultsMenu : public QObject {
 
 public:
     // Wires the menu to window (its parent from then on): group is the
-    // results group the right button opens it over, grid the results grid
-    // shown before anything was measured.
+    // results group the right button opens it over, grid the results grid.
     static ResultsMenu *Attach(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
                                report::Characteristic part);
     // The menu wired to window, or nullptr.
     static ResultsMenu *Of(const QWidget *window);
 
     static inline const QString TableCopiedMessage = QStringLiteral("Таблица скопирована");
+    static inline const QString NothingToCopyMessage = QStringLiteral("Нечего копировать: результатов измерения нет");
 
     // The series measured in the window's part since the last reset.
     const report::MeasurementLog &Measurements() const;
     // Puts the results table on the clipboard (LabSession::CopyTable); a
-    // screen reader is told so.
+    // screen reader is told so, or that there is nothing to copy when
+    // nothing was measured since the last reset, and nothing is copied.
     void CopyTable();
     // Opens the part's chart window, or raises it when it is open.
     void OpenChart();
@@ -62,7 +63,6 @@ private:
     ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
                 report::Characteristic part);
     void show(const QPoint &globalPosition, bool byKeyboard);
-    QList<QStringList> gridRows() const;
     void nameGrid();
 
     QWidget *const m_window;

@@ -239,6 +239,13 @@ void TestRandomStudent::checkTableCopied(const ExerciseForm *form, const QString
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     const QString expected = expectedTable(form);
+    // Nothing measured: the clipboard keeps what the step put there.
+    if (expected.isEmpty()) {
+        if (!data || data->text() != QStringLiteral("—") || data->hasHtml())
+            fail(QStringLiteral("after %1 with nothing measured the clipboard holds %2")
+                     .arg(after, Shorten(data ? data->text() : QString())));
+        return;
+    }
     if (!data || data->text() != expected)
         fail(QStringLiteral("after %1 the clipboard holds %2, expected %3")
                  .arg(after, Shorten(data ? data->text() : QString()), Shorten(expected)));

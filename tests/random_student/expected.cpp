@@ -239,6 +239,8 @@ QString TestRandomStudent::expectedTitle(const ExerciseForm *form) const
 QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
 {
     const bool partI = form == Form1;
+    if (partI ? m_expected.lastPartI.isEmpty() : m_expected.lastPartII.isEmpty())
+        return {};
     const QStringList labels = partI ? QStringList{QStringLiteral("Параметр"), QStringLiteral("КЗД")}
                                      : QStringList{QStringLiteral("U вых, В"), QStringLiteral("U об, В")};
     QString text = expectedTitle(form) + QLatin1Char('\n');

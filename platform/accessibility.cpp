@@ -10,6 +10,12 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -126,19 +132,51 @@ public:
     }
 };
 
-// An editable combo box named by its accessible name (its group's caption or
-// its label), with its text as its value; its children are the drop-down
-// list and the edit field, as in Qt's own interface.
-class ComboBoxAccessible : public QAccessibleWidget {
+// How a box's value is read where its text says it less well (a folder's
+// name for its whole path): a child of the box, found by its name.
+const char *const ValuePresenterName = "lab14-value-presenter";
+
+class ValuePresenter : public QObject {
+public:
+    ValuePresenter(QComboBox *box, std::function<QString(const QString &)> present)
+        : QObject(box), m_present(std::move(present))
+    {
+        setObjectName(QLatin1String(ValuePresenterName));
+    }
+
+    QString Present(const QString &text) const { return m_present(text); }
+
+private:
+    std::function<QString(const QString &)> m_present;
+};
+
+// A combo box named by its accessible name (its group's caption or its
+// label), with its text as its value; its children are the drop-down list
+// and, when it is editable, the edit field, as in Qt's own interface. The
+// value of a box that cannot be typed into is also its text, read-only:
+// Orca reads a box's value from its edit field, or from the item chosen in
+// its list, which is only chosen while the list is open, or else from the
+// box's own text; Qt gives such a box none, so Orca would read no value.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ComboBoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !box()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return box()->currentText();
+        if (t == QAccessible::Value) {
+            const auto *presenter = box()->findChild<const ValuePresenter *>(QLatin1String(ValuePresenterName),
+                                                                              Qt::FindDirectChildrenOnly);
+            return presenter ? presenter->Present(box()->currentText()) : box()->currentText();
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -199,6 +237,26 @@ public:
             box()->showPopup();
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // QAccessibleTextInterface: the value, read-only, without a caret.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return text(QAccessible::Value).mid(start, end - start); }
+    int characterCount() const override { return int(text(QAccessible::Value).size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
 };
 
 // A window's notification: a 1-pixel child that takes no input and is
@@ -265,12 +323,38 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
     return nullptr;
 }
 
+// Hands an event on to the screen readers, as Qt does without a handler.
+void TellScreenReaders(QAccessibleEvent *event)
+{
+    if (!ReachesScreenReaders(event))
+        return;
+    if (QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility *platform = integration->accessibility())
+            platform->notifyAccessibilityUpdate(event);
+}
+
 } // namespace
 
 void InstallAccessibleInterfaces()
 {
-    static const bool installed = (QAccessible::installFactory(programAccessible), true);
+    static const bool installed = [] {
+        QAccessible::installFactory(programAccessible);
+        QAccessible::installUpdateHandler(TellScreenReaders);
+        return true;
+    }();
     Q_UNUSED(installed);
+}
+
+bool ReachesScreenReaders(const QAccessibleEvent *event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(event->object());
+    return !widget || widget->window()->windowHandle();
+}
+
+void PresentValueAs(QComboBox *box, std::function<QString(const QString &text)> present)
+{
+    delete box->findChild<ValuePresenter *>(QLatin1String(ValuePresenterName), Qt::FindDirectChildrenOnly);
+    new ValuePresenter(box, std::move(present));
 }
 
 void PresentFocusAgain(QWidget *focused)

@@ -2,19 +2,39 @@
 
 #include <QString>
 
+#include <functional>
+
+class QAccessibleEvent;
+class QComboBox;
 class QWidget;
 
 // What screen readers (Orca over AT-SPI) get from the program beyond Qt's own
-// interfaces, which in Qt 6.4 fall short in three places:
+// interfaces, which in Qt 6.4 fall short in four places:
 // - an edit box reports its text attributes in runs that end one character
 //   early, so Orca reads "2" for the text "20" whenever it presents the box;
 // - an editable combo box is named by its own text on Linux, so its label is
 //   lost once a value is chosen, and its edit field, where the focus is, has
 //   no name at all;
 // - a change of a control's name reaches Orca as an object instead of the
-//   new name, and Orca says nothing.
-// These interfaces are installed once, before the first window is created.
+//   new name, and Orca says nothing;
+// - a combo box that cannot be typed into (a save dialog's folder or file
+//   type) gives Orca no value to read.
+// These interfaces are installed once, before the first window is created,
+// with the rule of ReachesScreenReaders.
 void InstallAccessibleInterfaces();
+
+// Whether screen readers are told of an event: not when it comes from a
+// window that has never been on screen. No screen reader can know such a
+// window yet, and what Qt reports while a window is built (every label
+// named, every list filled) would reach one all at once as it opens: a save
+// dialog made 175 events, more than Orca takes in at once. With more than
+// fifty waiting, Orca sifts its whole queue again at each new one, so that it
+// fell silent for seconds while the keys went on unheard.
+bool ReachesScreenReaders(const QAccessibleEvent *event);
+
+// Has screen readers read a combo box's value as present(its text) says,
+// where its text says it less well: a folder's name for its whole path.
+void PresentValueAs(QComboBox *box, std::function<QString(const QString &text)> present);
 
 // Presents the focused control to screen readers again, as if the focus had
 // just arrived, so that a changed name (such as a new prompt) is spoken.

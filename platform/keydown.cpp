@@ -45,7 +45,35 @@ private:
     bool m_replaying = false;
 };
 
+// Sees every key that no shortcut took (Qt matches Alt+letter to the buttons
+// before the key reaches a control).
+class AltKeysFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const bool alt = (press->modifiers() & Qt::AltModifier) && !(press->modifiers() & Qt::ControlModifier);
+        const auto *box = qobject_cast<const QComboBox *>(watched);
+        const bool editBox = qobject_cast<const QLineEdit *>(watched) || (box && box->isEditable());
+        return alt && editBox && !press->text().isEmpty() && press->text().at(0).isPrint();
+    }
+};
+
 } // namespace
+
+void KeepAltFromTyping()
+{
+    static const bool installed = [] {
+        qApp->installEventFilter(new AltKeysFilter(qApp));
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void OnKeyDown(QComboBox *box, std::function<void(int &key)> handler)
 {

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -9,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -515,6 +517,47 @@ QString SuggestedSavePath(const QString &fileName)
     return QDir(folder).filePath(fileName);
 }
 
+namespace {
+
+// A folder as the student names it: by its own name, a drive's root by its
+// path.
+QString FolderName(const QString &folder)
+{
+    const QString name = QFileInfo(QDir::fromNativeSeparators(folder)).fileName();
+    return name.isEmpty() ? QDir::toNativeSeparators(folder) : name;
+}
+
+#ifndef Q_OS_WIN
+// The dialog's folder and file-type boxes under labels that name them, each
+// box read by a screen reader with its label and its value as shown, the
+// folder by its name («Папка: Документы») and the file type without its
+// pattern («Тип файла: Документ PDF»). Qt leaves both labels without their
+// box, so that the boxes have no name.
+void NameFolderAndType(QFileDialog &dialog)
+{
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("&Папка:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("&Тип файла:"));
+    const struct {
+        const char *label;
+        const char *box;
+        QString (*value)(const QString &shown);
+    } boxes[] = {
+        {"lookInLabel", "lookInCombo", FolderName},
+        {"fileTypeLabel", "fileTypeCombo", FilterName},
+    };
+    for (const auto &row : boxes) {
+        auto *label = dialog.findChild<QLabel *>(QLatin1String(row.label));
+        auto *box = dialog.findChild<QComboBox *>(QLatin1String(row.box));
+        if (!label || !box)
+            continue;
+        label->setBuddy(box);
+        PresentValueAs(box, row.value);
+    }
+}
+#endif
+
+} // namespace
+
 QString AskForSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        const QString &suffix)
 {
@@ -530,6 +573,7 @@ QString AskForSavePath(QWidget *parent, const QString &caption, const QString &s
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setIconProvider(&types);
     dialog.setProxyModel(new RussianColumns(&dialog));
+    NameFolderAndType(dialog);
     // Room for the Russian words of the size, type and date columns, which
     // are longer than the English ones Qt sizes them for.
     if (auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
@@ -586,8 +630,14 @@ QString ChooseSavePath(QWidget *parent, const QString &suggested, const QString 
     }
 }
 
+QString SavedMessage(const QString &saved, const QString &path)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("%1 в папке «%2»: %3").arg(saved, FolderName(file.absolutePath()), file.fileName());
+}
+
 void AnnounceSaved(QWidget *parent, const QString &saved, const QString &path)
 {
     if (parent)
-        Announce(parent->window(), saved + QStringLiteral(": ") + QFileInfo(path).fileName());
+        Announce(parent->window(), SavedMessage(saved, path));
 }

@@ -73,6 +73,10 @@ void SetSavePathQuestion(SavePathQuestion question);
 // message box (caption "Замена файла", "Да" and "Нет", "Нет" the default).
 QString ReplaceQuestion(const QString &path);
 
-// After a save: speaks "<saved>: <file name>" to a screen reader, from the
-// window of parent.
+// What a screen reader is told after a save: saved ("Протокол сохранён"),
+// the folder and the file: «Протокол сохранён в папке «Документы»:
+// Протокол ЛР14.pdf».
+QString SavedMessage(const QString &saved, const QString &path);
+// After a save: speaks SavedMessage to a screen reader, from the window of
+// parent.
 void AnnounceSaved(QWidget *parent, const QString &saved, const QString &path);

@@ -26,11 +26,11 @@ QString TableTitle(const MeasurementLog &log)
            + latest->cable;
 }
 
-ResultsTable TableOf(const MeasurementLog &log, const QList<QStringList> &shownRows)
+ResultsTable TableOf(const MeasurementLog &log)
 {
     const Series *latest = log.Latest();
     if (!latest)
-        return {TableTitle(log), shownRows};
+        return {TableTitle(log), {}};
     return {TableTitle(log), {latest->EnteredRow(EntryUnit(log.Kind())), latest->ResultRow()}};
 }
 

@@ -29,11 +29,11 @@ struct ResultsTable {
 // the bare caption when nothing was measured.
 QString TableTitle(const MeasurementLog &log);
 
-// The table to copy: the title (TableTitle), then, once something was
-// measured, the latest series as measured (the entered values with their
-// unit, the results as the grid showed them), as the protocol has it; before
-// that, the grid's rows as shown.
-ResultsTable TableOf(const MeasurementLog &log, const QList<QStringList> &shownRows);
+// The table to copy: the title (TableTitle), then the latest series as
+// measured (the entered values with their unit, the results as the grid
+// showed them), as the protocol has it; the title alone, without rows, when
+// nothing was measured.
+ResultsTable TableOf(const MeasurementLog &log);
 
 // Every series of the log in one table, for a spreadsheet to chart in one
 // step: no title, so that pasted the table is the range to chart; a header

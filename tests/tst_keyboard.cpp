@@ -267,6 +267,73 @@ private slots:
         QVERIFY(IsTerminated());
     }
 
+    // A key pressed with Alt that no button takes types nothing: Alt and
+    // the key of «И» while the English layout is active is Alt+B, which
+    // would have made the cable «МКСБ-4Х4b». Alt+И itself measures; AltGr
+    // (on Linux a key of its own, on Windows Ctrl+Alt) types as usual.
+    void altTypesNothing_data()
+    {
+        QTest::addColumn<bool>("inDialog");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("measured");
+
+        const int alt = Qt::AltModifier;
+        QTest::newRow("cable box, Alt+B") << false << int(Qt::Key_B) << alt << "b" << "МКСБ-4Х4" << false;
+        QTest::newRow("cable box, Alt+Ы") << false << 0x042B << alt << "ы" << "МКСБ-4Х4" << false;
+        QTest::newRow("cable box, Alt+И measures") << false << 0x0418 << alt << "и" << "МКСБ-4Х4" << true;
+        QTest::newRow("cable box, AltGr on Linux") << false << int(Qt::Key_Apostrophe)
+                                                   << int(Qt::GroupSwitchModifier) << "’" << "МКСБ-4Х4’" << false;
+        QTest::newRow("cable box, AltGr on Windows") << false << int(Qt::Key_At) << int(Qt::ControlModifier | Qt::AltModifier)
+                                                     << "@" << "МКСБ-4Х4@" << false;
+        QTest::newRow("entry dialog, Alt+B") << true << int(Qt::Key_B) << alt << "b" << "50" << false;
+        QTest::newRow("entry dialog, Alt+Ы") << true << 0x042B << alt << "ы" << "50" << false;
+    }
+
+    void altTypesNothing()
+    {
+        QFETCH(bool, inDialog);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(bool, measured);
+
+        QString typed;
+        bool finished = false;
+        runModal([] { Form1->ShowModal(); }, [&] {
+            QTRY_VERIFY(hasKeyboard(Form1));
+            press(Qt::Key_Return);
+            QTRY_VERIFY(hasKeyboard(Form2));
+            QLineEdit *edit = Form2->Edit1;
+            if (inDialog) {
+                typeKeys(QStringLiteral("50"));
+            } else {
+                for (const char *value : {"50", "75", "100", "500", "501"})
+                    enterByKeys(Form2, value);
+                QTRY_VERIFY(hasKeyboard(Form1));
+                QTRY_COMPARE(focus(), static_cast<QWidget *>(Form1->cb1));
+                press(Qt::Key_Down);
+                edit = Form1->cb1->lineEdit();
+                edit->end(false);
+            }
+            press(Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
+            typed = edit->text();
+            // A button's letter presses it down at once, and clicks it a
+            // moment later.
+            if (measured)
+                QTRY_VERIFY(!Form1->sg1->Cell(1, 1).isEmpty());
+            else
+                QVERIFY(!Form1->bb2->isDown() && Form1->sg1->Cell(1, 1).isEmpty());
+            finished = true;
+            Terminate();
+        });
+        QVERIFY(finished);
+        QCOMPARE(typed, after);
+    }
+
     void partIIByKeys()
     {
         bool returned = false;

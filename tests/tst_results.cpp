@@ -31,6 +31,9 @@
 
 namespace {
 
+// What the clipboard held before a copy.
+const QString HeldBefore = QStringLiteral("(copied before)");
+
 QStringList seriesNames(const ExerciseForm *form)
 {
     QStringList names;
@@ -132,9 +135,8 @@ private slots:
                                                   "Параметр\t50Гц\t075Гц\t$64Гц\t500Гц\t501Гц\n"
                                                   "КЗД\t0,76\t0,743333333333333\t0,67\t0,41\t0,4\n"
                                                << "<tr><th>КЗД</th><td>0,76</td><td>0,743333333333333</td>";
-        QTest::newRow("Part I, nothing measured")
-            << 1 << "C" << false << "Результаты измерения КЗД\nПараметр\t\t\t\t\t\nКЗД\t\t\t\t\t\n"
-            << "<tr><th>Параметр</th><th></th>";
+        // Nothing to copy: the clipboard keeps what it held.
+        QTest::newRow("Part I, nothing measured") << 1 << "C" << false << HeldBefore << "";
         QTest::newRow("Part II") << 2 << "C" << true
                                  << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, "
                                     "подверженный МКСАБп-1Х4\n"
@@ -161,10 +163,7 @@ private slots:
                "Параметр\t50Гц\t075Гц\t$64Гц\t500Гц\t501Гц\n"
                "КЗД\t0.76\t0.743333333333333\t0.67\t0.41\t0.4\n"
             << "<tr><th>Параметр</th><th>50Гц</th>";
-        QTest::newRow("Part II, nothing measured")
-            << 2 << "C" << false
-            << "Результаты измерения взаимного влияния между цепями\nU вых, В\t\t\t\t\t\nU об, В\t\t\t\t\t\n"
-            << "<tr><th>U вых, В</th><th></th>";
+        QTest::newRow("Part II, nothing measured") << 2 << "C" << false << HeldBefore << "";
     }
 
     void copyTable()
@@ -176,7 +175,7 @@ private slots:
         QFETCH(QString, htmlRow);
         QLocale::setDefault(QLocale(locale));
         auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
-        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->setText(HeldBefore);
 
         const bool afterReset = QString::fromUtf8(QTest::currentDataTag()).contains(QStringLiteral("Сброс"));
         Form1->show();
@@ -212,6 +211,10 @@ private slots:
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         QCOMPARE(data->text(), text);
+        if (htmlRow.isEmpty()) {
+            QVERIFY2(!data->hasHtml(), qPrintable(data->html()));
+            return;
+        }
         QVERIFY2(data->html().contains(htmlRow), qPrintable(data->html()));
         QVERIFY2(data->html().contains(QStringLiteral("<b>") + text.section(QLatin1Char('\n'), 0, 0).toHtmlEscaped()),
                  qPrintable(data->html()));

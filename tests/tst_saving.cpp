@@ -15,6 +15,7 @@
 #include "windows/resultsmenu.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -273,6 +274,86 @@ private slots:
         QVERIFY2(notRussian.isEmpty(), qPrintable(notRussian.join(QStringLiteral(" | "))));
         for (const QString &russian : {QStringLiteral("Тип"), QStringLiteral("Папка"), QStringLiteral("Документ PDF")})
             QVERIFY2(texts.contains(russian), qPrintable(russian));
+    }
+
+    // The dialog's folder and file-type boxes, as a screen reader reads
+    // them: by their labels, with the folder's name and the file type
+    // without its pattern as their values, which Orca takes from their text.
+    void dialogBoxesNamed_data()
+    {
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QString>("folder");
+
+        QTest::newRow("a folder of the student's") << "занятие 14/Протокол ЛР14.pdf" << "занятие 14";
+        QTest::newRow("the root folder") << "/Протокол ЛР14.pdf" << "/";
+    }
+
+    void dialogBoxesNamed()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own save dialog");
+#endif
+        QFETCH(QString, suggested);
+        QFETCH(QString, folder);
+        if (!suggested.startsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(m_scratch.filePath(folder)));
+            suggested = m_scratch.filePath(suggested);
+        }
+
+        QMap<QString, QStringList> read;
+        Form1->show();
+        runModal(
+            [&] {
+                AskForSavePath(Form1, QStringLiteral("Сохранить протокол в PDF"), suggested,
+                               QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+            },
+            [&] {
+                QFileDialog *dialog = OpenDialog();
+                QVERIFY(dialog);
+                for (const char *name : {"lookInCombo", "fileTypeCombo"}) {
+                    QAccessibleInterface *box =
+                        QAccessible::queryAccessibleInterface(dialog->findChild<QComboBox *>(QLatin1String(name)));
+                    QVERIFY(box && box->textInterface());
+                    const QAccessibleTextInterface *text = box->textInterface();
+                    read[QLatin1String(name)] = {box->text(QAccessible::Name), box->text(QAccessible::Value),
+                                                 text->text(0, text->characterCount())};
+                }
+                read[QStringLiteral("labels")] = {dialog->labelText(QFileDialog::LookIn),
+                                                  dialog->labelText(QFileDialog::FileType)};
+                dialog->reject();
+            });
+
+        QCOMPARE(read.value(QStringLiteral("labels")), (QStringList{"&Папка:", "&Тип файла:"}));
+        QCOMPARE(read.value(QStringLiteral("lookInCombo")), (QStringList{"Папка:", folder, folder}));
+        QCOMPARE(read.value(QStringLiteral("fileTypeCombo")),
+                 (QStringList{"Тип файла:", "Документ PDF", "Документ PDF"}));
+    }
+
+    // What a screen reader is told after a save: the folder, then the file.
+    void savedMessage_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("the protocol in the documents")
+            << "Протокол сохранён" << "/home/student/Документы/Протокол ЛР14.pdf"
+            << "Протокол сохранён в папке «Документы»: Протокол ЛР14.pdf";
+        QTest::newRow("a picture in a folder with a space")
+            << "Изображение сохранено" << "/home/student/ЛР 14/График КЗД — Часть I.png"
+            << "Изображение сохранено в папке «ЛР 14»: График КЗД — Часть I.png";
+        QTest::newRow("the root folder")
+            << "Протокол сохранён" << QDir::rootPath() + QStringLiteral("Протокол ЛР14.pdf")
+            << QStringLiteral("Протокол сохранён в папке «%1»: Протокол ЛР14.pdf")
+                   .arg(QDir::toNativeSeparators(QDir::rootPath()));
+    }
+
+    void savedMessage()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        QCOMPARE(SavedMessage(saved, path), message);
     }
 
     // The names Windows refuses, and names it takes; saving checks them on

@@ -1,11 +1,14 @@
 // What a screen reader is told beyond the controls' captions: the names of
-// the cable boxes and of their edit fields, before and after a choice; and
-// the notifications that confirm a step (the values entered, the pairs
-// measured, the table copied, the results cleared), each made after the
-// focus moved, so that presenting the focus does not cut it off.
+// the cable boxes and of their edit fields, before and after a choice; the
+// results grids' names; the notifications that confirm a step (the values
+// entered, the pairs measured, the table copied, the results cleared), each
+// made after the focus moved, so that presenting the focus does not cut it
+// off; and no more at once than a screen reader takes in.
 
 #include "uitest.h"
 
+#include "platform/accessibility.h"
+#include "platform/resultsgrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -15,6 +18,9 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtGui/private/qguiapplication_p.h>
@@ -30,14 +36,19 @@ QString accessibleText(QObject *object, QAccessible::Text text)
 }
 
 // What a screen reader was told, in order: "focus: NAME" for a focus event,
-// "announced: TEXT" for a notification shown.
+// "announced: TEXT" for a notification shown; and how many events it got.
 QStringList heard;
+int eventsTold = 0;
+// The program's own handler, which hands the events on to the screen readers.
+QAccessible::UpdateHandler programHandler = nullptr;
 
 void hear(QAccessibleEvent *event)
 {
+    programHandler(event);
     QAccessibleInterface *accessible = event->accessibleInterface();
-    if (!accessible)
+    if (!accessible || !ReachesScreenReaders(event))
         return;
+    ++eventsTold;
     if (event->type() == QAccessible::Focus)
         heard.append(QStringLiteral("focus: ") + accessible->text(QAccessible::Name));
     else if (event->type() == QAccessible::ObjectShow && accessible->role() == QAccessible::Notification)
@@ -112,14 +123,15 @@ private slots:
         // events come here.
         QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
         QVERIFY(platform);
-        QAccessible::installUpdateHandler(hear);
+        programHandler = QAccessible::installUpdateHandler(hear);
+        QVERIFY(programHandler);
         platform->setActive(true);
     }
 
     void cleanupTestCase()
     {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(programHandler);
     }
 
     void confirmations_data()
@@ -172,11 +184,17 @@ private slots:
         QTest::newRow("Ctrl+Shift+C") << 2 << "C" << partII + QStringList{"m", "-", "A"}
                                       << QStringList{"announced: Все измерения скопированы"};
         QTest::newRow("Ctrl+Shift+C before a measurement") << 1 << "C" << QStringList{"A"}
-                                                           << QStringList{"announced: Измерений пока нет, копировать нечего"};
+                                                           << QStringList{"announced: Нечего копировать: результатов измерения нет"};
         QTest::newRow("Ctrl+C") << 1 << "C" << partI + QStringList{"m", "-", "C"}
                                 << QStringList{"announced: Таблица скопирована"};
-        QTest::newRow("Ctrl+C before a measurement") << 1 << "C" << QStringList{"C"}
-                                                     << QStringList{"announced: Таблица скопирована"};
+        const QString nothingToCopy = QStringLiteral("announced: Нечего копировать: результатов измерения нет");
+        QTest::newRow("Ctrl+C before a measurement") << 1 << "C" << QStringList{"C"} << QStringList{nothingToCopy};
+        QTest::newRow("Ctrl+C after «Сброс»") << 1 << "C" << partI + QStringList{"m", "r", "-", "C"}
+                                             << QStringList{nothingToCopy};
+        QTest::newRow("Part II, Ctrl+C before a measurement")
+            << 2 << "C" << partII + QStringList{"-", "C"} << QStringList{nothingToCopy};
+        QTest::newRow("nothing to copy from the menu") << 1 << "C" << QStringList{"f 50 75 100 500 501", "-", "M"}
+                                                       << QStringList{nothingToCopy};
         QTest::newRow("Part II, Ctrl+C") << 2 << "C" << partII + QStringList{"m", "-", "C"}
                                          << QStringList{"announced: Таблица скопирована"};
         QTest::newRow("copied from the menu") << 1 << "C" << partI + QStringList{"m", "-", "M"}
@@ -219,6 +237,107 @@ private slots:
         QVERIFY2(told.size() >= last.size(), qPrintable(told.join(QLatin1String(" | "))));
         QCOMPARE(told.mid(told.size() - last.size()), last);
         QCOMPARE(told.filter(QStringLiteral("announced: ")), last.filter(QStringLiteral("announced: ")));
+    }
+
+    // The grid is named after what it holds, the cable (Part II the pair) of
+    // the latest measurement, whatever the results group's caption says.
+    void gridNames_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("name");
+
+        const QStringList partI{"f 50 75 100 500 501", "c МКСБ-4Х4", "m"};
+        const QStringList partII{"f 5 7 12 13 25", "i МКСБ-4Х4", "c МКСАБп-1Х4", "m"};
+        const QString kzd = QStringLiteral("Результаты измерения КЗД");
+        const QString influence = QStringLiteral("Результаты измерения взаимного влияния между цепями");
+        QTest::newRow("Part I, nothing measured") << 1 << QStringList{"f 50 75 100 500 501", "c МКСБ-4Х4"} << kzd;
+        QTest::newRow("Part I, measured") << 1 << partI << kzd + " МКСБ-4Х4";
+        QTest::newRow("Part I, another cable chosen") << 1 << partI + QStringList{"c МКСАШп-4Х4"}
+                                                      << kzd + " МКСБ-4Х4";
+        QTest::newRow("Part I, another cable measured") << 1 << partI + QStringList{"c МКСАШп-4Х4", "m"}
+                                                        << kzd + " МКСАШп-4Х4";
+        QTest::newRow("Part I, reset") << 1 << partI + QStringList{"r"} << kzd;
+        QTest::newRow("Part II, measured")
+            << 2 << partII << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+        QTest::newRow("Part II, other cables chosen")
+            << 2 << partII + QStringList{"i МКТАБ-4", "c ТГ-30Х2Х0.5"}
+            << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+    }
+
+    void gridNames()
+    {
+        QFETCH(int, part);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+
+        Form1->show();
+        activate(Form1);
+        QString read;
+        if (part == 1) {
+            play(Form1, steps);
+            read = accessibleText(Form1->sg1, QAccessible::Name);
+            // The caption follows the cable box, as before.
+            QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД ") + Form1->cb1->currentText());
+        } else {
+            runModal([] { click(Form1->BitBtn2); },
+                     [&] {
+                         activate(Form3);
+                         play(Form3, steps);
+                         read = accessibleText(Form3->sg1, QAccessible::Name);
+                         click(Form3->BitBtn2);
+                     });
+        }
+        QCOMPARE(read, name);
+    }
+
+    // A window that has never been on screen tells a screen reader nothing;
+    // once shown, everything, also while it is hidden again, when a screen
+    // reader may still hold its names.
+    void toldOnceShown_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("told");
+
+        QTest::newRow("never shown") << 0 << false;
+        QTest::newRow("on screen") << 1 << true;
+        QTest::newRow("hidden again") << 2 << true;
+    }
+
+    void toldOnceShown()
+    {
+        QFETCH(int, shown);
+        QFETCH(bool, told);
+
+        QWidget window;
+        auto *label = new QLabel(QStringLiteral("Введите 1-ое значение"), &window);
+        if (shown > 0)
+            window.show();
+        if (shown > 1)
+            window.hide();
+        QAccessibleEvent renamed(label, QAccessible::NameChanged);
+        QCOMPARE(ReachesScreenReaders(&renamed), told);
+    }
+
+    // Orca takes more than fifty events waiting as a flood, and may fall
+    // silent for seconds; each save dialog, the second one too, stays below.
+    void saveDialogEvents()
+    {
+        Form1->show();
+        for (int save = 1; save <= 2; ++save) {
+            activate(Form1);
+            int told = -1;
+            eventsTold = 0;
+            runModal([] { QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier); },
+                     [&] {
+                         QFileDialog *dialog = nullptr;
+                         QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                                     && dialog->focusWidget() && dialog->focusWidget()->hasFocus());
+                         told = eventsTold;
+                         dialog->reject();
+                     });
+            QVERIFY2(told >= 0 && told < 50, qPrintable(QStringLiteral("save %1: %2 events").arg(save).arg(told)));
+        }
     }
 
     // The box is named by its group or label whatever it shows; its edit

@@ -128,7 +128,6 @@ ResultsGrid *CreateResultsGrid(QGroupBox *group, const std::array<int, ResultsGr
 {
     auto *grid = new ResultsGrid(columnWidths, rowHeights, group);
     grid->setFont(UiFont(Face::SansSerif, 15, true));
-    grid->setAccessibleName(group->title());
     Place(grid, place);
     return grid;
 }

@@ -53,7 +53,8 @@ void ClearCableBox(QComboBox *box);
 QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, const QRect &place, const QFont &font);
 
 // A results grid of the given column widths and row heights at place in its
-// group, in the grids' font; screen readers read it by the group's caption.
+// group, in the grids' font. Its results menu names it for screen readers
+// (ResultsMenu).
 ResultsGrid *CreateResultsGrid(QGroupBox *group, const std::array<int, ResultsGrid::Columns> &columnWidths,
                                const std::array<int, ResultsGrid::Rows> &rowHeights, const QRect &place);
 

@@ -92,14 +92,20 @@ void LabSession::EditStudent(QWidget *parent)
                              : QStringLiteral("Студент записан"));
 }
 
-void LabSession::CopyTable(Characteristic part, const QList<QStringList> &shownRows) const
+bool LabSession::CopyTable(Characteristic part) const
 {
-    report::CopyTable(report::TableOf(Measurements(part), shownRows));
+    if (Measurements(part).IsEmpty())
+        return false;
+    report::CopyTable(report::TableOf(Measurements(part)));
+    return true;
 }
 
-void LabSession::CopyAllMeasurements(Characteristic part) const
+bool LabSession::CopyAllMeasurements(Characteristic part) const
 {
+    if (Measurements(part).IsEmpty())
+        return false;
     report::CopyTable(report::AllMeasurementsTable(Measurements(part)));
+    return true;
 }
 
 void LabSession::OpenChart(Characteristic part, QWidget *exerciseWindow)

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
-#include <QStringList>
 
 #include <memory>
 
@@ -53,12 +52,14 @@ public:
     StudentDialog *StudentWindow() const { return m_studentDialog.get(); }
 
     // Puts the part's results table on the clipboard: what was measured,
-    // then the latest measurement as the protocol has it (report::TableOf),
-    // or shownRows, the grid's rows as shown, before the first one.
-    void CopyTable(report::Characteristic part, const QList<QStringList> &shownRows) const;
+    // then the latest measurement as the protocol has it (report::TableOf).
+    // Returns false, and copies nothing, when nothing was measured in that
+    // part since the last reset.
+    bool CopyTable(report::Characteristic part) const;
     // Puts every series of the part on the clipboard in one table
-    // (report::AllMeasurementsTable).
-    void CopyAllMeasurements(report::Characteristic part) const;
+    // (report::AllMeasurementsTable); false, and nothing copied, as for
+    // CopyTable.
+    bool CopyAllMeasurements(report::Characteristic part) const;
     // Opens the part's chart window beside exerciseWindow, made on first
     // use, or raises it when it is open.
     void OpenChart(report::Characteristic part, QWidget *exerciseWindow);

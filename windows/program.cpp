@@ -11,6 +11,7 @@
 #include "platform/applicationicon.h"
 #include "platform/focusframe.h"
 #include "platform/fonts.h"
+#include "platform/keydown.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
 #include "report/variants.h"
@@ -24,6 +25,7 @@ void SetUpApplication()
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(WithFocusFrame(style));
     InstallAccessibleInterfaces();
+    KeepAltFromTyping();
     QApplication::setApplicationName(QStringLiteral("lab14"));
     // The desktop entry the program is installed with, so that a desktop
     // shows the program's name and icon for its windows.

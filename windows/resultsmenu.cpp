@@ -5,6 +5,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/resultsgrid.h"
+#include "report/table.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -47,6 +48,9 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
     m_help = AddWindowAction(window, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { ShowHelp(); });
 
     window->installEventFilter(this);
+
+    nameGrid();
+    connect(&Measurements(), &report::MeasurementLog::Changed, this, &ResultsMenu::nameGrid);
 }
 
 const report::MeasurementLog &ResultsMenu::Measurements() const
@@ -54,32 +58,19 @@ const report::MeasurementLog &ResultsMenu::Measurements() const
     return m_session.Measurements(m_part);
 }
 
-QList<QStringList> ResultsMenu::gridRows() const
+void ResultsMenu::nameGrid()
 {
-    QList<QStringList> rows;
-    for (int r = 0; r < ResultsGrid::Rows; ++r) {
-        QStringList row;
-        for (int c = 0; c < ResultsGrid::Columns; ++c)
-            row.append(m_grid->Cell(c, r));
-        rows.append(row);
-    }
-    return rows;
+    m_grid->setAccessibleName(report::TableTitle(Measurements()));
 }
 
 void ResultsMenu::CopyTable()
 {
-    m_session.CopyTable(m_part, gridRows());
-    Announce(m_window, TableCopiedMessage);
+    Announce(m_window, m_session.CopyTable(m_part) ? TableCopiedMessage : NothingToCopyMessage);
 }
 
 void ResultsMenu::CopyAllMeasurements()
 {
-    if (Measurements().IsEmpty()) {
-        Announce(m_window, NothingMeasuredMessage);
-        return;
-    }
-    m_session.CopyAllMeasurements(m_part);
-    Announce(m_window, AllCopiedMessage);
+    Announce(m_window, m_session.CopyAllMeasurements(m_part) ? AllCopiedMessage : NothingToCopyMessage);
 }
 
 void ResultsMenu::OpenChart()

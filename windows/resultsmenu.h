@@ -24,14 +24,16 @@ class ChartWindow;
 // вариант…" (Ctrl+I), "Печать протокола…" (Ctrl+P), "Сохранить протокол в
 // PDF…" (Ctrl+S) and "Справка" (F1). The right button over the results
 // group opens it, and so do the Menu key and Shift+F10 anywhere in the
-// window. It acts on the session's measurements of its part.
+// window. It acts on the session's measurements of its part, and names the
+// results grid for screen readers after what it holds: the cable (Part II
+// the pair) of the latest measurement, as the copied table's title does,
+// whatever the results group's caption says meanwhile.
 class ResultsMenu : public QObject {
     Q_OBJECT
 
 public:
     // Wires the menu to window (its parent from then on): group is the
-    // results group the right button opens it over, grid the results grid
-    // shown before anything was measured.
+    // results group the right button opens it over, grid the results grid.
     static ResultsMenu *Attach(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
                                report::Characteristic part);
     // The menu wired to window, or nullptr.
@@ -39,12 +41,13 @@ public:
 
     static inline const QString TableCopiedMessage = QStringLiteral("Таблица скопирована");
     static inline const QString AllCopiedMessage = QStringLiteral("Все измерения скопированы");
-    static inline const QString NothingMeasuredMessage = QStringLiteral("Измерений пока нет, копировать нечего");
+    static inline const QString NothingToCopyMessage = QStringLiteral("Нечего копировать: результатов измерения нет");
 
     // The series measured in the window's part since the last reset.
     const report::MeasurementLog &Measurements() const;
     // Puts the results table on the clipboard (LabSession::CopyTable); a
-    // screen reader is told so.
+    // screen reader is told so, or that there is nothing to copy when
+    // nothing was measured since the last reset, and nothing is copied.
     void CopyTable();
     // Puts every series of the part on the clipboard in one table
     // (LabSession::CopyAllMeasurements), and a screen reader is told so;
@@ -69,7 +72,7 @@ private:
     ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
                 report::Characteristic part);
     void show(const QPoint &globalPosition, bool byKeyboard);
-    QList<QStringList> gridRows() const;
+    void nameGrid();
 
     QWidget *const m_window;
     QGroupBox *const m_group;

@@ -193,6 +193,14 @@ void TestRandomStudent::checkValues(QStringList &problems)
 
     checkGrid(problems, Form1->sg1, {QStringLiteral("Параметр"), QStringLiteral("     КЗД")}, m_expected.partI);
     checkGrid(problems, Form3->sg1, {QStringLiteral("U вых, В"), QStringLiteral("U об, В")}, m_expected.partII);
+    // Screen readers name each grid after what it holds.
+    const auto named = [&](const ResultsGrid *grid, const ExerciseForm *form) {
+        if (grid->accessibleName() != expectedTitle(form))
+            problems << QStringLiteral("%1 is named «%2», expected «%3»")
+                            .arg(nameOf(grid), grid->accessibleName(), expectedTitle(form));
+    };
+    named(Form1->sg1, Form1);
+    named(Form3->sg1, Form3);
 
     checkSeries(problems, Form1, m_expected.seriesI);
     checkSeries(problems, Form3, m_expected.seriesII);
@@ -246,6 +254,13 @@ void TestRandomStudent::checkTableCopied(const ExerciseForm *form, const QString
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     const QString expected = expectedTable(form);
+    // Nothing measured: the clipboard keeps what the step put there.
+    if (expected.isEmpty()) {
+        if (!data || data->text() != QStringLiteral("—") || data->hasHtml())
+            fail(QStringLiteral("after %1 with nothing measured the clipboard holds %2")
+                     .arg(after, Shorten(data ? data->text() : QString())));
+        return;
+    }
     if (!data || data->text() != expected)
         fail(QStringLiteral("after %1 the clipboard holds %2, expected %3")
                  .arg(after, Shorten(data ? data->text() : QString()), Shorten(expected)));

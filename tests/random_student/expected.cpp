@@ -263,7 +263,7 @@ void TestRandomStudent::studentAnswered(bool accepted)
     expectBoxes({}, accepted ? QStringLiteral("«Принять»") : QStringLiteral("«Отмена» in «Студент и вариант»"));
 }
 
-QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
+QString TestRandomStudent::expectedTitle(const ExerciseForm *form) const
 {
     const bool partI = form == Form1;
     QString title = partI ? PartITitle : PartIITitle;
@@ -271,9 +271,17 @@ QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
         title += QLatin1Char(' ') + m_expected.lastPartI;
     if (!partI && !m_expected.lastPartII.isEmpty())
         title += QStringLiteral(": влияющий %1, подверженный %2").arg(m_expected.lastPartII[0], m_expected.lastPartII[1]);
+    return title.trimmed();
+}
+
+QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
+{
+    const bool partI = form == Form1;
+    if (partI ? m_expected.lastPartI.isEmpty() : m_expected.lastPartII.isEmpty())
+        return {};
     const QStringList labels = partI ? QStringList{QStringLiteral("Параметр"), QStringLiteral("КЗД")}
                                      : QStringList{QStringLiteral("U вых, В"), QStringLiteral("U об, В")};
-    QString text = title.trimmed() + QLatin1Char('\n');
+    QString text = expectedTitle(form) + QLatin1Char('\n');
     for (int r = 0; r < 2; ++r) {
         QStringList cells{labels[r]};
         const QStringList *rows = partI                              ? m_expected.partI

@@ -219,6 +219,9 @@ private:
     // questions: how many times the replace question comes (a file saved before).
     void protocolDone(const QString &how, const QString &path, int filesBefore, int questions);
     void studentAnswered(bool accepted);
+    // What the window's results grid is named after, and what its copy puts
+    // on the clipboard: nothing before a measurement since the reset.
+    QString expectedTitle(const ExerciseForm *form) const;
     QString expectedTable(const ExerciseForm *form) const;
     QString expectedAllMeasurements(const ExerciseForm *form) const;
     bool &chartOpen(const ExerciseForm *form);

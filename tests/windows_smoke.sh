@@ -168,6 +168,8 @@ check "setup /S: no other shortcut in the Start-menu folder (no uninstaller)" on
 check "setup /S: the uninstaller under installed programs, with name, version, publisher" \
     registry_has "\"DisplayName\"=\"$reg_name\""
 check "setup /S: version $version and the publisher registered" uninstall_entry
+publisher_key="[Software\\\\lab14 developers"
+check "setup /S: the installation folder under HKLM\\Software\\lab14 developers" registry_has "$publisher_key\\\\lab14]"
 
 # --- 2. The installed program, as a student uses it ---------------------------
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
@@ -194,8 +196,9 @@ focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus 
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 shot() { [ -n "${SHOTS:-}" ] && { mkdir -p "$SHOTS"; import -window root "$SHOTS/$1"; }; return 0; }
 # start_through LNK: starts the program as a double click on the shortcut
-# does, with Russian regional settings.
-start_through() { LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine_run" start /unix "$1" >>"$scratch/program.log" 2>&1; }
+# does, with Russian regional settings (in the background: a shortcut to a
+# missing file gets a message box that waits).
+start_through() { LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine_run" start /unix "$1" >>"$scratch/program.log" 2>&1 & }
 part1_title='^Лабораторная работа №14 \(Часть I\)$'
 # From the start screen into Part I.
 open_part1() {
@@ -271,7 +274,6 @@ leave "the setup program's shortcut"
 wineserver -k 2>/dev/null || true
 
 # --- 3. The silent uninstall ----------------------------------------------------
-publisher_key="[Software\\\\lab14 developers"
 "$wine_run" "C:\\Program Files\\lab14\\Uninstall.exe" /S
 check "uninstall /S: the folder and the shortcuts gone" nothing_installed
 check "uninstall /S: no longer under installed programs" registry_lacks "\"DisplayName\"=\"$reg_name\""
@@ -318,11 +320,14 @@ msi_shortcut=$(find "$drive_c" -name "$name.lnk" -print -quit)
 check "msiexec /i /qn: the Start-menu shortcut (${msi_shortcut#"$drive_c/"}) starts C:\\Program Files\\lab14\\lab14.exe" \
     shortcut_to "$msi_shortcut" 'C:\Program Files\lab14\lab14.exe'
 check "msiexec /i /qn: under installed programs by its name" registry_has "\"DisplayName\"=\"$reg_name\""
+msi_key="[Software\\\\lab14]"
+check "msiexec /i /qn: its shortcut's key under HKLM\\Software\\lab14" registry_has "$msi_key"
 start_through "$msi_shortcut"
 open_part1 "the MSI's shortcut"
 leave "the MSI's shortcut"
 "$wine_run" msiexec /x "$msi" /qn
 check "msiexec /x /qn: the files and the shortcut gone" removed
+check "msiexec /x /qn: its registry key gone" registry_lacks "$msi_key"
 
 # --- 5. An older Windows ---------------------------------------------------------
 DISPLAY= "$wine_run" winecfg /v win7 >/dev/null 2>&1

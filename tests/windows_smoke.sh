@@ -35,17 +35,7 @@ for tool in Xvfb openbox xdotool xclip pdftotext python3 file x86_64-w64-mingw32
 done
 
 # A Wine prefix of this run's own, thrown away at the end.
-scratch=$(mktemp -d)
-export LAB14_WINEPREFIX=$scratch/wine
-export WINEPREFIX=$LAB14_WINEPREFIX
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wineserver -k 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+. "$here/wine_desktop.sh"
 "$wine_run" --prepare
 # No Wine server kept waiting for more programs: the checks of the registry
 # wait for it to end (wineserver -w), when it writes the registry out.
@@ -172,14 +162,7 @@ publisher_key="[Software\\\\lab14 developers"
 check "setup /S: the installation folder under HKLM\\Software\\lab14 developers" registry_has "$publisher_key\\\\lab14]"
 
 # --- 2. The installed program, as a student uses it ---------------------------
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+start_desktop
 
 window() {
     local id

@@ -11,17 +11,9 @@
 # Usage: tests/wine-long-path/show.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/wine WINEARCH=win64 WINEDEBUG=-all
+. "$here/../wine_desktop.sh"
+export WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wineserver -k 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
 
 x86_64-w64-mingw32-gcc -municode -O2 -o "$scratch/save_dialog.exe" "$here/save_dialog.c" -lcomdlg32
 DISPLAY= wineboot --init >/dev/null 2>&1
@@ -30,13 +22,7 @@ DISPLAY= wine winecfg /v win10 >/dev/null 2>&1
 # program's standard error and the program ends.
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wineserver -w
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
+start_desktop
 
 # A path of the given length in C:\ (folders of 40 letters, all made), the
 # file name making up the rest.

@@ -92,6 +92,8 @@ screenshots: build
 WIN_BUILD_DIR ?= build-windows
 WIN_TEST_DIR ?= build-windows-tests
 WIN_QT_TOOLCHAIN = $(shell scripts/windows-qt.sh --prefix)/lib/cmake/Qt6/qt.toolchain.cmake
+# The test suites' Wine prefix, in their build tree: one per checkout.
+WIN_TEST_PREFIX = $(abspath $(WIN_TEST_DIR))/wine
 
 windows-qt:
 	@scripts/install-deps.sh windows
@@ -106,9 +108,10 @@ windows: windows-qt
 
 test-windows: windows
 	@cmake -S . -B $(WIN_TEST_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WIN_QT_TOOLCHAIN) \
-	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/tests/wine_run.sh >/dev/null
+	    -DCMAKE_BUILD_TYPE=Release \
+	    "-DCMAKE_CROSSCOMPILING_EMULATOR=env;LAB14_WINEPREFIX=$(WIN_TEST_PREFIX);$(CURDIR)/tests/wine_run.sh" >/dev/null
 	@cmake --build $(WIN_TEST_DIR) --parallel $(JOBS)
-	@tests/wine_run.sh --prepare
+	@LAB14_WINEPREFIX=$(WIN_TEST_PREFIX) tests/wine_run.sh --prepare
 	@ctest --test-dir $(WIN_TEST_DIR) --output-on-failure --parallel $(JOBS) -L '^(model|ui)$$'
 	@tests/windows_smoke.sh $(WIN_BUILD_DIR)
 

@@ -6,6 +6,8 @@
 
 # What both installers say on a Windows Qt 6 does not run on.
 set(LAB14_WINDOWS_REFUSAL "Программа «${LAB14_DISPLAY_NAME}» работает только в 64-разрядных Windows 10 и Windows 11.")
+# What the setup program says to a user who is not an administrator.
+set(LAB14_ADMIN_REFUSAL "Программу «${LAB14_DISPLAY_NAME}» устанавливает администратор компьютера: она ставится для всех пользователей в папку Program Files.")
 
 # The read-me and the licence, with Windows line ends, for Notepad.
 set(lab14_windows_dir ${PROJECT_BINARY_DIR}/windows-package)
@@ -22,6 +24,9 @@ set(CPACK_PACKAGE_FILE_NAME lab14-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY lab14)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY lab14)
 set(CPACK_PACKAGE_EXECUTABLES lab14 "${LAB14_DISPLAY_NAME}")
+# The Start-menu entry points into the program's folder, where lab14.exe is
+# (CPack would look for it in bin).
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "${LAB14_DISPLAY_NAME}")
 set(CPACK_NSIS_DISPLAY_NAME "${LAB14_DISPLAY_NAME}")
@@ -46,13 +51,24 @@ file(WRITE ${PROJECT_BINARY_DIR}/CPackWindows.cmake
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackWindows.cmake)
 
 # CPack's own NSIS script, made a 64-bit Unicode setup program (a 32-bit
-# Windows cannot start it at all), in Russian only, with a Russian name for
-# the uninstaller's shortcut, refusing a Windows older than 10 with a
-# message (in a silent install the message goes unseen and the exit code is 2).
+# Windows cannot start it at all), in Russian only. It refuses a Windows
+# older than 10 and a user without administrator rights, each with a message
+# (in a silent install the message goes unseen and the exit code is 2 or
+# 740, ERROR_ELEVATION_REQUIRED): the program is installed for all users, in
+# Program Files. The students' Start menu gets no uninstaller shortcut (it is
+# under Apps, where it is registered), and one that an earlier setup program
+# put there is removed. The uninstaller removes the publisher's registry key
+# too, when nothing else is in it.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in lab14_nsis)
 string(REGEX REPLACE "!insertmacro MUI_LANGUAGE \"English\"[^\n]*\n(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"\n)+"
     "!insertmacro MUI_LANGUAGE \"Russian\"\n" lab14_nsis "${lab14_nsis}")
 string(REPLACE "; CPack install script" "Target amd64-unicode\n; CPack install script" lab14_nsis "${lab14_nsis}")
+set(lab14_uninstall_shortcut "  CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Uninstall.lnk\" \"$INSTDIR\\@CPACK_NSIS_UNINSTALL_NAME@.exe\"\n")
+string(FIND "${lab14_nsis}" "${lab14_uninstall_shortcut}" lab14_found)
+if(lab14_found LESS 0)
+    message(FATAL_ERROR "CPack's NSIS template of CMake ${CMAKE_VERSION} is not as expected: no uninstaller shortcut")
+endif()
+string(REPLACE "${lab14_uninstall_shortcut}" "  Delete \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Удалить.lnk\"\n" lab14_nsis "${lab14_nsis}")
 string(REPLACE "Uninstall.lnk" "Удалить.lnk" lab14_nsis "${lab14_nsis}")
 string(REPLACE "Function .onInit\n" "Function .onInit
   \${IfNot} \${AtLeastWin10}
@@ -60,10 +76,21 @@ string(REPLACE "Function .onInit\n" "Function .onInit
     SetErrorLevel 2
     Quit
   \${EndIf}
+  UserInfo::GetAccountType
+  Pop $0
+  \${If} $0 != \"admin\"
+    MessageBox MB_OK|MB_ICONSTOP \"${LAB14_ADMIN_REFUSAL}\" /SD IDOK
+    SetErrorLevel 740
+    Quit
+  \${EndIf}
 " lab14_nsis "${lab14_nsis}")
+string(REPLACE "  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n"
+    "  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"\n"
+    lab14_nsis "${lab14_nsis}")
 string(REPLACE "  !include \"MUI.nsh\"\n" "  !include \"MUI.nsh\"\n  !include \"LogicLib.nsh\"\n  !include \"WinVer.nsh\"\n"
     lab14_nsis "${lab14_nsis}")
-foreach(check "Target amd64-unicode" "MUI_LANGUAGE \"Russian\"" "AtLeastWin10" "WinVer.nsh" "Удалить.lnk")
+foreach(check "Target amd64-unicode" "MUI_LANGUAGE \"Russian\"" "AtLeastWin10" "WinVer.nsh" "Удалить.lnk"
+        "SetErrorLevel 740" "SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"\n")
     string(FIND "${lab14_nsis}" "${check}" lab14_found)
     if(lab14_found LESS 0)
         message(FATAL_ERROR "CPack's NSIS template of CMake ${CMAKE_VERSION} is not as expected: no ${check}")

@@ -28,6 +28,9 @@
 #include <qt_windows.h>
 #include <commdlg.h>
 #include <io.h>
+
+#include <stdexcept>
+#include <vector>
 #else
 #include <climits>
 #include <sys/stat.h>
@@ -391,8 +394,48 @@ QString FilterPattern(const QString &filter)
     return filter.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
 }
 
+// While the system's save dialog is open: the program's other windows, which
+// the dialog leaves usable (it disables only its owner), disabled as
+// Windows disables them, so that the program is as blocked as under Qt's
+// application-modal dialog on Linux: no second dialog from the chart
+// window's Ctrl+S, no help, no other exercise window. Enabled again when the
+// dialog has closed.
+class OtherWindowsDisabled {
+public:
+    explicit OtherWindowsDisabled(HWND owner)
+    {
+        std::vector<HWND> windows;
+        EnumThreadWindows(GetCurrentThreadId(), &Collect, reinterpret_cast<LPARAM>(&windows));
+        for (HWND window : windows) {
+            if (window != owner && IsWindowVisible(window) && IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                m_disabled.push_back(window);
+            }
+        }
+    }
+    ~OtherWindowsDisabled()
+    {
+        for (HWND window : m_disabled)
+            if (IsWindow(window))
+                EnableWindow(window, TRUE);
+    }
+    OtherWindowsDisabled(const OtherWindowsDisabled &) = delete;
+    OtherWindowsDisabled &operator=(const OtherWindowsDisabled &) = delete;
+
+private:
+    static BOOL CALLBACK Collect(HWND window, LPARAM windows)
+    {
+        reinterpret_cast<std::vector<HWND> *>(windows)->push_back(window);
+        return TRUE;
+    }
+
+    std::vector<HWND> m_disabled;
+};
+
 // Windows' own save dialog, called directly: Qt's QFileDialog would write
-// its settings into the registry when it is destroyed.
+// its settings into the registry when it is destroyed. A dialog that fails
+// (rather than being cancelled) raises an error with its reason, for the
+// standard error box.
 QString AskWindows(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                    const QString &suffix)
 {
@@ -416,13 +459,47 @@ QString AskWindows(QWidget *parent, const QString &caption, const QString &sugge
     // No question about an existing file (ChooseSavePath asks it), no
     // change of the working folder, no entry in the recent documents.
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
-    if (!GetSaveFileNameW(&dialog))
+    BOOL chosen;
+    {
+        const OtherWindowsDisabled blocked(dialog.hwndOwner);
+        chosen = GetSaveFileNameW(&dialog);
+    }
+    if (!chosen) {
+        if (const DWORD error = CommDlgExtendedError(); error != 0)
+            throw std::runtime_error(SaveDialogFailure(error, QFileInfo(suggested).fileName()).toStdString());
         return QString();
+    }
     return QDir::fromNativeSeparators(QString::fromWCharArray(file.c_str()));
 }
 #endif
 
 } // namespace
+
+QString SaveDialogFailure(unsigned long code, const QString &fileName)
+{
+    QString reason;
+    switch (code) {  // the extended error codes of Windows' common dialogs (cderr.h)
+    case 0x3002:     // FNERR_INVALIDFILENAME
+        reason = QStringLiteral("недопустимое имя файла «%1»").arg(fileName);
+        break;
+    case 0x3003:  // FNERR_BUFFERTOOSMALL
+        reason = QStringLiteral("слишком длинный путь к файлу");
+        break;
+    case 0x0002:  // CDERR_INITIALIZATION
+    case 0x0009:  // CDERR_MEMALLOCFAILURE
+    case 0x000A:  // CDERR_MEMLOCKFAILURE
+    case 0x3001:  // FNERR_SUBCLASSFAILURE
+        reason = QStringLiteral("не хватает памяти");
+        break;
+    case 0xFFFF:  // CDERR_DIALOGFAILURE
+        reason = QStringLiteral("Windows не смогла открыть окно");
+        break;
+    default:
+        reason = QStringLiteral("сбой системного окна сохранения");
+    }
+    return QStringLiteral("Ошибка окна сохранения файла: %1 (код 0x%2)")
+        .arg(reason, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
+}
 
 QString WindowsNameProblem(const QString &fileName)
 {

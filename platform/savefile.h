@@ -33,6 +33,13 @@ QString SaveFailureReason(const QString &path, const QString &stage,
 // Windows accepts. The save checks names with it on Windows only.
 QString WindowsNameProblem(const QString &fileName);
 
+// The message of the standard error box when Windows' save dialog fails
+// rather than being cancelled: the reason for the dialog's extended error
+// code (CommDlgExtendedError(), for example 0x3002 for an invalid file name,
+// which names fileName), and the code. AskForSavePath raises it on Windows
+// as an error (std::runtime_error) of the handler that asked.
+QString SaveDialogFailure(unsigned long code, const QString &fileName);
+
 // Writes contents to the file at path atomically: into a temporary file of
 // a short name of its own in the same folder, then renamed over the path, so
 // that any name the disk takes can be saved. A link is followed to the file

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Builds Qt 6.4.2 for 64-bit Windows once: qtbase and qtcharts, static,
-# release, with Debian's MinGW-w64 (posix threads) and Debian's own Qt 6.4.2
-# as the host tools (moc, rcc, uic: a cross build needs the same version).
-# The result lives in a cache folder outside every build tree and is reused
-# by every later `make windows`; it is built again only when the options
-# below change.
+# Builds Qt 6.4.2 for 64-bit Windows once: qtbase, qtsvg and qtcharts,
+# static, release, with Debian's MinGW-w64 (posix threads) and Debian's own
+# Qt 6.4.2 as the host tools (moc, rcc, uic: a cross build needs the same
+# version). The result lives in a cache folder outside every build tree and
+# is reused by every later `make windows`; it is built again when the options
+# below, the toolchain file or the sources change. Builds started side by
+# side (two checkouts) take turns: one builds, the other waits for it and
+# then finds Qt there.
 #
 # Usage: windows-qt.sh          build it if it is not there yet
 #        windows-qt.sh --prefix print the folder it is (to be) installed in
 #
-# Sources. By default Debian's signed source packages qt6-base and qt6-charts
-# 6.4.2, fetched with apt-get source through a sources list and state folder
-# of this script's own (nothing under /etc/apt changes). QT_SOURCE_DIR may
-# name a folder holding qtbase-everywhere-src-6.4.2 and
-# qtcharts-everywhere-src-6.4.2, as trees or tarballs (.tar.xz, .tar.gz,
-# .tar.bz2); a module found there is taken from there, the others from apt.
+# Sources. By default Debian's signed source packages qt6-base, qt6-svg and
+# qt6-charts 6.4.2, fetched with apt-get source through a sources list and
+# state folder of this script's own (nothing under /etc/apt changes).
+# QT_SOURCE_DIR may name a folder holding qtbase-everywhere-src-6.4.2,
+# qtsvg-everywhere-src-6.4.2 and qtcharts-everywhere-src-6.4.2, as trees or
+# tarballs (.tar.xz, .tar.gz, .tar.bz2); a module found there is taken from
+# there, the others from apt.
 #
 # Environment: LAB14_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/lab14),
 # QT_SOURCE_DIR, JOBS (default: the number of cores).
@@ -34,6 +37,19 @@ fi
 
 say() { echo "windows-qt: $*" >&2; }
 fail() { say "$*"; exit 1; }
+
+# Every tool here runs with its messages in English, whatever the user's
+# locale: the logs are searched for "error".
+export LC_ALL=C
+
+# One build of this Qt at a time: a second one waits here, and afterwards
+# finds the first one's Qt and its stamp.
+mkdir -p "$cache"
+exec 9>"$cache/qt.lock"
+if ! flock -n 9; then
+    say "another build is building Qt in $cache; waiting for it"
+    flock 9
+fi
 
 # What the program uses of Qt, and nothing else: no SQL, network, D-Bus or
 # OpenGL. Accessibility (UI Automation on Windows), PrintSupport, Qt Test and
@@ -70,12 +86,6 @@ qtbase_options=(
     -DFEATURE_printsupport=ON
     -DFEATURE_testlib=ON
 )
-# The stamp names everything that makes this Qt what it is.
-stamp_text="qt $qt_version; ${qtbase_options[*]}; $(sha256sum "$toolchain" | cut -d' ' -f1)"
-stamp=$prefix/lab14-qt.stamp
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
-    exit 0
-fi
 
 # --- The host Qt: Debian's, the same version ---------------------------------
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
@@ -122,10 +132,21 @@ apt_prepare() {
     touch "$apt_marker"
 }
 
+# What a source tree is, for the stamp: .lab14-source where this script
+# unpacked it (the tarball's or the Debian source package's checksum), else a
+# digest of its files' names, sizes and times (a tree of QT_SOURCE_DIR).
+source_identity() {
+    if [ -f "$1/.lab14-source" ]; then
+        cat "$1/.lab14-source"
+    else
+        echo "tree $( (cd "$1" && find . -type f -printf '%P %s %T@\n' | sort) | sha256sum | cut -d' ' -f1)"
+    fi
+}
+
 # source_dir MODULE DEBIAN_SOURCE_PACKAGE: prints the folder of the module's
 # source, unpacking it first if need be; on failure says what is missing.
 source_dir() {
-    local module=$1 package=$2 name=$1-everywhere-src-$qt_version tarball
+    local module=$1 package=$2 name=$1-everywhere-src-$qt_version tarball identity
     if [ -n "${QT_SOURCE_DIR:-}" ]; then
         if [ -f "$QT_SOURCE_DIR/$name/CMakeLists.txt" ]; then
             echo "$QT_SOURCE_DIR/$name"
@@ -133,11 +154,13 @@ source_dir() {
         fi
         for tarball in "$QT_SOURCE_DIR/$name".tar.{xz,gz,bz2}; do
             [ -f "$tarball" ] || continue
-            if [ ! -f "$src_root/$name/CMakeLists.txt" ]; then
+            identity="tarball $(sha256sum "$tarball" | cut -d' ' -f1)"
+            if [ "$(cat "$src_root/$name/.lab14-source" 2>/dev/null)" != "$identity" ]; then
                 say "unpacking $tarball"
                 rm -rf "${src_root:?}/$name" "$src_root/$name.partial"
                 mkdir -p "$src_root/$name.partial"
                 tar -xf "$tarball" -C "$src_root/$name.partial" --strip-components=1
+                echo "$identity" > "$src_root/$name.partial/.lab14-source"
                 mv "$src_root/$name.partial" "$src_root/$name"
             fi
             echo "$src_root/$name"
@@ -171,16 +194,33 @@ source_dir() {
     # Unpacked with Debian's patches applied, as Debian builds it.
     (cd "$work" && dpkg-source -x "$dsc" tree >"$work/unpack.log" 2>&1) ||
         { say "dpkg-source could not unpack $dsc (see $work/unpack.log)"; return 1; }
+    echo "debian $(basename "$dsc") $(sha256sum "$dsc" | cut -d' ' -f1)" > "$work/tree/.lab14-source"
     mv "$work/tree" "$debian_tree"
     rm -rf "$work"
     echo "$debian_tree"
 }
 
 trap 'rm -f "$apt_marker"' EXIT
-qtbase_src=$(source_dir qtbase qt6-base) || exit 1
-qtcharts_src=$(source_dir qtcharts qt6-charts) || exit 1
-say "qtbase from $qtbase_src"
-say "qtcharts from $qtcharts_src"
+# The modules in the order they are built, each with its Debian source package.
+modules=(qtbase:qt6-base qtsvg:qt6-svg qtcharts:qt6-charts)
+declare -A sources
+for entry in "${modules[@]}"; do
+    sources[${entry%%:*}]=$(source_dir "${entry%%:*}" "${entry#*:}") || exit 1
+done
+
+# The stamp names everything that makes this Qt what it is: the version, the
+# options, the toolchain file and each module's source.
+stamp_text="qt $qt_version; ${qtbase_options[*]}; $(sha256sum "$toolchain" | cut -d' ' -f1)"
+for entry in "${modules[@]}"; do
+    stamp_text+="; ${entry%%:*} $(source_identity "${sources[${entry%%:*}]}")"
+done
+stamp=$prefix/lab14-qt.stamp
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
+    exit 0
+fi
+for entry in "${modules[@]}"; do
+    say "${entry%%:*} from ${sources[${entry%%:*}]}"
+done
 
 # --- Build --------------------------------------------------------------------
 build_root=$cache/build
@@ -190,7 +230,7 @@ mkdir -p "$build_root" "$logs"
 start=$(date +%s)
 
 say "configuring qtbase (log: $logs/qtbase.log)"
-cmake -G Ninja -S "$qtbase_src" -B "$build_root/qtbase" \
+cmake -G Ninja -S "${sources[qtbase]}" -B "$build_root/qtbase" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
@@ -202,16 +242,20 @@ cmake --build "$build_root/qtbase" --parallel "$jobs" >>"$logs/qtbase.log" 2>&1 
     { grep -m 20 -B2 -A8 'error' "$logs/qtbase.log" >&2 || tail -n 30 "$logs/qtbase.log" >&2; fail "qtbase did not build"; }
 cmake --install "$build_root/qtbase" >>"$logs/qtbase.log" 2>&1 || fail "qtbase did not install"
 
-say "configuring and building qtcharts (log: $logs/qtcharts.log)"
-cmake -G Ninja -S "$qtcharts_src" -B "$build_root/qtcharts" \
-    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$logs/qtcharts.log" 2>&1 ||
-    { tail -n 30 "$logs/qtcharts.log" >&2; fail "qtcharts did not configure"; }
-cmake --build "$build_root/qtcharts" --parallel "$jobs" >>"$logs/qtcharts.log" 2>&1 ||
-    { grep -m 20 -B2 -A8 'error' "$logs/qtcharts.log" >&2 || tail -n 30 "$logs/qtcharts.log" >&2; fail "qtcharts did not build"; }
-cmake --install "$build_root/qtcharts" >>"$logs/qtcharts.log" 2>&1 || fail "qtcharts did not install"
+# The other modules, against the Qt just installed.
+for entry in "${modules[@]:1}"; do
+    module=${entry%%:*} log=$logs/${entry%%:*}.log
+    say "configuring and building $module (log: $log)"
+    cmake -G Ninja -S "${sources[$module]}" -B "$build_root/$module" \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$log" 2>&1 ||
+        { tail -n 30 "$log" >&2; fail "$module did not configure"; }
+    cmake --build "$build_root/$module" --parallel "$jobs" >>"$log" 2>&1 ||
+        { grep -m 20 -B2 -A8 'error' "$log" >&2 || tail -n 30 "$log" >&2; fail "$module did not build"; }
+    cmake --install "$build_root/$module" >>"$log" 2>&1 || fail "$module did not install"
+done
 
 echo "$stamp_text" > "$stamp"
 rm -rf "$build_root"

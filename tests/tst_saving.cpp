@@ -402,6 +402,29 @@ private slots:
 #endif
     }
 
+    // Windows' save dialog failing instead of being cancelled: its extended
+    // error code, in Russian words, for the standard error box.
+    void saveDialogFailures_data()
+    {
+        QTest::addColumn<qulonglong>("code");
+        QTest::addColumn<QString>("message");
+
+        const QString failure = QStringLiteral("Ошибка окна сохранения файла: %1 (код 0x%2)");
+        QTest::newRow("FNERR_INVALIDFILENAME")
+            << 0x3002ull << failure.arg(QStringLiteral("недопустимое имя файла «Протокол ЛР14.pdf»"), "3002");
+        QTest::newRow("FNERR_BUFFERTOOSMALL") << 0x3003ull << failure.arg("слишком длинный путь к файлу", "3003");
+        QTest::newRow("CDERR_MEMALLOCFAILURE") << 0x0009ull << failure.arg("не хватает памяти", "0009");
+        QTest::newRow("CDERR_DIALOGFAILURE") << 0xFFFFull << failure.arg("Windows не смогла открыть окно", "FFFF");
+        QTest::newRow("CDERR_STRUCTSIZE") << 0x0001ull << failure.arg("сбой системного окна сохранения", "0001");
+    }
+
+    void saveDialogFailures()
+    {
+        QFETCH(qulonglong, code);
+        QFETCH(QString, message);
+        QCOMPARE(SaveDialogFailure(code, QStringLiteral("Протокол ЛР14.pdf")), message);
+    }
+
 #ifdef Q_OS_WIN
     // A drive that is not there, and a file marked read-only.
     void windowsRefusals()

@@ -2,14 +2,19 @@
 # The Windows program and its installers under Wine, as a lab administrator
 # and a student meet them (the last step of `make test-windows`):
 #   1. the setup program, silently (/S): the files in Program Files, the
-#      Start-menu shortcut, the entry under installed programs;
-#   2. the installed lab14.exe on its own X server (Xvfb, openbox), Russian
-#      regional settings: the start screen, Part I, five frequencies typed,
-#      a cable, «Измерить», Ctrl+C (xclip reads the table with "0,76"
-#      from the clipboard Wine shares with X), Ctrl+S through Windows' save
-#      dialog into Documents (pdftotext finds the values in the PDF);
-#   3. the silent uninstall, which leaves nothing behind;
-#   4. the MSI installed and removed silently (msiexec /i, /x, /qn);
+#      Start-menu shortcut and the file it points to, no uninstaller
+#      shortcut, the entry under installed programs;
+#   2. the installed lab14.exe, started through that shortcut on its own X
+#      server (Xvfb, openbox), Russian regional settings: the start screen,
+#      Part I, five frequencies typed, a cable, «Измерить», Ctrl+C (xclip
+#      reads the table with "0,76" from the clipboard Wine shares with X),
+#      the chart (Ctrl+G), Ctrl+S through Windows' save dialog, which keeps
+#      the chart window from answering keys while it is open, into Documents
+#      (pdftotext finds the values in the PDF);
+#   3. the silent uninstall, which leaves nothing behind, not even the
+#      publisher's registry key; the same into another folder (/D=);
+#   4. the MSI: its tables (all users, nothing per user), installed silently,
+#      its shortcut's target, the program started through it, removed;
 #   5. both installers on a Windows 7 (Wine's setting), which they refuse.
 # Usage: tests/windows_smoke.sh BUILD_DIR   (build-windows)
 # SHOTS=folder keeps screenshots of the program's windows there.
@@ -30,17 +35,7 @@ for tool in Xvfb openbox xdotool xclip pdftotext python3 file x86_64-w64-mingw32
 done
 
 # A Wine prefix of this run's own, thrown away at the end.
-scratch=$(mktemp -d)
-export LAB14_WINEPREFIX=$scratch/wine
-export WINEPREFIX=$LAB14_WINEPREFIX
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wineserver -k 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+. "$here/wine_desktop.sh"
 "$wine_run" --prepare
 # No Wine server kept waiting for more programs: the checks of the registry
 # wait for it to end (wineserver -w), when it writes the registry out.
@@ -78,12 +73,53 @@ uninstall_entry() {  # the NSIS entry's version and publisher
     grep -q -F "\"DisplayVersion\"=\"$version\"" <<<"$entry" && grep -q -F '"Publisher"="lab14 developers"' <<<"$entry"
 }
 
+# The file a shortcut (.lnk) starts, as Windows' shell reads it: the local
+# base path and common path suffix of the link's LinkInfo (the Unicode ones
+# where the link has them).
+lnk_target() {
+    python3 - "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+flags, = struct.unpack_from('<I', data, 20)
+at = 76
+if flags & 0x1:                                    # HasLinkTargetIDList
+    at += 2 + struct.unpack_from('<H', data, at)[0]
+if not flags & 0x2:                                # HasLinkInfo
+    sys.exit('no link info')
+header, info_flags, _, base, _, suffix = struct.unpack_from('<6I', data, at + 4)
+def string(offset, wide):
+    start = at + offset
+    if wide:
+        end = start
+        while data[end:end + 2] != b'\0\0':
+            end += 2
+        return data[start:end].decode('utf-16-le')
+    return data[start:data.index(b'\0', start)].decode('cp1251')
+if not info_flags & 0x1:                           # VolumeIDAndLocalBasePath
+    sys.exit('no local path')
+if header >= 0x24:
+    base, suffix = struct.unpack_from('<2I', data, at + 28)
+print(string(base, header >= 0x24) + string(suffix, header >= 0x24))
+PY
+}
+# The Unix path of a C: path in the prefix.
+unix_path() { local path=${1#[Cc]:\\}; echo "$drive_c/${path//\\//}"; }
+# shortcut_to LNK PATH: the shortcut's target is PATH, and that file exists.
+shortcut_to() {
+    local target
+    target=$(lnk_target "$1") || return 1
+    echo "         $(basename "$1") -> $target"
+    [ "$target" = "$2" ] && [ -f "$(unix_path "$target")" ]
+}
+
 # --- 0. The program file ---------------------------------------------------------
 exe=$build_dir/lab14.exe
-imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p')
+# The tools whose output is read here speak English (LC_ALL=C): objdump
+# says "DLL Name:" only then.
+imports=$(LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p')
 only_system_dlls() { [ -n "$imports" ] && ! grep -i -E '^(lib|qt6|msvcp|vcruntime)' <<<"$imports"; }
 check "lab14.exe imports Windows' own DLLs only ($(tr '\n' ' ' <<<"$imports"))" only_system_dlls
-gui_program() { file -b "$exe" | grep -q '^PE32+ executable (GUI) x86-64'; }
+gui_program() { LC_ALL=C file -b "$exe" | grep -q '^PE32+ executable (GUI) x86-64'; }
 check "lab14.exe is a 64-bit GUI program" gui_program
 # The version resource, as Explorer's Properties show it (VS_VERSIONINFO's
 # strings, in UTF-16).
@@ -115,22 +151,18 @@ check "lab14.exe's version resource: «$name», $version, the licence" version_r
 "$wine_run" "$setup" /S
 wineserver -w
 check "setup /S: lab14.exe, readme.txt, LICENSE.txt in Program Files\\lab14" files_installed
-check "setup /S: the Start-menu shortcut «$name»" test -f "$menu/$name.lnk"
+check "setup /S: the Start-menu shortcut «$name» starts C:\\Program Files\\lab14\\lab14.exe" \
+    shortcut_to "$menu/$name.lnk" 'C:\Program Files\lab14\lab14.exe'
+only_program_shortcut() { [ "$(ls "$menu")" = "$name.lnk" ]; }
+check "setup /S: no other shortcut in the Start-menu folder (no uninstaller)" only_program_shortcut
 check "setup /S: the uninstaller under installed programs, with name, version, publisher" \
     registry_has "\"DisplayName\"=\"$reg_name\""
 check "setup /S: version $version and the publisher registered" uninstall_entry
+publisher_key="[Software\\\\lab14 developers"
+check "setup /S: the installation folder under HKLM\\Software\\lab14 developers" registry_has "$publisher_key\\\\lab14]"
 
 # --- 2. The installed program, as a student uses it ---------------------------
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine_run" "$installed/lab14.exe" >"$scratch/program.log" 2>&1 &
-pids+=($!)
+start_desktop
 
 window() {
     local id
@@ -142,17 +174,34 @@ window() {
     echo "windows_smoke: no window \"$1\"" >&2
     return 1
 }
+no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 shot() { [ -n "${SHOTS:-}" ] && { mkdir -p "$SHOTS"; import -window root "$SHOTS/$1"; }; return 0; }
+# start_through LNK: starts the program as a double click on the shortcut
+# does, with Russian regional settings (in the background: a shortcut to a
+# missing file gets a message box that waits).
+start_through() { LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine_run" start /unix "$1" >>"$scratch/program.log" 2>&1 & }
+part1_title='^Лабораторная работа №14 \(Часть I\)$'
+# From the start screen into Part I.
+open_part1() {
+    start=$(window '^ $')
+    check "$1: the start screen opens" test -n "$start"
+    focus "$start"
+    keys Return
+    part1=$(window "$part1_title")
+    check "$1: Part I opens" test -n "$part1"
+}
+leave() {
+    focus "$part1"
+    xdotool mousemove --window "$part1" 596 161 click 1   # «Выход»
+    for _ in $(seq 100); do no_window '^Лабораторная' && break; sleep 0.1; done
+    check "$1: «Выход» ends the program" no_window '^Лабораторная'
+}
 
-start=$(window '^ $')
-check "the start screen opens" test -n "$start"
+start_through "$menu/$name.lnk"
+open_part1 "the setup program's shortcut"
 shot wine-start.png
-focus "$start"
-keys Return
-part1=$(window '^Лабораторная работа №14 \(Часть I\)$')
-check "Part I opens" test -n "$part1"
 focus "$part1"
 keys Return                                   # «Ввести частоты», which has the keyboard
 for value in 50 100 200 500 1000; do
@@ -171,11 +220,24 @@ table=$(xclip -selection clipboard -o 2>/dev/null || true)
 check "Ctrl+C: the table on the clipboard, Windows' Russian decimal comma" \
     grep -q $'^КЗД\t0,76\t0,67\t0,55\t0,41\t0,4' <<<"$table"
 check "Ctrl+C: the table's caption names the cable" grep -q "КЗД МКСБ-4Х4" <<<"$table"
+keys ctrl+g
+chart_title='^График КЗД — Часть I$'
+chart=$(window "$chart_title")
+check "Ctrl+G: the chart window" test -n "$chart"
 
+focus "$part1"
 keys ctrl+s
 dialog=$(window '^Сохранить протокол в PDF$')
 check "Ctrl+S: Windows' save dialog" test -n "$dialog"
 shot wine-save-dialog.png
+# While the dialog is open the program's other windows take no keys, as
+# under Qt's own dialog on Linux: Ctrl+S in the chart window opens no
+# second dialog.
+xdotool windowactivate "$chart" 2>/dev/null || true
+sleep 0.5
+keys ctrl+s
+sleep 1
+check "the save dialog open: Ctrl+S in the chart window opens no second dialog" no_window '^Сохранить изображение$'
 focus "$dialog"
 keys Return
 pdf="$drive_c/users/$(id -un)/Documents/Протокол ЛР14.pdf"
@@ -186,22 +248,37 @@ protocol_values() {
     grep -q -F "Кабель: МКСБ-4Х4" <<<"$text" && grep -q -F "50Гц 100Гц 200Гц 500Гц 1000Гц КЗД 0,76 0,67 0,55 0,41 0,4" <<<"$text"
 }
 check "the protocol holds the cable and the values" protocol_values
-focus "$part1"
-xdotool mousemove --window "$part1" 596 161 click 1   # «Выход»
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Лабораторная' >/dev/null 2>&1 || break; sleep 0.1; done
-ended() { ! xdotool search --onlyvisible --name "^Лабораторная" >/dev/null 2>&1; }
-check "«Выход» ends the program" ended
+# The dialog closed, the chart window answers again: Escape closes it.
+focus "$chart"
+keys Escape
+for _ in $(seq 50); do no_window "$chart_title" && break; sleep 0.1; done
+check "the dialog closed: Escape in the chart window closes it" no_window "$chart_title"
+leave "the setup program's shortcut"
 wineserver -k 2>/dev/null || true
 
 # --- 3. The silent uninstall ----------------------------------------------------
 "$wine_run" "C:\\Program Files\\lab14\\Uninstall.exe" /S
 check "uninstall /S: the folder and the shortcuts gone" nothing_installed
 check "uninstall /S: no longer under installed programs" registry_lacks "\"DisplayName\"=\"$reg_name\""
+check "uninstall /S: no registry key of the publisher left" registry_lacks "$publisher_key"
+# Into another folder, a path with a space, as the read-me tells: /D= last
+# and unquoted, so the command line is given whole to cmd, which passes it
+# on as it stands (Wine would quote an argument with a space).
+elsewhere='C:\Lab programs\lab14'
+cp "$setup" "$drive_c/lab14-setup.exe"
+"$wine_run" cmd /c "C:\lab14-setup.exe /S /D=$elsewhere"
+wineserver -w
+rm "$drive_c/lab14-setup.exe"
+check "setup /S /D=$elsewhere: the shortcut starts $elsewhere\\lab14.exe" \
+    shortcut_to "$menu/$name.lnk" "$elsewhere\\lab14.exe"
+"$wine_run" "$elsewhere\\Uninstall.exe" /S
+gone_elsewhere() { nothing_installed && [ ! -e "$(unix_path "$elsewhere")" ] && registry_lacks "$publisher_key"; }
+check "its uninstall /S: the folder, the shortcuts and the registry keys gone" gone_elsewhere
 
 # --- 4. The MSI -------------------------------------------------------------------
 # Its tables as msiinfo reads them: the Russian name in code page 1251, the
 # shortcut, the refusal of a Windows before 10.
-msi_table() { msiinfo export "$msi" "$1" | tr -d '\r\0'; }
+msi_table() { LC_ALL=C msiinfo export "$msi" "$1" | tr -d '\r\0'; }
 msi_tables() {
     msi_table _ForceCodepage | grep -q -x -F $'1251\t_ForceCodepage' &&
         msi_table Property | grep -q -x -F $'ProductName\t'"$name" &&
@@ -210,12 +287,30 @@ msi_tables() {
         msi_table LaunchCondition | grep -q -F "LAB14_WINDOWS_BUILD >= 10240"
 }
 check "msiinfo: name, version, shortcut and launch condition in the MSI's tables" msi_tables
+# Installed for every user of the PC: ALLUSERS=1, no folder of one user's
+# profile, the registry under HKLM (Root 2) only.
+per_machine() {
+    msi_table Property | grep -q -x -F $'ALLUSERS\t1' &&
+        ! msi_table Directory | cut -f 1,2 | grep -q -w -E 'AppDataFolder|LocalAppDataFolder|PersonalFolder|FavoritesFolder|NetHoodFolder|PrintHoodFolder|RecentFolder|SendToFolder|MyPicturesFolder' &&
+        [ "$(msi_table Registry | tail -n +4 | cut -f 2 | sort -u)" = 2 ]
+}
+check "msiinfo: for all users (ALLUSERS=1, no per-user folder, HKLM only)" per_machine
 "$wine_run" msiexec /i "$msi" /qn
 check "msiexec /i /qn: the files in Program Files\\lab14" files_installed
-check "msiexec /i /qn: the Start-menu shortcut" shortcut
+msi_shortcut=$(find "$drive_c" -name "$name.lnk" -print -quit)
+# Wine's msi puts ProgramMenuFolder in the installing user's profile even for
+# ALLUSERS=1 (Windows Installer uses the all-users Start menu then).
+check "msiexec /i /qn: the Start-menu shortcut (${msi_shortcut#"$drive_c/"}) starts C:\\Program Files\\lab14\\lab14.exe" \
+    shortcut_to "$msi_shortcut" 'C:\Program Files\lab14\lab14.exe'
 check "msiexec /i /qn: under installed programs by its name" registry_has "\"DisplayName\"=\"$reg_name\""
+msi_key="[Software\\\\lab14]"
+check "msiexec /i /qn: its shortcut's key under HKLM\\Software\\lab14" registry_has "$msi_key"
+start_through "$msi_shortcut"
+open_part1 "the MSI's shortcut"
+leave "the MSI's shortcut"
 "$wine_run" msiexec /x "$msi" /qn
 check "msiexec /x /qn: the files and the shortcut gone" removed
+check "msiexec /x /qn: its registry key gone" registry_lacks "$msi_key"
 
 # --- 5. An older Windows ---------------------------------------------------------
 DISPLAY= "$wine_run" winecfg /v win7 >/dev/null 2>&1

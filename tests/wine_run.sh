@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine for `make test-windows`, as ctest's
-# CMAKE_CROSSCOMPILING_EMULATOR: the tests' own Wine prefix (LAB14_WINEPREFIX,
-# by default in the cache folder beside the Windows Qt), a 64-bit Windows 10, no
-# Wine debug output, no offer to install Mono or Gecko, no menu entries
-# written to the Linux desktop, Qt Test's log on standard output, the
-# QT_* variables passed on.
+# CMAKE_CROSSCOMPILING_EMULATOR: the tests' own Wine prefix (LAB14_WINEPREFIX;
+# `make test-windows` gives each build tree its own, in that tree, so that two
+# checkouts tested at once do not share one; by default the cache folder's),
+# a 64-bit Windows 10, no Wine debug output, no offer to install Mono or
+# Gecko, no menu entries written to the Linux desktop, Qt Test's log on
+# standard output, the QT_* variables passed on.
 #   wine_run.sh --prepare   makes the prefix, once
 #   wine_run.sh PROGRAM.exe ARGS...
 set -euo pipefail
@@ -21,8 +22,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export QT_FORCE_STDERR_LOGGING=1
 # The offscreen platform, on which the tests run, reads the fonts of one
 # folder (on Windows, as on Linux, the program finds its faces' metric-
-# compatible stand-ins: Liberation, Nimbus Sans Narrow, DejaVu).
-fonts=$cache/wine-fonts
+# compatible stand-ins: Liberation, Nimbus Sans Narrow, DejaVu), kept in the
+# prefix.
+fonts=$WINEPREFIX/lab14-fonts
 export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-Z:${fonts//\//\\}}
 while IFS='=' read -r name _; do
     case "$name" in

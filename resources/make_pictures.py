@@ -954,6 +954,20 @@ class Scheme:
                           'stroke-width="2"/>' % (num(x - 11), num(y)))
         self.text(x - r - 6, y + 5, 'Г', anchor='end', size=15, bold=True)
 
+    def source(self, y, *line):
+        """The generator at (45, y) and the voltmeter V1 across it at
+        (100, y), both earthed below. The wire from the generator's top
+        runs along the points of `line`, the first of them above it, the
+        second along the same height; V1 joins it there."""
+        self.generator(45, y)
+        self.to_earth(45, y + 18)
+        self.wire((45, y - 18), *line)
+        top = line[0][1]
+        self.dot(100, top)
+        self.wire((100, top), (100, y - 15))
+        self.voltmeter(100, y, 'V1')
+        self.to_earth(100, y + 15)
+
     def voltmeter(self, x, y, name, r=15):
         self.items.append('<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF" stroke="#000000" stroke-width="2"/>'
                           % (num(x), num(y), num(r)))
@@ -998,15 +1012,9 @@ def scheme_part1():
     s = Scheme('Схема измерения КЗД')
     s.earth(20, 540)
     # the influencing circuit: generator, wire along the sample, earth
-    s.generator(45, 120)
-    s.wire((45, 102), (45, 40), (525, 40))
+    s.source(120, (45, 40), (525, 40))
     s.to_earth(525, 40)
-    s.to_earth(45, 138)
     s.text(285, 32, 'влияющая цепь')
-    s.dot(45, 62)
-    s.wire((45, 62), (100, 62), (100, 105))
-    s.voltmeter(100, 120, 'V1')
-    s.to_earth(100, 135)
     # the sample, its core earthed at the far end and read by V2 at the near end
     s.cable(220, 460, 130, 175, 500)
     s.text(340, 110, 'образец кабеля')
@@ -1033,13 +1041,7 @@ def scheme_part2():
     s = Scheme('Схема измерения влияния между цепями')
     s.earth(20, 540)
     # the influencing circuit: generator, the influencing cable's core, Rн, earth
-    s.generator(45, 100)
-    s.wire((45, 82), (45, 62), (150, 62))
-    s.to_earth(45, 118)
-    s.dot(100, 62)
-    s.wire((100, 62), (100, 85))
-    s.voltmeter(100, 100, 'V1')
-    s.to_earth(100, 115)
+    s.source(100, (45, 62), (150, 62))
     s.text(122, 105, 'U вых', anchor='start')
     s.cable(170, 490, 62, 150, 510)
     s.text(330, 42, 'влияющий кабель')

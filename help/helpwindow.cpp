@@ -144,6 +144,10 @@ void HelpText::FitPictures()
                                                                           : picture.size;
         if (shown == picture.shown)
             continue;
+        // The text laid out to its end first: a block format changed while
+        // Qt still lays out the text in steps, as after a change of width,
+        // leaves the blocks before it without lines.
+        document()->documentLayout()->documentSize();
         picture.shown = shown;
         QTextBlockFormat format = picture.caption.blockFormat();
         format.setTopMargin(picture.captionMargin + shown.height() + CaptionGap);

@@ -476,6 +476,36 @@ private slots:
         QVERIFY2(differ < drawn.width() * drawn.height() / 100, qPrintable(QString::number(differ)));
     }
 
+    // As the window narrows or widens, the schemes are fitted again and the
+    // text around them stays laid out: every paragraph keeps its lines, and
+    // H brings each scheme's heading into view.
+    void textAroundSchemesResized_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("narrower") << QList<int>{360};
+        QTest::newRow("narrower, then wider") << QList<int>{360, 900};
+    }
+
+    void textAroundSchemesResized()
+    {
+        QFETCH(QList<int>, widths);
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        HelpText *text = help->Text;
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        for (const int width : widths)
+            help->resize(width, help->height());
+        text->document()->documentLayout()->documentSize();
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            QVERIFY2(block.text().isEmpty() || block.layout()->lineCount() > 0, qPrintable(block.text()));
+        for (const char *heading : {"Измерение КЗД (часть I)", "Влияние между цепями (часть II)"}) {
+            text->setTextCursor(QTextCursor(HeadingBlock(QString::fromUtf8(heading)).previous()));
+            QVERIFY(help->MoveToHeading(true));
+            QCOMPARE(text->textCursor().block().text(), QString::fromUtf8(heading));
+            QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
+        }
+    }
+
     // A screen reader gets the caption where the picture is, as its text
     // alternative: the help's text holds no object character for a picture,
     // and Down from the heading above reaches the caption's first line, below

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -474,6 +475,30 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 differ += drawn.pixel(x, y) != expected.pixel(x, y);
         QVERIFY2(differ < drawn.width() * drawn.height() / 100, qPrintable(QString::number(differ)));
+    }
+
+    // Moved to a screen of another scale, the help draws its schemes again
+    // at that screen's pixels (tst_help_two_screens: a screen at 100 % and
+    // one at 200 % beside it).
+    void schemeOnOtherScreen()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+            QSKIP("needs two screens of different scales");
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        HelpText *text = help->Text;
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const HelpText::Picture &picture = text->Pictures().front();
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->value()
+                                            + qFloor(text->PictureRect(picture).top()) - 4);
+        for (QScreen *screen : {screens[0], screens[1], screens[0]}) {
+            help->move(screen->geometry().topLeft() + QPoint(40, 40));
+            QTRY_COMPARE(help->screen(), screen);
+            text->viewport()->grab();
+            QCOMPARE(picture.drawn.devicePixelRatio(), screen->devicePixelRatio());
+            QCOMPARE(picture.drawn.size(), (picture.shown * screen->devicePixelRatio()).toSize());
+        }
     }
 
     // As the window narrows or widens, the schemes are fitted again and the

@@ -20,7 +20,9 @@
 #include <QTextList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -29,12 +31,21 @@ QPointer<HelpWindow> helpWindow;
 // Between a picture and its caption, in the text's pixels.
 constexpr qreal CaptionGap = 6;
 
+std::map<QString, std::function<QString()>> &Inserts()
+{
+    static std::map<QString, std::function<QString()>> inserts;
+    return inserts;
+}
+
 QString HelpHtml()
 {
     QFile file(QStringLiteral(":/help/help.html"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    QString html = QString::fromUtf8(file.readAll());
+    for (const auto &[name, insert] : Inserts())
+        html.replace(QStringLiteral("<!-- %1 -->").arg(name), insert ? insert() : QString());
+    return html;
 }
 
 // A list draws its numbers and bullets in the margin, outside the text, so a
@@ -105,7 +116,6 @@ void HelpText::SetHelp(const QString &html)
     document()->setUndoRedoEnabled(false);
     WriteListMarkers(*document());
     TakeOutPictures();
-    moveCursor(QTextCursor::Start);
 }
 
 void HelpText::TakeOutPictures()
@@ -222,7 +232,7 @@ HelpWindow::HelpWindow()
     font.setPointSizeF(15 * 72.0 / 96);
     Text->setFont(font);
     Text->document()->setDocumentMargin(10);
-    Text->SetHelp(HelpHtml());
+    Reload();
     Text->setAccessibleName(windowTitle());
     Text->setAccessibleDescription(QStringLiteral(
         "Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы измерения, отчёт и контрольные "
@@ -232,6 +242,15 @@ HelpWindow::HelpWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
     Text->setFocus();
+}
+
+void HelpWindow::Reload()
+{
+    const int position = Text->textCursor().position();
+    Text->SetHelp(HelpHtml());
+    QTextCursor cursor(Text->document());
+    cursor.setPosition(std::min(position, Text->document()->characterCount() - 1));
+    Text->setTextCursor(cursor);
 }
 
 bool HelpWindow::MoveToHeading(bool forward)
@@ -290,6 +309,13 @@ HelpWindow *ExistingHelpWindow()
 void DestroyHelp()
 {
     delete helpWindow;
+}
+
+void SetHelpInsert(const QString &name, std::function<QString()> html)
+{
+    Inserts()[name] = std::move(html);
+    if (helpWindow)
+        helpWindow->Reload();
 }
 
 void InstallHelpKey()

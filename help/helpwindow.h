@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <functional>
 #include <vector>
 
 // The help's text, read-only, with a caret that the keyboard moves. Its
@@ -30,8 +31,8 @@ public:
 
     using QTextEdit::QTextEdit;
 
-    // The help from its HTML, read from the top: the lists' markers written
-    // into the text, the pictures taken out of it.
+    // The help from its HTML: the lists' markers written into the text, the
+    // pictures taken out of it.
     void SetHelp(const QString &html);
     const std::vector<Picture> &Pictures() const { return m_pictures; }
     // Where a picture is drawn, in the viewport, on whole device pixels.
@@ -61,6 +62,9 @@ public:
 
     HelpText *Text;
 
+    // Makes the text anew from help.html and its inserts, the caret where it was.
+    void Reload();
+
     // H and Shift+H (the same key in the Russian layout too), as in a page
     // read with a screen reader: the caret goes to the next or previous
     // heading, which is announced with its level. False when there is none.
@@ -76,6 +80,10 @@ void ShowHelp();
 HelpWindow *ExistingHelpWindow();
 // Destroys the help window if there is one (the program's windows go too).
 void DestroyHelp();
+// A part of the help's text that the program supplies: html() is put in
+// place of the comment <!-- name --> of help.html when the help window is
+// made, and at once when it is open. An empty function puts nothing there.
+void SetHelpInsert(const QString &name, std::function<QString()> html);
 // F1 in any window of the program (not in a message box or a standard
 // dialog, which are modal) opens the help window.
 void InstallHelpKey();

@@ -11,17 +11,26 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #include <commdlg.h>
+#include <io.h>
+#else
+#include <climits>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -100,8 +109,108 @@ QString DriveOf(const QString &absolutePath)
 }
 #endif
 
+// The temporary file a save writes before it takes the target's name: a
+// short name of its own beside the target (".lab14-" and six letters or
+// digits), so that any name the disk allows for the target can be saved, on
+// disks without anonymous temporary files too (FAT, exFAT, network shares,
+// Windows).
+const QString TemporaryPrefix = QStringLiteral(".lab14-");
+constexpr int TemporaryLetters = 6;
+
+// How long a path is for the system's limit, and that limit.
+#ifdef Q_OS_WIN
+// UTF-16 units in the extended form ("\\?\C:\…" or "\\?\UNC\server\…"), in
+// which Qt and the save reach long paths, with the terminating zero.
+qsizetype PathLength(const QString &absolutePath)
+{
+    return absolutePath.size() + (absolutePath.startsWith(QLatin1String("//")) ? 6 : 4) + 1;
+}
+constexpr qsizetype PathLimit = 32767;
+#else
+// Bytes with the terminating zero, as the system takes a path.
+qsizetype PathLength(const QString &absolutePath)
+{
+    return QFile::encodeName(absolutePath).size() + 1;
+}
+constexpr qsizetype PathLimit = PATH_MAX;
+#endif
+
+// Whether the path, or the temporary file beside it, is longer than the
+// system takes a path.
+bool PathTooLong(const QFileInfo &file)
+{
+    const QString temporary = QStringLiteral("/") + TemporaryPrefix + QString(TemporaryLetters, QLatin1Char('x'));
+    return std::max(PathLength(file.absoluteFilePath()), PathLength(file.absolutePath() + temporary)) > PathLimit;
+}
+
+// Where a save to the path writes: the file its chain of links ends at (a
+// link to nothing names the file to be made), or the path itself when it is
+// no link; an empty text when the links go round in a circle.
+QString LinkedTarget(const QString &path)
+{
+    QFileInfo file(path);
+    for (int links = 0; links < 40; ++links) {
+        if (!file.isSymbolicLink())
+            return file.absoluteFilePath();
+        file.setFile(file.symLinkTarget());
+    }
+    return QString();
+}
+
+// What stands at the path when it is neither a file nor a folder, as the
+// reason not to replace it.
+QString SpecialFileProblem(const QString &path)
+{
+#ifndef Q_OS_WIN
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+            return QStringLiteral("под этим именем уже есть устройство");
+        if (S_ISFIFO(status.st_mode))
+            return QStringLiteral("под этим именем уже есть канал (FIFO)");
+        if (S_ISSOCK(status.st_mode))
+            return QStringLiteral("под этим именем уже есть сокет");
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return QStringLiteral("под этим именем уже есть не обычный файл");
+}
+
+// Why the folder cannot be seen, when it is not simply missing.
+QString HiddenFolderProblem(const QString &folder)
+{
+#ifndef Q_OS_WIN
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+        if (errno == ELOOP)
+            return QStringLiteral("в пути «%1» ссылки ведут по кругу").arg(Native(folder));
+        if (errno == EACCES)
+            return QStringLiteral("нет доступа к папке «%1»").arg(Native(folder));
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+    return QString();
+}
+
+// Whether the folder lies on a disk mounted read-only (Unix; Windows says so
+// in the error of the write).
+bool OnReadOnlyDisk(const QString &folder)
+{
+#ifndef Q_OS_WIN
+    struct statvfs disk {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
 // What is wrong with the path itself: its name (Windows), its drive
-// (Windows), its folder, what stands at the path now.
+// (Windows), its length, its folder, what stands at the path now: a folder,
+// a device, a FIFO or a socket, or links that go round in a circle, all of
+// which a save leaves as they are.
 QString PathProblem(const QFileInfo &file)
 {
 #ifdef Q_OS_WIN
@@ -111,14 +220,92 @@ QString PathProblem(const QFileInfo &file)
         !drive.isEmpty() && !QFileInfo::exists(drive + QLatin1Char('/')))
         return QStringLiteral("диска %1 нет").arg(drive);
 #endif
+    if (PathTooLong(file))
+        return QStringLiteral("слишком длинный путь к файлу");
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists())
+    if (!folder.exists()) {
+        if (const QString hidden = HiddenFolderProblem(folder.filePath()); !hidden.isEmpty())
+            return hidden;
         return QStringLiteral("папка «%1» не существует").arg(Native(folder.filePath()));
+    }
     if (!folder.isDir())
         return QStringLiteral("«%1» — не папка").arg(Native(folder.filePath()));
     if (file.isDir())
         return QStringLiteral("под этим именем уже есть папка");
+    const QString target = LinkedTarget(file.absoluteFilePath());
+    if (target.isEmpty())
+        return QStringLiteral("под этим именем ссылка, которая ведёт по кругу");
+    if (const QFileInfo linked(target); linked.exists() && !linked.isFile())
+        return SpecialFileProblem(target);
     return QString();
+}
+
+// The new contents' file beside the target, made for writing only under a
+// name no file has: with the owner's rights alone when it is to replace a
+// file (whose permissions it takes later), else with the rights a new file
+// gets (the umask applies). On Windows the folder's rights apply as for any
+// new file.
+bool CreateTemporary(QFile &file, const QString &folder, bool replacing)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(replacing);
+#endif
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QString name = folder + QLatin1Char('/') + TemporaryPrefix;
+        for (int i = 0; i < TemporaryLetters; ++i)
+            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
+        file.setFileName(name);
+        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+#ifdef Q_OS_WIN
+        if (file.open(mode))
+            return true;
+#else
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        const QFile::Permissions everyone =
+            ownerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        if (file.open(mode, replacing ? ownerOnly : everyone))
+            return true;
+#endif
+        // Another name, unless the failure was not that this one is taken.
+        if (!QFileInfo::exists(name))
+            return false;
+    }
+    return false;
+}
+
+// Puts the file's contents on the disk, as far as the disk lets it be told.
+void SyncToDisk(QFile &file)
+{
+#ifdef Q_OS_WIN
+    if (file.handle() != -1)
+        _commit(file.handle());
+#else
+    if (file.handle() != -1)
+        ::fsync(file.handle());
+#endif
+}
+
+// Gives the file at from the name to, in one step, replacing a file there.
+// Returns the system's error text, or an empty text on success.
+QString ReplaceWith(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    // The extended form, which takes paths beyond 260 characters.
+    const auto extended = [](const QString &path) {
+        const QString native = Native(QDir::cleanPath(path));
+        return (native.startsWith(QLatin1String("\\\\")) ? QStringLiteral("\\\\?\\UNC\\") + native.mid(2)
+                                                           : QStringLiteral("\\\\?\\") + native)
+            .toStdWString();
+    };
+    if (MoveFileExW(extended(from).c_str(), extended(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return QString();
+    return qt_error_string(int(GetLastError()));
+#else
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return QString();
+    return qt_error_string(errno);
+#endif
 }
 
 #ifndef Q_OS_WIN
@@ -267,9 +454,11 @@ QString SaveFailureReason(const QString &path, const QString &stage, QFileDevice
     // rights the file and its folder seem to have.
     if (!system.isEmpty() && system != QString::fromUtf16(NoRights))
         return system;
+    const QFileInfo folder(file.absolutePath());
+    if (OnReadOnlyDisk(folder.filePath()))
+        return QStringLiteral("диск защищён от записи");
     if (file.exists() && !file.isWritable())
         return QStringLiteral("файл «%1» доступен только для чтения").arg(file.fileName());
-    const QFileInfo folder(file.absolutePath());
     if (!folder.isWritable())
         return QStringLiteral("в папку «%1» нельзя записывать").arg(Native(folder.filePath()));
     return system.isEmpty() ? stage : system;
@@ -277,18 +466,24 @@ QString SaveFailureReason(const QString &path, const QString &stage, QFileDevice
 
 QString SaveAtomically(const QString &path, const QByteArray &contents)
 {
-#ifdef Q_OS_WIN
-    // Windows would open a device, or save under another name, for these.
-    if (const QString problem = WindowsNameProblem(QFileInfo(path).fileName()); !problem.isEmpty())
+    // Nothing is written where the path names no file that can be replaced,
+    // nor (on Windows) a name Windows would take for a device or change.
+    if (const QString problem = PathProblem(QFileInfo(path)); !problem.isEmpty())
         return problem;
-#endif
-    // Unbuffered, so that a write the disk refuses fails at once, with its
-    // error, rather than in the final flush.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // Through links, to the file they lead to; a file there that may not be
+    // written is left alone, as its read-only mark asks.
+    const QFileInfo target(LinkedTarget(path));
+    const bool replacing = target.exists();
+    if (replacing && !target.isWritable())
+        return SaveFailureReason(path, QStringLiteral("файл не удалось создать"));
+
+    QFile file;
+    if (!CreateTemporary(file, target.absolutePath(), replacing))
         return SaveFailureReason(path, QStringLiteral("файл не удалось создать"), file.error(), file.errorString());
-    // A full disk takes part of the contents without an error; the next
-    // write fails with it.
+    auto removeTemporary = qScopeGuard([&file] { file.remove(); });
+    // Unbuffered, so that a write the disk refuses fails at once, with its
+    // error. A full disk takes part of the contents without an error; the
+    // next write fails with it.
     qint64 written = 0;
     while (written < contents.size()) {
         const qint64 count = file.write(contents.constData() + written, contents.size() - written);
@@ -296,12 +491,20 @@ QString SaveAtomically(const QString &path, const QByteArray &contents)
             break;
         written += count;
     }
-    if (written == contents.size() && file.commit())
-        return QString();
-    const QString reason =
-        SaveFailureReason(path, QStringLiteral("не удалось записать файл"), file.error(), file.errorString());
-    file.cancelWriting();
-    return reason;
+    if (written == contents.size()) {
+        // The replaced file's permissions, where the disk keeps any (FAT
+        // and exFAT keep none).
+        if (replacing)
+            QFile::setPermissions(file.fileName(), target.permissions());
+        SyncToDisk(file);
+        file.close();
+    }
+    if (written != contents.size() || file.error() != QFileDevice::NoError)
+        return SaveFailureReason(path, QStringLiteral("не удалось записать файл"), file.error(), file.errorString());
+    if (const QString system = ReplaceWith(file.fileName(), target.absoluteFilePath()); !system.isEmpty())
+        return SaveFailureReason(path, QStringLiteral("не удалось записать файл"), QFileDevice::RenameError, system);
+    removeTemporary.dismiss();
+    return QString();
 }
 
 QString SuggestedSavePath(const QString &fileName)

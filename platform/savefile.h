@@ -9,18 +9,20 @@ class QByteArray;
 class QWidget;
 
 // Writing a file the student asked for: chosen in a save dialog, written
-// atomically through QSaveFile, so that a failed save leaves no file behind
-// and an earlier one unchanged; what went wrong is worded in Russian for the
-// message box. Nothing else is written: the save dialog keeps no settings
-// (Qt's own dialog would remember its last folder and view in the user's
-// configuration, QtProject.conf or, on Windows, the registry).
+// atomically (a temporary file beside it, renamed over it), so that a failed
+// save leaves no file behind and an earlier one unchanged; what went wrong is
+// worded in Russian for the message box. Nothing else is written: the save
+// dialog keeps no settings (Qt's own dialog would remember its last folder
+// and view in the user's configuration, QtProject.conf or, on Windows, the
+// registry).
 
 // Why the file at path could not be written, in the program's own words:
-// what is wrong with its name, its drive, its folder or the file already
-// there, when that can be seen; else the system's error (error and
-// systemText, as the file reported them), such as "на диске не хватает
-// места"; else stage (the step that failed). Never the system's own text,
-// which may be English.
+// what is wrong with its name, its drive, its length, its folder or what
+// stands at the path already (a read-only file or disk, a device, a FIFO,
+// links that go round in a circle), when that can be seen; else the
+// system's error (error and systemText, as the file reported them), such as
+// "на диске не хватает места"; else stage (the step that failed). Never the
+// system's own text, which may be English.
 QString SaveFailureReason(const QString &path, const QString &stage,
                           QFileDevice::FileError error = QFileDevice::NoError, const QString &systemText = QString());
 
@@ -31,9 +33,13 @@ QString SaveFailureReason(const QString &path, const QString &stage,
 // Windows accepts. The save checks names with it on Windows only.
 QString WindowsNameProblem(const QString &fileName);
 
-// Writes contents to the file at path atomically. Returns an empty text on
-// success, else the reason (SaveFailureReason); then no file was written or
-// changed.
+// Writes contents to the file at path atomically: into a temporary file of
+// a short name of its own in the same folder, then renamed over the path, so
+// that any name the disk takes can be saved. A link is followed to the file
+// it leads to; a file replaced keeps its permissions; anything but a file (a
+// folder, a device, a FIFO, a link that goes round in a circle) is refused
+// and left as it is. Returns an empty text on success, else the reason
+// (SaveFailureReason); then no file was written or changed.
 QString SaveAtomically(const QString &path, const QByteArray &contents);
 
 // Where the save dialog first offers to put a file of that name: the user's

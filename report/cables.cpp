@@ -4,11 +4,16 @@
 
 namespace report {
 
+QString CableText(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QStringList CableNames()
 {
     QStringList names;
     for (std::string_view name : CableList)
-        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        names << CableText(name);
     return names;
 }
 

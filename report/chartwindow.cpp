@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "measurements.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/placement.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -50,6 +52,14 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     connect(m_saveButton, &QPushButton::clicked, this, Guarded([this] { SaveImage(); }));
 
     auto *buttons = new QHBoxLayout;
+    if (log.Kind() == Characteristic::ScreeningFactor) {
+        // 50, 75 and 100 Hz lie within a few per cent of the linear axis;
+        // on the logarithmic one they lie apart.
+        m_logarithmicBox = new QCheckBox(QStringLiteral("Логарифмическая шкала частот"), this);
+        buttons->addWidget(m_logarithmicBox);
+        // Tab reaches it before the button to its right.
+        setTabOrder(m_logarithmicBox, m_saveButton);
+    }
     buttons->addStretch();
     buttons->addWidget(m_saveButton);
     auto *layout = new QVBoxLayout(this);
@@ -71,6 +81,19 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_view->addAction(copy);
     m_view->addAction(save);
+    if (m_logarithmicBox) {
+        // By the key or the menu the check box may be out of sight: a screen
+        // reader is told the scale; the check box itself says its state.
+        m_logarithmic = AddWindowAction(this, m_logarithmicBox->text(), QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
+            setLogarithmic(m_logarithmic->isChecked());
+            Announce(this, m_logarithmic->isChecked() ? QStringLiteral("Логарифмическая шкала частот")
+                                                      : QStringLiteral("Линейная шкала частот"));
+        });
+        m_logarithmic->setCheckable(true);
+        m_view->addAction(m_logarithmic);
+        m_logarithmicBox->setToolTip(m_logarithmic->shortcut().toString(QKeySequence::NativeText));
+        connect(m_logarithmicBox, &QCheckBox::toggled, this, [this](bool on) { setLogarithmic(on); });
+    }
 
     connect(&log, &MeasurementLog::Changed, this, &ChartWindow::refresh);
     refresh();
@@ -164,7 +187,7 @@ QSize ChartWindow::leastSize(int width) const
 {
     const QSize view(MinimumWidth, int(std::ceil(ChartSizeFor(WidestLegend(m_log.Kind()),
                                                               std::max(MinimumWidth, width - m_chrome.width()),
-                                                              MinimumBaseHeight)
+                                                              MinimumBaseHeight, CoincidenceNotes(m_log))
                                                      .height())));
     return view + m_chrome;
 }
@@ -184,6 +207,13 @@ void ChartWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     fitMinimum();
+}
+
+void ChartWindow::setLogarithmic(bool on)
+{
+    m_logarithmic->setChecked(on);
+    m_logarithmicBox->setChecked(on);
+    SetFrequencyScale(Chart(), m_log, on ? FrequencyScale::Logarithmic : FrequencyScale::Linear);
 }
 
 void ChartWindow::refresh()

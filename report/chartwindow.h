@@ -5,7 +5,9 @@
 #include <QString>
 
 class QChart;
+class QAction;
 class QChartView;
+class QCheckBox;
 class QPushButton;
 
 // The chart window of one exercise window: non-modal, transient for that
@@ -14,7 +16,10 @@ class QPushButton;
 // legend of nine cables where the screen allows, hidden while that window is
 // hidden and shown again with it. It follows its
 // log while it exists. Ctrl+C copies the chart as an image, "Сохранить
-// изображение…" writes it as PNG; Escape and the close button close it.
+// изображение…" writes it as PNG; Escape and the close button close it. The
+// Part I chart offers a logarithmic frequency axis ("Логарифмическая шкала
+// частот", Ctrl+L, also a check box beside the button), kept as long as the
+// window lives.
 
 namespace report {
 
@@ -30,6 +35,10 @@ public:
     QChartView *View() const { return m_view; }
     QChart *Chart() const;
     QPushButton *SaveButton() const { return m_saveButton; }
+    // Part I only: the frequency axis's scale, as an action (in the chart's
+    // context menu, with its key) and as a check box; nullptr in Part II.
+    QAction *LogarithmicAction() const { return m_logarithmic; }
+    QCheckBox *LogarithmicBox() const { return m_logarithmicBox; }
 
     // Shows the window, or raises it when it is open, and gives it the keyboard.
     void Open();
@@ -51,7 +60,9 @@ protected:
 
 private:
     void refresh();
-    // The smallest the window may be at this width, and that made its minimum.
+    void setLogarithmic(bool on);
+    // The smallest the window may be at this width, with the legend of nine
+    // cables and the notes of the log as it is now, and that made its minimum.
     QSize leastSize(int width) const;
     void fitMinimum();
 
@@ -59,6 +70,8 @@ private:
     QWidget *const m_exerciseWindow;
     QChartView *m_view = nullptr;
     QPushButton *m_saveButton = nullptr;
+    QAction *m_logarithmic = nullptr;
+    QCheckBox *m_logarithmicBox = nullptr;
     // Open when the exercise window was hidden, so it comes back with it.
     bool m_showWithExerciseWindow = false;
     // Placed beside the exercise window at its first opening.

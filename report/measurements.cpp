@@ -2,6 +2,8 @@
 
 #include "model/convert.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,6 +19,11 @@ QString ResultsCaption(Characteristic characteristic)
     return characteristic == Characteristic::ScreeningFactor
                ? QStringLiteral("Результаты измерения КЗД")
                : QStringLiteral("Результаты измерения взаимного влияния между цепями");
+}
+
+QString Point::ShownY() const
+{
+    return yText.trimmed().isEmpty() ? QLocale().toString(y, 'g', 15) : yText.trimmed();
 }
 
 QStringList Series::EnteredRow(const QString &unit) const
@@ -53,6 +60,11 @@ std::vector<Point> Series::Points() const
     return points;
 }
 
+bool Series::SameMeasurementAs(const Series &other) const
+{
+    return cable == other.cable && influencingCable == other.influencingCable;
+}
+
 MeasurementLog::MeasurementLog(Characteristic characteristic, QObject *parent)
     : QObject(parent), m_characteristic(characteristic)
 {
@@ -66,7 +78,7 @@ const Series *MeasurementLog::Latest() const
 void MeasurementLog::Record(Series series)
 {
     const auto same = std::find_if(m_series.begin(), m_series.end(),
-                                   [&series](const Series &s) { return s.cable == series.cable; });
+                                   [&series](const Series &s) { return s.SameMeasurementAs(series); });
     if (same != m_series.end()) {
         *same = std::move(series);
         m_latest = static_cast<int>(same - m_series.begin());

@@ -35,12 +35,16 @@ struct Point {
     double y = 0;
     QString xText;  // the entered text, as typed
     QString yText;  // the result, as the grid shows it
+
+    // The result as the grid shows it, trimmed; the value with the locale's
+    // separator where there is no text.
+    QString ShownY() const;
 };
 
 // One press of "&Измерить".
 struct Series {
-    // The cable the series is named after and replaced by: Part I the cable
-    // measured, Part II the affected cable.
+    // The cable the series is named after: Part I the cable measured, Part
+    // II the affected cable.
     QString cable;
     // Part II only: the influencing cable; empty for Part I.
     QString influencingCable;
@@ -67,11 +71,17 @@ struct Series {
     // once, with its first entry's texts), in increasing order of x. An
     // entered text that is no whole number, or a missing value, gives no point.
     std::vector<Point> Points() const;
+
+    // Whether the two are measurements of the same thing: Part I of one
+    // cable, Part II of one pair (the same influencing and affected cable).
+    bool SameMeasurementAs(const Series &other) const;
 };
 
 // The series measured since the last reset, for one characteristic. A new
-// measurement of a cable already in the log replaces its series in place;
-// one of another cable is added at the end, so earlier ones stay overlaid.
+// measurement of what the log already holds (Part I a cable, Part II a pair
+// of cables) replaces its series in place; any other is added at the end, so
+// earlier ones stay overlaid: in Part II a second influencing cable against
+// the same affected cable adds a series.
 class MeasurementLog : public QObject {
     Q_OBJECT
 
@@ -79,14 +89,16 @@ public:
     explicit MeasurementLog(Characteristic characteristic, QObject *parent = nullptr);
 
     Characteristic Kind() const { return m_characteristic; }
-    // In order of each cable's first measurement since the last reset.
+    // In order of each cable's (Part II each pair's) first measurement since
+    // the last reset.
     const std::vector<Series> &AllSeries() const { return m_series; }
     bool IsEmpty() const { return m_series.empty(); }
     // The series of the most recent measurement, or nullptr when nothing was
     // measured since the last reset.
     const Series *Latest() const;
 
-    // Adds the series, or replaces the one of the same cable; emits Changed.
+    // Adds the series, or replaces the one of the same measurement
+    // (Series::SameMeasurementAs); emits Changed.
     void Record(Series series);
     // Forgets every series; emits Changed when there was one.
     void Clear();

@@ -2,12 +2,17 @@
 
 #include "chart.h"
 #include "measurements.h"
+#include "model/variants.h"
 
 #include <QPainter>
 
 namespace report {
 
 namespace {
+
+// An entered value longer than this is cut in its cell, its whole text in a note.
+constexpr int LongestCellText = 20;
+constexpr int CutEnds = 6;  // what a cut value keeps of its start and its end
 
 // Part I "Кабель: …", Part II both cables.
 QString SeriesCaption(const Series &series)
@@ -17,7 +22,21 @@ QString SeriesCaption(const Series &series)
     return QStringLiteral("Влияющий кабель: %1, подверженный кабель: %2").arg(series.influencingCable, series.cable);
 }
 
-ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QString &unit)
+// The entered value's cell, with its unit; a long one cut, its note added
+// under the number after the last one given.
+QString InputCell(const QString &entered, const QString &unit, ProtocolSeries &row, int &notes)
+{
+    // The grid's cell shows what the dialog took; its leading blanks,
+    // which the dialog skips, the protocol leaves out.
+    const QString text = entered.trimmed();
+    if (text.size() <= LongestCellText)
+        return text + unit;
+    const QString mark = QStringLiteral("[%1]").arg(++notes);
+    row.notes << QStringLiteral("%1 Введено полностью (знаков: %2): %3").arg(mark).arg(text.size()).arg(text);
+    return text.left(CutEnds) + QStringLiteral("…") + text.right(CutEnds) + unit + QLatin1Char(' ') + mark;
+}
+
+ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QString &unit, int &notes)
 {
     ProtocolPart part;
     part.heading = heading;
@@ -26,16 +45,17 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
             part.inputLabel = series.enteredLabel;
             part.resultLabel = series.resultLabel;
         }
-        ProtocolSeries row{SeriesCaption(series), {}, {}};
+        ProtocolSeries row{SeriesCaption(series), {}, {}, {}};
         part.chartLegend << SeriesName(series);
         // The values as entered, with their unit; the results as the window
         // showed them.
         for (int i = 0; i < series.enteredTexts.size(); ++i) {
-            row.inputs << series.enteredTexts[i] + unit;
+            row.inputs << InputCell(series.enteredTexts[i], unit, row, notes);
             row.results << series.results.value(i);
         }
         part.series << row;
     }
+    part.chartNotes = CoincidenceNotes(log);
     if (!log.IsEmpty()) {
         const MeasurementLog *chartLog = &log;
         part.drawChart = [chartLog](QPainter &painter, const QRectF &area) { RenderChart(*chartLog, &painter, area); };
@@ -43,13 +63,53 @@ ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QSt
     return part;
 }
 
+// One kind of assigned item: its label, then the items; under them "да" or "нет".
+ProtocolTable AssignedTable(const QString &caption, const QString &label, const QList<VariantMark> &marks)
+{
+    ProtocolTable table{caption, {{label}, {QStringLiteral("Как задано")}}};
+    for (const VariantMark &mark : marks) {
+        table.rows[0] << mark.item;
+        table.rows[1] << (mark.asAssigned ? QStringLiteral("да") : QStringLiteral("нет"));
+    }
+    return table;
+}
+
+void AddVariant(ProtocolContent &content, const VariantCheck &check)
+{
+    const QString caption = QStringLiteral("Задание варианта %1").arg(check.number);
+    content.partI.assignment = {AssignedTable(caption, QStringLiteral("Частота, Гц"), check.frequencies),
+                                AssignedTable(QString(), QStringLiteral("Кабель"), check.cables)};
+    content.partII.assignment = {AssignedTable(caption, QStringLiteral("U вых, В"), check.voltages),
+                                 AssignedTable(QString(), QStringLiteral("Влияющий → подверженный"), check.pairs)};
+    content.variantLines << QStringLiteral("Вариант %1: %2 варианту %1.")
+                                .arg(check.number)
+                                .arg(check.Matches() ? QStringLiteral("соответствует")
+                                                     : QStringLiteral("не соответствует"));
+    if (!check.Matches())
+        content.variantLines << QStringLiteral("Не так, как задано: ") + check.differences.join(QStringLiteral("; "))
+                                    + QLatin1Char('.');
+    if (!check.extras.isEmpty())
+        content.variantLines << QStringLiteral("Сверх задания измерено: ") + check.extras.join(QStringLiteral("; "))
+                                    + QLatin1Char('.');
+}
+
 } // namespace
 
-ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made)
+ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made,
+                           const ProtocolHead &head)
 {
-    return {made,
-            PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"), EntryUnit(partI.Kind())),
-            PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"), EntryUnit(partII.Kind()))};
+    ProtocolContent content;
+    content.made = made;
+    content.version = QStringLiteral(LAB14_VERSION);
+    content.head = head;
+    int notes = 0;
+    content.partI = PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"),
+                           EntryUnit(partI.Kind()), notes);
+    content.partII = PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"),
+                            EntryUnit(partII.Kind()), notes);
+    if (const Variant *variant = FindVariant(head.student.variant))
+        AddVariant(content, CheckVariant(*variant, partI, partII));
+    return content;
 }
 
 } // namespace report

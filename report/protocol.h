@@ -1,5 +1,7 @@
 #pragma once
 
+#include "variants.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QRectF>
@@ -25,8 +27,19 @@ inline const QString ProtocolTitle = QStringLiteral("Лабораторная р
 // One measured series as its window showed it.
 struct ProtocolSeries {
     QString caption;        // what was measured: the cable, or both cables
-    QStringList inputs;     // the entered values with their unit
+    // The entered values with their unit; one too long for its cell cut in
+    // the middle ("000000…000500Гц [1]"), and the whole of it in a note
+    // under the table ("[1] Введено полностью (знаков: 1004): …").
+    QStringList inputs;
     QStringList results;    // the measured values as shown
+    QStringList notes;
+};
+
+// Any other table of the protocol: a caption, then rows, each beginning
+// with its label.
+struct ProtocolTable {
+    QString caption;
+    QList<QStringList> rows;
 };
 
 // One half of the exercise.
@@ -38,20 +51,42 @@ struct ProtocolPart {
     // Draws the part's chart into a rectangle of the painter's device; none
     // when the part has no chart.
     std::function<void(QPainter &, const QRectF &)> drawChart;
-    // The names in the chart's legend, which needs their room.
+    // The names in the chart's legend, and its notes of which series
+    // coincide, which need their room.
     QStringList chartLegend;
+    QStringList chartNotes;
+    // With a variant: what it assigns to the part, each item marked "да"
+    // when measured as assigned, else "нет", before the series.
+    QList<ProtocolTable> assignment;
+};
+
+// Who made the measurements, and when.
+struct ProtocolHead {
+    Student student;
+    // The first and the last measurement since the last reset; null when
+    // nothing was measured.
+    QDateTime firstMeasured;
+    QDateTime lastMeasured;
 };
 
 struct ProtocolContent {
     QDateTime made;
+    QString version;  // the program's
+    ProtocolHead head;
+    // With a variant: the verdict, "Вариант 7: соответствует варианту 7."
+    // or "Вариант 7: не соответствует варианту 7.", then what differs and
+    // what was measured beyond it, a paragraph each.
+    QStringList variantLines;
     ProtocolPart partI;
     ProtocolPart partII;
 };
 
-// The protocol of what the two logs hold now, made at the given time: every
-// series of each log with its cables, its entered values with their unit and
-// its results as the window showed them, and the log's chart. The logs must
-// outlive the content, which draws their charts.
-ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made);
+// The protocol of what the two logs hold now, made at the given time by
+// the student of head: every series of each log with its cables, its
+// entered values with their unit and its results as the window showed them,
+// and the log's chart; with a variant, how the measurements compare with
+// it. The logs must outlive the content, which draws their charts.
+ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made,
+                           const ProtocolHead &head = {});
 
 } // namespace report

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -18,6 +19,8 @@ namespace {
 
 const QString Subtitle = QStringLiteral("Исследование экранирующих характеристик оболочек и экранов кабелей связи");
 const QString StudentLine = QStringLiteral("Ф.И.О. студента, группа:");
+const QString NameLabel = QStringLiteral("Ф.И.О. студента:");
+const QString GroupLabel = QStringLiteral("Группа:");
 const QString NotDone = QStringLiteral("не выполнялась");
 
 // Sizes in points (1/72 inch).
@@ -131,23 +134,68 @@ Block TextBlock(const Pages &pages, QPaintDevice *device, const QString &text, c
             }};
 }
 
-// The line for the student's name, to fill in by hand.
-Block StudentBlock(const Pages &pages, QPaintDevice *device)
+// A field to fill in by hand: its label, then a line to the right edge.
+Block FieldLine(const Pages &pages, QPaintDevice *device, const QString &label)
 {
     const QFont font = DocumentFont(11);
     const qreal width = pages.width();
     const qreal height = pages.pt(StudentLineHeight);
-    const qreal labelWidth = QFontMetricsF(font, device).horizontalAdvance(StudentLine);
+    const qreal labelWidth = QFontMetricsF(font, device).horizontalAdvance(label);
     const qreal gap = pages.pt(6);
     return {height, [=](QPainter &painter, qreal y, qreal) {
                 painter.setFont(font);
                 painter.setPen(Qt::black);
-                const QRectF label(0, y, labelWidth + 1, height);
-                painter.drawText(label, Qt::AlignLeft | Qt::AlignBottom, StudentLine);
+                const QRectF area(0, y, labelWidth + 1, height);
+                painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom, label);
                 const qreal baseline = y + height - QFontMetricsF(font, painter.device()).descent();
                 painter.setPen(QPen(Qt::black, pages.pt(0.6)));
                 painter.drawLine(QPointF(labelWidth + gap, baseline), QPointF(width, baseline));
             }};
+}
+
+// A paragraph of any length, a block per line, so that it may go on over
+// pages: wrapped between words, or anywhere in a word wider than the page.
+std::vector<Block> LineBlocks(const Pages &pages, QPaintDevice *device, const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal width = pages.width();
+    std::vector<Block> blocks;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const QString part = text.mid(line.textStart(), line.textLength());
+        const qreal height = line.height();
+        blocks.push_back({height, [=](QPainter &painter, qreal y, qreal) {
+                              painter.setFont(font);
+                              painter.setPen(Qt::black);
+                              painter.drawText(QRectF(0, y, width, height), Qt::AlignLeft | Qt::AlignTop, part);
+                          }});
+    }
+    layout.endLayout();
+    return blocks;
+}
+
+// Who did the work: the name and the group as given, each missing one a
+// line to fill in by hand; with neither, one line for both.
+std::vector<Block> StudentBlocks(const Pages &pages, QPaintDevice *device, const Student &student)
+{
+    const QString name = student.name.simplified();
+    const QString group = student.group.simplified();
+    if (name.isEmpty() && group.isEmpty())
+        return {FieldLine(pages, device, StudentLine)};
+    std::vector<Block> blocks;
+    for (const auto &[label, value] : {std::pair{NameLabel, name}, std::pair{GroupLabel, group}}) {
+        if (value.isEmpty()) {
+            blocks.push_back(FieldLine(pages, device, label));
+        } else {
+            for (const Block &line : LineBlocks(pages, device, label + QLatin1Char(' ') + value, DocumentFont(11)))
+                blocks.push_back(line);
+        }
+    }
+    return blocks;
 }
 
 // A series' table: two rows, the entered values and the results, each cell
@@ -193,7 +241,9 @@ QList<qreal> ColumnWidths(const QList<QStringList> &rows, qreal points, qreal wi
     for (int c = 0; c < columns; ++c) {
         const QFontMetricsF metrics(TableFont(points, c == 0), device);
         for (const QStringList &row : rows)
-            needed[c] = std::max(needed[c], metrics.horizontalAdvance(row.value(c)) + 2 * padding);
+            // A unit more than the text's advance, so that it is not wrapped
+            // for a rounding.
+            needed[c] = std::max(needed[c], metrics.horizontalAdvance(row.value(c)) + 1 + 2 * padding);
     }
     qreal total = 0;
     for (qreal w : needed)
@@ -211,6 +261,20 @@ QList<qreal> ColumnWidths(const QList<QStringList> &rows, qreal points, qreal wi
     return widths;
 }
 
+// The rows of each group of tables that share their columns: all the
+// series of a part, and each table of a variant's assignment on its own.
+QList<QList<QStringList>> TableGroups(const ProtocolContent &content)
+{
+    QList<QList<QStringList>> groups;
+    for (const ProtocolPart *part : {&content.partI, &content.partII}) {
+        for (const ProtocolTable &table : part->assignment)
+            groups << table.rows;
+        if (!part->series.isEmpty())
+            groups << PartRows(*part);
+    }
+    return groups;
+}
+
 // The one font size of all the protocol's tables: the largest, up to 10
 // points, at which every table's texts fit on one line each (at the
 // smallest, a text too long for its cell wraps).
@@ -218,23 +282,23 @@ qreal TablePoints(const ProtocolContent &content, qreal width, qreal padding, QP
 {
     constexpr qreal Largest = 10;
     constexpr qreal Smallest = 7;
+    const QList<QList<QStringList>> groups = TableGroups(content);
     for (qreal points = Largest; points > Smallest; points -= 0.5) {
-        bool fits = true;
-        for (const ProtocolPart *part : {&content.partI, &content.partII})
-            fits = fits && (part->series.isEmpty() || !ColumnWidths(PartRows(*part), points, width, padding, device).isEmpty());
+        const bool fits = std::all_of(groups.begin(), groups.end(), [&](const QList<QStringList> &rows) {
+            return !ColumnWidths(rows, points, width, padding, device).isEmpty();
+        });
         if (fits)
             return points;
     }
     return Smallest;
 }
 
-// The columns of all the part's tables, alike in each, at the font size; if
+// The columns of tables of these rows, alike in each, at the font size; if
 // a text is too long even at the smallest size, the label column as its
 // labels need and the value columns sharing the rest, each text wrapping in
 // its cell.
-QList<qreal> PartColumns(const ProtocolPart &part, qreal points, const Pages &pages, QPaintDevice *device)
+QList<qreal> Columns(const QList<QStringList> &rows, qreal points, const Pages &pages, QPaintDevice *device)
 {
-    const QList<QStringList> rows = PartRows(part);
     const qreal width = pages.width();
     const qreal padding = pages.pt(CellPadding);
     QList<qreal> widths = ColumnWidths(rows, points, width, padding, device);
@@ -252,40 +316,39 @@ QList<qreal> PartColumns(const ProtocolPart &part, qreal points, const Pages &pa
     return widths;
 }
 
-// A series: its caption and its table in the part's columns, at the
-// protocol's table font size; every cell keeps its padding from its borders.
-Block SeriesBlock(const Pages &pages, QPaintDevice *device, const ProtocolPart &part, const ProtocolSeries &series,
-                  const QList<qreal> &widths, qreal points)
+// A table under its caption (none: a small gap), in the columns given, at
+// the protocol's table font size: the first row and the labels shaded, as
+// in the windows' grids; every cell keeps its padding from its borders.
+Block TableBlock(const Pages &pages, QPaintDevice *device, const QString &caption, const QList<QStringList> &rows,
+                 const QList<qreal> &widths, qreal points)
 {
     const QFont captionFont = DocumentFont(11);
-    const qreal captionHeight = QFontMetricsF(captionFont, device).height() * 1.4;
+    const qreal captionHeight =
+        caption.isEmpty() ? pages.pt(4) : QFontMetricsF(captionFont, device).height() * 1.4;
     const qreal padding = pages.pt(CellPadding);
     const qreal width = pages.width();
-    const QList<QStringList> rows = TableRows(part, series);
-    const int columns = int(std::min(rows[0].size(), widths.size()));
     constexpr int flags = Qt::AlignVCenter | Qt::TextWrapAnywhere;
     QList<qreal> heights;
+    qreal height = captionHeight;
     for (const QStringList &row : rows) {
-        qreal height = pages.pt(TableRowHeight);
-        for (int c = 0; c < columns; ++c) {
+        qreal rowHeight = pages.pt(TableRowHeight);
+        for (int c = 0; c < std::min(int(row.size()), int(widths.size())); ++c) {
             const QFontMetricsF metrics(TableFont(points, c == 0), device);
             const QRectF text = metrics.boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1e6), flags, row[c]);
-            height = std::max(height, text.height() + 2 * padding);
+            rowHeight = std::max(rowHeight, text.height() + 2 * padding);
         }
-        heights << height;
+        heights << rowHeight;
+        height += rowHeight;
     }
-
-    const qreal height = captionHeight + heights[0] + heights[1] + pages.pt(GapBetweenBlocks);
-    const QString caption = series.caption;
     return {height, [=](QPainter &painter, qreal y, qreal) {
                 painter.setPen(Qt::black);
                 painter.setFont(captionFont);
                 painter.drawText(QRectF(0, y, width, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
                 qreal top = y + captionHeight;
                 const QPen line(Qt::black, pages.pt(0.6));
-                for (int r = 0; r < 2; ++r) {
+                for (int r = 0; r < rows.size(); ++r) {
                     qreal left = 0;
-                    for (int c = 0; c < columns; ++c) {
+                    for (int c = 0; c < std::min(int(rows[r].size()), int(widths.size())); ++c) {
                         const QRectF cell(left, top, widths[c], heights[r]);
                         left += widths[c];
                         painter.setPen(line);
@@ -310,8 +373,10 @@ Block ChartBlock(const Pages &pages, const ProtocolPart &part)
     const qreal width = pages.width();
     const qreal scale = width / ChartLayoutSize.width();
     const qreal gap = pages.pt(GapBetweenBlocks);
-    const qreal natural = ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.height()).height();
-    const qreal least = ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.width() / 2).height();
+    const qreal natural =
+        ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.height(), part.chartNotes).height();
+    const qreal least =
+        ChartSizeFor(part.chartLegend, ChartLayoutSize.width(), ChartLayoutSize.width() / 2, part.chartNotes).height();
     const auto draw = part.drawChart;
     Block block{std::min(natural * scale, pages.pageHeight()) + gap, [=](QPainter &painter, qreal y, qreal height) {
                     painter.save();
@@ -322,17 +387,32 @@ Block ChartBlock(const Pages &pages, const ProtocolPart &part)
     return block;
 }
 
-// A part: its heading kept with what follows it, each series, then its chart;
-// or the heading and "не выполнялась".
+// A part: its heading kept with what follows it; with a variant, what it
+// assigns; each series with the notes on its values, then its chart; or
+// "не выполнялась".
 void AddPart(Pages &pages, QPaintDevice *device, const ProtocolPart &part, qreal tablePoints)
 {
     std::vector<Block> blocks;
+    const qreal gap = pages.pt(GapBetweenBlocks);
+    for (const ProtocolTable &table : part.assignment)
+        blocks.push_back(TableBlock(pages, device, table.caption, table.rows,
+                                    Columns(table.rows, tablePoints, pages, device), tablePoints));
+    if (!blocks.empty())
+        blocks.back().height += gap;
     if (part.series.isEmpty()) {
         blocks.push_back(TextBlock(pages, device, NotDone, DocumentFont(11)));
     } else {
-        const QList<qreal> columns = PartColumns(part, tablePoints, pages, device);
-        for (const ProtocolSeries &series : part.series)
-            blocks.push_back(SeriesBlock(pages, device, part, series, columns, tablePoints));
+        const QList<qreal> columns = Columns(PartRows(part), tablePoints, pages, device);
+        for (const ProtocolSeries &series : part.series) {
+            blocks.push_back(TableBlock(pages, device, series.caption, TableRows(part, series), columns, tablePoints));
+            if (!series.notes.isEmpty())
+                blocks.back().height += pages.pt(3);
+            for (const QString &note : series.notes) {
+                const std::vector<Block> lines = LineBlocks(pages, device, note, DocumentFont(9));
+                blocks.insert(blocks.end(), lines.begin(), lines.end());
+            }
+            blocks.back().height += gap;
+        }
         if (part.drawChart)
             blocks.push_back(ChartBlock(pages, part));
     }
@@ -348,17 +428,45 @@ void AddPart(Pages &pages, QPaintDevice *device, const ProtocolPart &part, qreal
     pages.gap(GapBetweenBlocks);
 }
 
+// "Дата и время:" and when the protocol was made, with the times of the
+// first and the last measurement beside it (their dates too when another
+// day's).
+QString WhenLine(const ProtocolContent &content)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QString full = QStringLiteral("d MMMM yyyy 'г.,' HH:mm");
+    const auto at = [&](const QDateTime &time) {
+        return russian.toString(time, time.date() == content.made.date() ? QStringLiteral("HH:mm") : full);
+    };
+    QString line = QStringLiteral("Дата и время: ") + russian.toString(content.made, full);
+    const QDateTime &first = content.head.firstMeasured;
+    const QDateTime &last = content.head.lastMeasured;
+    if (first.isValid() && last.isValid() && first != last)
+        line += QStringLiteral(" (первое измерение — %1, последнее — %2)").arg(at(first), at(last));
+    else if (first.isValid())
+        line += QStringLiteral(" (измерение — %1)").arg(at(first));
+    return line;
+}
+
 int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &content, int total)
 {
     Pages pages(device, painter, total);
     pages.add(TextBlock(pages, &device, ProtocolTitle, DocumentFont(16, true), Qt::AlignHCenter));
     pages.add(TextBlock(pages, &device, Subtitle, DocumentFont(12, true), Qt::AlignHCenter));
     pages.gap(GapAfterTitle);
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    const QString made = russian.toString(content.made, QStringLiteral("d MMMM yyyy 'г.,' HH:mm"));
-    pages.add(TextBlock(pages, &device, QStringLiteral("Дата и время: ") + made, DocumentFont(11)));
-    pages.add(StudentBlock(pages, &device));
+    pages.add(TextBlock(pages, &device, WhenLine(content), DocumentFont(11)));
+    pages.add(TextBlock(pages, &device, QStringLiteral("Программа «%1», версия %2").arg(ProtocolTitle, content.version),
+                        DocumentFont(9)));
+    pages.gap(6);
+    for (const Block &block : StudentBlocks(pages, &device, content.head.student))
+        pages.add(block);
     pages.gap(GapAfterTitle);
+    for (int i = 0; i < content.variantLines.size(); ++i) {
+        for (const Block &block : LineBlocks(pages, &device, content.variantLines[i], DocumentFont(11, i == 0)))
+            pages.add(block);
+    }
+    if (!content.variantLines.isEmpty())
+        pages.gap(GapAfterTitle);
     const qreal tablePoints = TablePoints(content, pages.width(), pages.pt(CellPadding), &device);
     AddPart(pages, &device, content.partI, tablePoints);
     AddPart(pages, &device, content.partII, tablePoints);

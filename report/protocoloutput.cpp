@@ -31,7 +31,7 @@ QByteArray ProtocolPdf(const ProtocolContent &content)
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setTitle(QStringLiteral("Протокол: ") + ProtocolTitle);
-        writer.setCreator(QStringLiteral("lab14"));
+        writer.setCreator(QStringLiteral("lab14 ") + content.version);
         SetUpProtocolPage(writer);
         if (RenderProtocol(writer, content) == 0)
             return QByteArray();
@@ -52,14 +52,25 @@ QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
     return reason.isEmpty() ? QString() : SaveFailure(path, reason);
 }
 
-QString SuggestedProtocolPath()
+QString ProtocolFileName(const QString &studentName)
 {
-    return SuggestedSavePath(QStringLiteral("Протокол ЛР14.pdf"));
+    QString name;
+    for (const QChar c : studentName.simplified()) {
+        const bool forbidden = c.category() == QChar::Other_Control || QStringView(u"<>:\"/\\|?*").contains(c);
+        name += forbidden ? QLatin1Char('_') : c;
+    }
+    return name.isEmpty() ? QStringLiteral("Протокол ЛР14.pdf") : QStringLiteral("Протокол ЛР14 %1.pdf").arg(name);
+}
+
+QString SuggestedProtocolPath(const QString &studentName)
+{
+    return SuggestedSavePath(ProtocolFileName(studentName));
 }
 
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
 {
-    const QString path = ChooseSavePath(parent, SuggestedProtocolPath(), QStringLiteral("Сохранить протокол в PDF"),
+    const QString path = ChooseSavePath(parent, SuggestedProtocolPath(content.head.student.name),
+                                        QStringLiteral("Сохранить протокол в PDF"),
                                         QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;

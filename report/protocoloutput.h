@@ -20,15 +20,22 @@ QByteArray ProtocolPdf(const ProtocolContent &content);
 // the reason); then no file was written or changed.
 QString SaveProtocolPdf(const QString &path, const ProtocolContent &content);
 
-// The name suggested by the save dialog: "Протокол ЛР14.pdf" in the user's
+// The protocol's file name: "Протокол ЛР14 <Ф.И.О.>.pdf", or "Протокол
+// ЛР14.pdf" without a name. Each sign that Windows or Linux forbids in a file
+// name (< > : " / \ | ? * and control characters) becomes "_", each run of
+// blanks one space.
+QString ProtocolFileName(const QString &studentName = QString());
+
+// The path suggested by the save dialog: ProtocolFileName in the user's
 // documents folder.
-QString SuggestedProtocolPath();
+QString SuggestedProtocolPath(const QString &studentName = QString());
 
 // What the menu items do, with their dialogs. parent is the exercise window.
 // Save: a save dialog (ChooseSavePath: an existing file is replaced only
 // when the student agrees), then SaveProtocolPdf; a failure is shown in a
 // message box, a success spoken to a screen reader ("Протокол сохранён: "
-// and the file name). Print: with no printer installed a
+// and the file name). The dialog offers the student's name
+// (SuggestedProtocolPath). Print: with no printer installed a
 // message box says so; otherwise the print dialog, then printing.
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
 void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content);

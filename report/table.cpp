@@ -1,10 +1,16 @@
 #include "table.h"
 
+#include "chart.h"
 #include "measurements.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace report {
 
@@ -28,9 +34,41 @@ ResultsTable TableOf(const MeasurementLog &log, const QList<QStringList> &shownR
     return {TableTitle(log), {latest->EnteredRow(EntryUnit(log.Kind())), latest->ResultRow()}};
 }
 
+ResultsTable AllMeasurementsTable(const MeasurementLog &log)
+{
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    ResultsTable table;
+    QStringList header{XAxisTitle(log.Kind())};
+    std::vector<std::vector<Point>> points;
+    std::vector<double> xs;
+    for (const Series &series : log.AllSeries()) {
+        header << SeriesName(series);
+        points.push_back(series.Points());
+        for (const Point &point : points.back())
+            xs.push_back(point.x);
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    table.rows << header;
+    table.numbers << QList<double>(header.size(), None);
+    for (double x : xs) {
+        QStringList row{QString::number(x, 'g', 15)};
+        QList<double> numbers{x};
+        for (const std::vector<Point> &series : points) {
+            const auto at = std::find_if(series.begin(), series.end(), [x](const Point &p) { return p.x == x; });
+            row << (at != series.end() ? at->ShownY() : QString());
+            // The number as the grid shows it, to 15 significant digits.
+            numbers << (at != series.end() ? QString::number(at->y, 'g', 15).toDouble() : None);
+        }
+        table.rows << row;
+        table.numbers << numbers;
+    }
+    return table;
+}
+
 QString TableText(const ResultsTable &table)
 {
-    QString text = table.title.trimmed() + QLatin1Char('\n');
+    QString text = table.title.trimmed().isEmpty() ? QString() : table.title.trimmed() + QLatin1Char('\n');
     for (const QStringList &row : table.rows) {
         QStringList cells;
         for (const QString &cell : row)
@@ -42,16 +80,24 @@ QString TableText(const ResultsTable &table)
 
 QString TableHtml(const ResultsTable &table)
 {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n<p><b>")
-                   + table.title.trimmed().toHtmlEscaped() + QStringLiteral("</b></p>\n")
-                   + QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n");
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
+    if (!table.title.trimmed().isEmpty())
+        html += QStringLiteral("<p><b>") + table.title.trimmed().toHtmlEscaped() + QStringLiteral("</b></p>\n");
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n");
     for (int r = 0; r < table.rows.size(); ++r) {
         html += QStringLiteral("<tr>");
         const QStringList &row = table.rows[r];
         for (int c = 0; c < row.size(); ++c) {
             const QString tag = r == 0 || c == 0 ? QStringLiteral("th") : QStringLiteral("td");
-            html += QLatin1Char('<') + tag + QLatin1Char('>') + row[c].trimmed().toHtmlEscaped() + QStringLiteral("</")
-                    + tag + QLatin1Char('>');
+            // A number also in LibreOffice's own attributes, as Calc writes
+            // it: the value with a full stop and the general format of
+            // language 1033, which Calc reads whatever its own locale.
+            const double number = table.numbers.value(r).value(c, std::nan(""));
+            const QString value = std::isnan(number) ? QString()
+                                                     : QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;General\"")
+                                                           .arg(QString::number(number, 'g', QLocale::FloatingPointShortest));
+            html += QLatin1Char('<') + tag + value + QLatin1Char('>') + row[c].trimmed().toHtmlEscaped()
+                    + QStringLiteral("</") + tag + QLatin1Char('>');
         }
         html += QStringLiteral("</tr>\n");
     }

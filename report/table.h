@@ -14,10 +14,13 @@ enum class Characteristic;
 class MeasurementLog;
 
 struct ResultsTable {
-    // What was measured, the table's first line.
+    // What was measured, the table's first line; none when empty.
     QString title;
     // The rows, each beginning with its label.
     QList<QStringList> rows;
+    // For a spreadsheet, the number each cell of rows shows, where it shows
+    // one (NaN elsewhere); empty for a table of texts only.
+    QList<QList<double>> numbers = {};
 };
 
 // The title naming what was measured last since the reset: Part I
@@ -32,11 +35,21 @@ QString TableTitle(const MeasurementLog &log);
 // that, the grid's rows as shown.
 ResultsTable TableOf(const MeasurementLog &log, const QList<QStringList> &shownRows);
 
+// Every series of the log in one table, for a spreadsheet to chart in one
+// step: no title, so that pasted the table is the range to chart; a header
+// row, the x axis's name ("f, Гц", "U вых, В") and each series' name in full
+// (SeriesName); then a row for each x any series has a point at (Points), in
+// increasing order: x as a whole number, then each series' result there as
+// its grid showed it, empty where it has none. Before any measurement, the
+// header cell alone.
+ResultsTable AllMeasurementsTable(const MeasurementLog &log);
+
 // text/plain: the title, then each row; cells separated by tabs, each text
 // trimmed of the spaces around it, every line ending with a newline.
 QString TableText(const ResultsTable &table);
 // text/html: the title and a table of the same cells, the first row and
-// column as header cells.
+// column as header cells; a cell that shows a number also holds it in
+// LibreOffice's own attributes, which Calc reads in any locale.
 QString TableHtml(const ResultsTable &table);
 // Both forms, for QClipboard::setMimeData (the caller owns it until then).
 QMimeData *TableMimeData(const ResultsTable &table);

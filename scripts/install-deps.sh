@@ -30,6 +30,9 @@ packages=(
     at-spi2-core        # the AT-SPI bus and registry a screen reader talks to
     python3-pyatspi     # the assistive-technology client of that test
     poppler-utils       # pdftotext, pdfinfo: the protocol test reads back the PDF the program writes
+    exfatprogs          # mkfs.exfat: the save test's exFAT disk, as on a USB stick
+    exfat-fuse          # mount.exfat-fuse: that disk mounted (root only; the kernel may lack exFAT)
+    libreoffice-calc-nogui  # Calc, headless: the spreadsheet test has it take in the copied measurements
 )
 
 for group in "$@"; do

@@ -244,7 +244,8 @@ private slots:
         const QString text = ExistingHelpWindow()->Text->toPlainText();
         QStringList expected{"от 50 до 1000 Гц", "от 5 до 25 В", "Tab", "Alt", "Enter", "Escape", "Ctrl+C",
                              "Ctrl+G",           "Ctrl+P",       "Ctrl+S", "F1", "Menu", "Shift+F10",
-                             "Копировать таблицу", "График…", "Печать протокола…", "Сохранить протокол в PDF…"};
+                             "Копировать таблицу", "График…", "Печать протокола…", "Сохранить протокол в PDF…",
+                             "Копировать все измерения", "Ctrl+Shift+C", "Логарифмическая шкала частот", "Ctrl+L"};
         ResultsMenu::Of(Form1)->OpenChart();
         for (QWidget *window : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1),
                                 static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
@@ -326,9 +327,9 @@ private slots:
         QTest::newRow("H, H, Shift+H") << QList<QKeyCombination>{H, H, ShiftH} << "О чём работа";
         QTest::newRow("Russian Р") << QList<QKeyCombination>{QKeyCombination(Qt::Key(0x0420))} << "О чём работа";
         QTest::newRow("Shift+H at the top") << QList<QKeyCombination>{ShiftH} << "Лабораторная работа №14";
-        QTest::newRow("the program's messages") << QList<QKeyCombination>(8, H) << "Сообщения программы";
-        QTest::newRow("the last heading") << QList<QKeyCombination>(19, H) << "Литература";
-        QTest::newRow("past the last heading") << QList<QKeyCombination>(20, H) << "Литература";
+        QTest::newRow("the program's messages") << QList<QKeyCombination>(9, H) << "Сообщения программы";
+        QTest::newRow("the last heading") << QList<QKeyCombination>(20, H) << "Литература";
+        QTest::newRow("past the last heading") << QList<QKeyCombination>(21, H) << "Литература";
         QTest::newRow("from the end back") << QList<QKeyCombination>{QKeyCombination(Qt::CTRL | Qt::Key_End), ShiftH}
                                            << "Литература";
     }

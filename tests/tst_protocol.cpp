@@ -1,8 +1,13 @@
 // The measurement protocol as a document: what its PDF holds, read back with
 // poppler's pdftotext and pdfinfo, and how a failed save is reported.
 
+#include "model/variants.h"
+#include "platform/savefile.h"
+#include "report/cables.h"
+#include "report/chart.h"
 #include "report/measurements.h"
 #include "report/protocoloutput.h"
+#include "report/variants.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +24,8 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -30,6 +37,7 @@
 using namespace report;
 
 Q_DECLARE_METATYPE(Series)
+Q_DECLARE_METATYPE(Student)
 
 namespace {
 
@@ -82,6 +90,18 @@ QString PdfText(const QString &file, int page = 0)
         arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     arguments << file << QStringLiteral("-");
     return Run(Tool("pdftotext"), arguments).simplified();
+}
+
+// The lines of the PDF as pdftotext -layout sets them, as they stand on the
+// page (a table's row is a line), each with its whitespace runs made single
+// spaces; no empty ones.
+QStringList PdfLines(const QString &file)
+{
+    QStringList lines;
+    for (const QString &line : Run(Tool("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}).split(QLatin1Char('\n')))
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    return lines;
 }
 
 // A word of the PDF as pdftotext -bbox places it, in points from the page's
@@ -139,6 +159,9 @@ const Series Tg = Measured("ТГ-30Х2Х0.5", {}, {"075", "$64", "1000", "50", "
 const Series Sheath = Measured("МКСАБп-1Х4", "МКСБ-4Х4", {"5", "7", "12", "13", "25"},
                                {"0,06", "0,084", "0,144", "0,156", "0,3"});
 
+const Series SheathOfTg = Measured("МКСАБп-1Х4", "ТГ-30Х2Х0.5", {"5", "7", "12", "13", "25"},
+                                  {"0,06", "0,084", "0,144", "0,156", "0,3"});
+
 const QStringList Cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
                          "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
 
@@ -174,18 +197,68 @@ struct Logs {
         for (const Series &series : two)
             partII.Record(series);
     }
-    ProtocolContent Content(const QDateTime &made = QDateTime::currentDateTime()) const
+    ProtocolContent Content(const QDateTime &made = QDateTime::currentDateTime(), const ProtocolHead &head = {}) const
     {
-        return ProtocolOf(partI, partII, made);
+        return ProtocolOf(partI, partII, made, head);
     }
 };
 
+template <std::size_t N>
+QStringList Texts(const std::array<int, N> &numbers)
+{
+    QStringList texts;
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts;
+}
+
+// What the variant asks for, measured as asked: each Part I cable at its
+// frequencies, each Part II pair at its voltages.
+QList<Series> AsAssigned(const Variant &variant, bool partI)
+{
+    QList<Series> all;
+    const QStringList results(5, QStringLiteral("0,1"));
+    if (partI) {
+        for (std::string_view cable : variant.cables)
+            all << Measured(CableText(cable), {}, Texts(variant.frequencies), results);
+    } else {
+        for (const CablePair &pair : variant.pairs)
+            all << Measured(CableText(pair.affected), CableText(pair.influencing), Texts(variant.voltages), results);
+    }
+    return all;
+}
+
+const Variant &Seventh = Variants[6];
+
 // What a failed save meets: a file size limit of the process, a folder or
 // a file that takes no writing (also for root: then marked immutable), a
-// small disk that is full or mounted read-only (root only, else skipped).
-// On Windows only the read-only file applies (its read-only attribute);
-// the file size limit and the folder rights are Unix's.
-enum class Setup { None, SizeLimit, ReadOnlyFolder, ReadOnlyFile, FullDisk, ReadOnlyDisk };
+// small disk that is full or mounted read-only, empty or with the file
+// (root only, else skipped); at the path a device (root makes one like
+// /dev/full; for others the row names /dev/full itself), a FIFO or two links
+// that lead to each other; folders nested deeper than the system's length
+// limit for a path. On Windows only the read-only file applies (its
+// read-only attribute); the rest is Unix's.
+enum class Setup {
+    None,
+    SizeLimit,
+    ReadOnlyFolder,
+    ReadOnlyFile,
+    FullDisk,
+    ReadOnlyDisk,
+    ReadOnlyDiskWithFile,
+    Device,
+    Fifo,
+    LinkLoop,
+    LongPath
+};
+
+// The old protocol a failed save must leave as it was.
+void WriteOldProtocol(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("протокол прошлого занятия");
+}
 
 class Environment {
 public:
@@ -208,25 +281,50 @@ public:
             QDir().mkpath(m_folder);
             m_locked = lock(m_folder);
             break;
-        case Setup::ReadOnlyFile: {
-            QFile file(target.absoluteFilePath());
-            if (file.open(QIODevice::WriteOnly))
-                file.write("протокол прошлого занятия");
-            file.close();
+        case Setup::ReadOnlyFile:
+            WriteOldProtocol(target.absoluteFilePath());
             m_locked = lock(target.absoluteFilePath());
             break;
-        }
         case Setup::FullDisk:
         case Setup::ReadOnlyDisk:
+        case Setup::ReadOnlyDiskWithFile: {
             QDir().mkpath(m_folder);
 #ifdef Q_OS_LINUX
-            m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs",
-                                setup == Setup::ReadOnlyDisk ? MS_RDONLY : 0, "size=16k")
+            const QByteArray folder = QFile::encodeName(m_folder);
+            m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", setup == Setup::ReadOnlyDisk ? MS_RDONLY : 0,
+                                "size=16k")
                         == 0;
+            if (m_mounted && setup == Setup::ReadOnlyDiskWithFile) {
+                WriteOldProtocol(target.absoluteFilePath());
+                ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k");
+            }
 #endif
             if (!m_mounted)
                 skipReason = QStringLiteral("a small disk cannot be mounted here (root on Linux only)");
             break;
+        }
+#ifdef Q_OS_UNIX
+        case Setup::Device:
+            // The same device as /dev/full, where a fault harms nothing.
+            if (RunsAsRoot() && ::mknod(QFile::encodeName(target.absoluteFilePath()).constData(), S_IFCHR | 0666,
+                                        makedev(1, 7))
+                                    != 0)
+                skipReason = QStringLiteral("no device can be made here");
+            break;
+        case Setup::Fifo:
+            ::mkfifo(QFile::encodeName(target.absoluteFilePath()).constData(), 0666);
+            break;
+        case Setup::LinkLoop:
+            QFile::link(target.fileName() + QStringLiteral(".ссылка"), target.absoluteFilePath());
+            QFile::link(target.fileName(), target.absoluteFilePath() + QStringLiteral(".ссылка"));
+            break;
+        case Setup::LongPath:
+            makeLongPath(target);
+            break;
+#else
+        default:
+            break;
+#endif
         }
     }
 
@@ -241,6 +339,14 @@ public:
 #ifdef Q_OS_LINUX
         if (m_mounted)
             ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+#endif
+#ifdef Q_OS_UNIX
+        // The long path's folders, deepest first, each from its parent:
+        // their whole paths are too long for the system.
+        for (int depth = int(m_longPathFolders.size()) - 1; depth >= 0; --depth) {
+            ::unlinkat(m_longPathFolders[depth], m_longPathName.constData(), AT_REMOVEDIR);
+            ::close(m_longPathFolders[depth]);
+        }
 #endif
     }
 
@@ -297,6 +403,33 @@ private:
     }
 #endif
 
+#ifdef Q_OS_UNIX
+    // The folders of one name inside each other, from the first folder that
+    // exists down to the target's, each made from the one above it: their
+    // path is longer than the system takes (PATH_MAX).
+    void makeLongPath(const QFileInfo &target)
+    {
+        QString base = target.absolutePath();
+        while (!QFileInfo(base).isDir())
+            base = QFileInfo(base).path();
+        const QStringList names = QDir(base).relativeFilePath(target.absolutePath()).split(QLatin1Char('/'));
+        m_longPathName = QFile::encodeName(names.constFirst());
+        int folder = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY);
+        for (qsizetype i = 0; i < names.size() && folder >= 0; ++i) {
+            m_longPathFolders << folder;
+            ::mkdirat(folder, m_longPathName.constData(), 0700);
+            folder = ::openat(folder, m_longPathName.constData(), O_RDONLY | O_DIRECTORY);
+        }
+        if (folder >= 0)
+            ::close(folder);
+        else
+            skipReason = QStringLiteral("the long path's folders cannot be made here");
+    }
+
+    QList<int> m_longPathFolders;
+    QByteArray m_longPathName;
+#endif
+
     const Setup m_setup;
     const QString m_folder;
 #ifdef Q_OS_UNIX
@@ -333,11 +466,16 @@ private slots:
         QTest::addColumn<QList<Series>>("partI");
         QTest::addColumn<QList<Series>>("partII");
         QTest::addColumn<int>("pages");
+        // The notes of coinciding series under the charts' legends.
+        QTest::addColumn<int>("notes");
 
-        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 2;
-        QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1;
-        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1;
-        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 3;
+        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 2 << 0;
+        QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1 << 0;
+        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1 << 0;
+        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 3 << 0;
+        // Both pairs kept, their chart's legend saying that they coincide.
+        QTest::newRow("two pairs on one affected cable")
+            << QList<Series>{} << QList<Series>{Sheath, SheathOfTg} << 1 << 1;
     }
 
     // The title, the date, the name line, and per part each series' caption
@@ -348,6 +486,7 @@ private slots:
         QFETCH(QList<Series>, partI);
         QFETCH(QList<Series>, partII);
         QFETCH(int, pages);
+        QFETCH(int, notes);
         SKIP_WITHOUT_POPPLER();
 
         const Logs logs(partI, partII);
@@ -369,6 +508,9 @@ private slots:
                                         QStringLiteral("Часть II. Взаимное влияние между цепями")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
         QCOMPARE(text.count(QStringLiteral("не выполнялась")), int(partI.isEmpty()) + int(partII.isEmpty()));
+        QCOMPARE(int(CoincidenceNotes(logs.partI).size() + CoincidenceNotes(logs.partII).size()), notes);
+        for (const QString &note : CoincidenceNotes(logs.partI) + CoincidenceNotes(logs.partII))
+            QVERIFY2(text.contains(note), qPrintable(note + QStringLiteral(" not in: ") + text));
 
         QStringList pageTexts;
         for (int page = 1; page <= pages; ++page)
@@ -464,6 +606,81 @@ private slots:
             if (labels[i - 1].text == QLatin1String("Параметр") && labels[i].text == QLatin1String("КЗД"))
                 QVERIFY2(labels[i].box.top() - labels[i - 1].box.top() >= height + 2 * padding,
                          qPrintable(QString::number(labels[i].box.top() - labels[i - 1].box.top())));
+    }
+
+    void longText_data()
+    {
+        QTest::addColumn<bool>("partI");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("cell");   // as the table shows it; empty: no cut
+        QTest::addColumn<int>("pages");
+
+        const QString thousand = QString(996, QLatin1Char('0')) + QStringLiteral("0500");
+        QTest::newRow("1000 digits") << true << thousand << "000000…000500Гц [1]" << 1;
+        QTest::newRow("as long as an edit box takes")
+            << true << QString(32764, QLatin1Char('0')) + QStringLiteral("500") << "000000…000500Гц [1]" << 6;
+        QTest::newRow("a long hexadecimal form")
+            << true << QStringLiteral("0x") + QString(300, QLatin1Char('0')) + QStringLiteral("1f4") << "0x0000…0001f4Гц [1]"
+            << 1;
+        QTest::newRow("a voltage of 1000 digits")
+            << false << QString(998, QLatin1Char('0')) + QStringLiteral("12") << "000000…000012 ,В [1]" << 1;
+        QTest::newRow("leading blanks, left out") << true << QString(1000, QLatin1Char(' ')) + QStringLiteral("500")
+                                                  << "" << 1;
+        QTest::newRow("20 characters, not cut") << true << QString(17, QLatin1Char('0')) + QStringLiteral("500") << ""
+                                                << 1;
+    }
+
+    // Any text the entry dialogs accept: the table keeps one line per row,
+    // a text too long for its cell cut in the middle and marked, its whole
+    // text in a note under the table, over as many pages as it takes; the
+    // chart where it would be.
+    void longText()
+    {
+        QFETCH(bool, partI);
+        QFETCH(QString, entered);
+        QFETCH(QString, cell);
+        QFETCH(int, pages);
+        SKIP_WITHOUT_POPPLER();
+
+        Series series = partI ? Mksb : Sheath;
+        series.enteredTexts[4] = entered;
+        const Logs logs(partI ? QList<Series>{series} : QList<Series>{}, partI ? QList<Series>{} : QList<Series>{series});
+        const QString file = write(logs.Content(), QStringLiteral("long.pdf"));
+        QVERIFY(!file.isEmpty());
+        QVERIFY2(Run(Tool("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+                 qPrintable(Run(Tool("pdfinfo"), {file})));
+
+        // The two rows of the table one row's height apart, as with short texts.
+        const QList<Word> words = PdfWords(file);
+        const QString label = partI ? QStringLiteral("Параметр") : QStringLiteral("вых,");
+        const QString below = partI ? QStringLiteral("КЗД") : QStringLiteral("об,");
+        const auto top = [&](const QString &text) {
+            const auto word = std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text == text; });
+            return word == words.end() ? -1.0 : word->box.top();
+        };
+        QVERIFY(top(label) > 0 && top(below) > 0);
+        QVERIFY2(top(below) - top(label) < 2 * 18, qPrintable(QString::number(top(below) - top(label))));
+
+        const QString text = PdfText(file);
+        const QString trimmed = entered.trimmed();
+        if (cell.isEmpty()) {
+            QVERIFY2(text.contains(QLatin1Char(' ') + trimmed + (partI ? "Гц " : " ,В ")), qPrintable(text));
+            QVERIFY(!text.contains(QStringLiteral("[1]")));
+        } else {
+            QVERIFY2(text.contains(cell), qPrintable(text.left(2000)));
+            const QString note = QStringLiteral("[1] Введено полностью (знаков: %1):").arg(trimmed.size());
+            const qsizetype at = text.indexOf(note);
+            QVERIFY2(at >= 0, qPrintable(text.left(2000)));
+            // The note read on, past the pages' footers.
+            QString rest = text.mid(at + note.size());
+            rest.remove(QRegularExpression(QStringLiteral("Лабораторная работа №14 — стр\\. \\d+ из \\d+")));
+            rest.remove(QLatin1Char(' '));
+            QVERIFY(rest.startsWith(trimmed));
+        }
+        // The chart follows its part's tables and notes.
+        const QString chartTitle = partI ? QStringLiteral("КЗД в зависимости от частоты")
+                                         : QStringLiteral("Напряжение на оболочке в зависимости от напряжения генератора");
+        QVERIFY(PdfText(file, pages).contains(chartTitle));
     }
 
     void charts_data()
@@ -572,6 +789,23 @@ private slots:
                                    << QStringLiteral("на диске не хватает места");
         QTest::newRow("read-only disk") << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::ReadOnlyDisk)
                                         << QStringLiteral("диск защищён от записи");
+        QTest::newRow("file on a read-only disk") << scratch + "/мой диск/Протокол ЛР14.pdf"
+                                                  << int(Setup::ReadOnlyDiskWithFile)
+                                                  << QStringLiteral("диск защищён от записи");
+        // What is no file is left as it is, for root as well.
+        QTest::newRow("device") << (RunsAsRoot() ? scratch + "/full" : QStringLiteral("/dev/full"))
+                                << int(Setup::Device) << QStringLiteral("под этим именем уже есть устройство");
+        QTest::newRow("FIFO") << scratch + "/канал.pdf" << int(Setup::Fifo)
+                              << QStringLiteral("под этим именем уже есть канал (FIFO)");
+        QTest::newRow("links in a circle") << scratch + "/кольцо.pdf" << int(Setup::LinkLoop)
+                                           << QStringLiteral("под этим именем ссылка, которая ведёт по кругу");
+        // Every folder there, 21 of 200 bytes each.
+        const QString longName(100, QChar(u'я'));
+        QString deep = scratch;
+        for (int i = 0; i < 21; ++i)
+            deep += QLatin1Char('/') + longName;
+        QTest::newRow("path over the length limit") << deep + "/Протокол ЛР14.pdf" << int(Setup::LongPath)
+                                                    << QStringLiteral("слишком длинный путь к файлу");
 #endif
     }
 
@@ -607,7 +841,8 @@ private slots:
         QCOMPARE(listing(), before);
         if (!contents.isNull())
             QCOMPARE(environment.contents(path), contents);
-        QVERIFY(!QFileInfo(path).isFile() || setup == int(Setup::ReadOnlyFile));
+        QVERIFY(!QFileInfo(path).isFile() || setup == int(Setup::ReadOnlyFile)
+                || setup == int(Setup::ReadOnlyDiskWithFile));
     }
 
     // Saving again over a protocol replaces it whole.
@@ -626,6 +861,190 @@ private slots:
     {
         QCOMPARE(QFileInfo(SuggestedProtocolPath()).fileName(), QStringLiteral("Протокол ЛР14.pdf"));
         QVERIFY(QFileInfo(QFileInfo(SuggestedProtocolPath()).absolutePath()).isDir());
+    }
+
+    void fileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("none") << "" << "Протокол ЛР14.pdf";
+        QTest::newRow("blanks only") << " \t " << "Протокол ЛР14.pdf";
+        QTest::newRow("a full name") << "Иванова Мария Петровна" << "Протокол ЛР14 Иванова Мария Петровна.pdf";
+        QTest::newRow("slash, colon, question mark")
+            << "Петров П./ИКТ-21: вариант 7?" << "Протокол ЛР14 Петров П._ИКТ-21_ вариант 7_.pdf";
+        QTest::newRow("every sign Windows forbids") << "a<b>c:d\"e/f\\g|h?i*j" << "Протокол ЛР14 a_b_c_d_e_f_g_h_i_j.pdf";
+        QTest::newRow("control characters and blank runs")
+            << QString::fromUtf8("  Сидоров\x01  Иван\x7f \n") << "Протокол ЛР14 Сидоров_ Иван_.pdf";
+    }
+
+    // The file name offered for the student's protocol: each sign a file
+    // system forbids replaced, so that the name saves as offered on Windows
+    // and on Linux.
+    void fileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        QCOMPARE(ProtocolFileName(name), fileName);
+        QCOMPARE(QFileInfo(SuggestedProtocolPath(name)).fileName(), fileName);
+        QCOMPARE(WindowsNameProblem(fileName), QString());
+        const QString path = m_scratch.filePath(fileName);
+        QVERIFY2(SaveProtocolPdf(path, Logs({}, {}).Content()).isEmpty(), qPrintable(path));
+        QVERIFY(QFileInfo(path).isFile());
+    }
+
+    void variantCheck_data()
+    {
+        QTest::addColumn<QList<Series>>("partI");
+        QTest::addColumn<QList<Series>>("partII");
+        QTest::addColumn<QString>("marks");        // the items' marks in order: + as assigned, - not
+        QTest::addColumn<QStringList>("differences");
+        QTest::addColumn<QStringList>("extras");
+
+        const QList<Series> partI = AsAssigned(Seventh, true);
+        const QList<Series> partII = AsAssigned(Seventh, false);
+        const QStringList results(5, QStringLiteral("0,1"));
+        QTest::newRow("as assigned") << partI << partII << "+++++ +++ +++++ ++" << QStringList{} << QStringList{};
+        QTest::newRow("nothing measured")
+            << QList<Series>{} << QList<Series>{} << "----- --- ----- --"
+            << QStringList{"частота 50 Гц: не измерено", "частота 285 Гц: не измерено", "частота 405 Гц: не измерено",
+                           "частота 585 Гц: не измерено", "частота 850 Гц: не измерено",
+                           "кабель МКСБ-4Х4: не измерен", "кабель МКССтШп-7Х4: не измерен",
+                           "кабель МКТАБ-4: не измерен", "напряжение 9 В: не измерено",
+                           "напряжение 13 В: не измерено", "напряжение 18 В: не измерено",
+                           "напряжение 20 В: не измерено", "напряжение 22 В: не измерено",
+                           "пара влияющий МКССтШп-4Х4, подверженный МКСАШп-4Х4: не измерена",
+                           "пара влияющий МКСБ-4Х4, подверженный МКССтШп-7Х4: не измерена"}
+            << QStringList{};
+        // The entry dialogs read "050", "$11D" (285) and " 405" as whole
+        // numbers, in any order.
+        QList<Series> typedOtherwise = partI;
+        typedOtherwise[1].enteredTexts = QStringList{"850", "$11D", "050", " 405", "0585"};
+        QTest::newRow("other forms, other order") << typedOtherwise << partII << "+++++ +++ +++++ ++" << QStringList{}
+                                                  << QStringList{};
+        QList<Series> oneOff = partI;
+        oneOff[2].enteredTexts[4] = QStringLiteral("851");
+        QTest::newRow("a cable at another frequency")
+            << oneOff << partII << "+++++ ++- +++++ ++"
+            << QStringList{"кабель МКТАБ-4: измерен не при заданных частотах"} << QStringList{"частота 851 Гц"};
+        QTest::newRow("a cable missing, another measured")
+            << (partI.mid(0, 2) << Measured("МКТСБ-4", {}, Texts(Seventh.frequencies), results)) << partII
+            << "+++++ ++- +++++ ++" << QStringList{"кабель МКТАБ-4: не измерен"} << QStringList{"кабель МКТСБ-4"};
+        QList<Series> swapped = partII;
+        std::swap(swapped[1].cable, swapped[1].influencingCable);
+        QTest::newRow("a pair the other way round")
+            << partI << swapped << "+++++ +++ +++++ +-"
+            << QStringList{"пара влияющий МКСБ-4Х4, подверженный МКССтШп-7Х4: не измерена"}
+            << QStringList{"пара влияющий МКССтШп-7Х4, подверженный МКСБ-4Х4"};
+        QList<Series> fewer = partII;
+        fewer[0].enteredTexts = QStringList{"9", "13", "18", "20", "20"};
+        fewer[1].enteredTexts = fewer[0].enteredTexts;
+        QTest::newRow("a voltage entered twice, one missing")
+            << partI << fewer << "+++++ +++ ++++- --"
+            << QStringList{"напряжение 22 В: не измерено",
+                           "пара влияющий МКССтШп-4Х4, подверженный МКСАШп-4Х4: измерена не при заданных напряжениях",
+                           "пара влияющий МКСБ-4Х4, подверженный МКССтШп-7Х4: измерена не при заданных напряжениях"}
+            << QStringList{};
+    }
+
+    // Each assigned item marked, what differs said in words, and what was
+    // measured beyond the variant.
+    void variantCheck()
+    {
+        QFETCH(QList<Series>, partI);
+        QFETCH(QList<Series>, partII);
+        QFETCH(QString, marks);
+        QFETCH(QStringList, differences);
+        QFETCH(QStringList, extras);
+
+        const Logs logs(partI, partII);
+        const VariantCheck check = CheckVariant(Seventh, logs.partI, logs.partII);
+        QCOMPARE(check.number, 7);
+        QString shown;
+        for (const QList<VariantMark> *items : {&check.frequencies, &check.cables, &check.voltages, &check.pairs}) {
+            if (!shown.isEmpty())
+                shown += QLatin1Char(' ');
+            for (const VariantMark &mark : *items)
+                shown += mark.asAssigned ? QLatin1Char('+') : QLatin1Char('-');
+        }
+        QCOMPARE(shown, marks);
+        QCOMPARE(check.differences, differences);
+        QCOMPARE(check.extras, extras);
+        QCOMPARE(check.Matches(), differences.isEmpty());
+        QCOMPARE(check.pairs[0].item, QStringLiteral("МКССтШп-4Х4 → МКСАШп-4Х4"));
+    }
+
+    void student_data()
+    {
+        QTest::addColumn<Student>("student");
+        QTest::addColumn<bool>("asAssigned");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+
+        const QString line = QStringLiteral("Ф.И.О. студента, группа");
+        QTest::newRow("no student") << Student{} << true << QStringList{line}
+                                    << QStringList{"Ф.И.О. студента:", "Группа:", "Вариант", "Задание варианта"};
+        QTest::newRow("name and group")
+            << Student{"Иванова Мария Петровна", "ИКТ-21", 0} << true
+            << QStringList{"Ф.И.О. студента: Иванова Мария Петровна", "Группа: ИКТ-21"}
+            << QStringList{line, "Вариант", "Задание варианта"};
+        QTest::newRow("the name only, a line for the group")
+            << Student{"Петров Пётр", "", 0} << true << QStringList{"Ф.И.О. студента: Петров Пётр Группа:"}
+            << QStringList{line, "Вариант"};
+        QTest::newRow("variant 7 as assigned")
+            << Student{"Иванова Мария Петровна", "ИКТ-21", 7} << true
+            << QStringList{"Вариант 7: соответствует варианту 7.", "Задание варианта 7",
+                           "Частота, Гц 50 285 405 585 850\nКак задано да да да да да",
+                           "Кабель МКСБ-4Х4 МКССтШп-7Х4 МКТАБ-4\nКак задано да да да",
+                           "U вых, В 9 13 18 20 22\nКак задано да да да да да",
+                           "Влияющий → подверженный МКССтШп-4Х4 → МКСАШп-4Х4 МКСБ-4Х4 → МКССтШп-7Х4\n"
+                           "Как задано да да"}
+            << QStringList{"не соответствует", "Не так, как задано", "Сверх задания"};
+        QTest::newRow("variant 7, not as assigned")
+            << Student{"", "", 7} << false
+            << QStringList{line, "Вариант 7: не соответствует варианту 7.",
+                           "Не так, как задано: кабель МКТАБ-4: измерен не при заданных частотах; пара влияющий "
+                           "МКСБ-4Х4, подверженный МКССтШп-7Х4: не измерена.",
+                           "Сверх задания измерено: частота 851 Гц.",
+                           "Частота, Гц 50 285 405 585 850\nКак задано да да да да да",
+                           "Кабель МКСБ-4Х4 МКССтШп-7Х4 МКТАБ-4\nКак задано да да нет",
+                           "Влияющий → подверженный МКССтШп-4Х4 → МКСАШп-4Х4 МКСБ-4Х4 → МКССтШп-7Х4\n"
+                           "Как задано да нет"}
+            << QStringList{"Вариант 7: соответствует"};
+    }
+
+    // The student's protocol read back: the name and the group in place of
+    // the line to fill in, the program's version, the times of the first
+    // and the last measurement beside the time it was made; with a variant,
+    // the verdict, what differs, and each assigned item marked (a table's
+    // two rows as two lines of the page, each item above its mark).
+    void student()
+    {
+        QFETCH(Student, student);
+        QFETCH(bool, asAssigned);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        SKIP_WITHOUT_POPPLER();
+
+        QList<Series> partI = AsAssigned(Seventh, true);
+        QList<Series> partII = AsAssigned(Seventh, false);
+        if (!asAssigned) {
+            partI[2].enteredTexts[4] = QStringLiteral("851");
+            partII.removeLast();
+        }
+        const QDate day(2026, 12, 22);
+        const Logs logs(partI, partII);
+        const ProtocolContent content =
+            logs.Content(QDateTime(day, QTime(10, 2)), {student, QDateTime(day, QTime(8, 30)), QDateTime(day, QTime(9, 47))});
+        const QString file = write(content, QStringLiteral("student.pdf"));
+        QVERIFY(!file.isEmpty());
+        const QString text = PdfText(file) + QLatin1Char('\n') + PdfLines(file).join(QLatin1Char('\n'));
+        expected << QStringLiteral("Дата и время: 22 декабря 2026 г., 10:02 (первое измерение — 08:30, последнее — 09:47)")
+                 << QStringLiteral("Программа «Лабораторная работа №14», версия ") + content.version;
+        for (const QString &words : expected)
+            QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" not in: ") + text));
+        for (const QString &words : absent)
+            QVERIFY2(!text.contains(words), qPrintable(words + QStringLiteral(" in: ") + text));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(content.version).hasMatch());
     }
 };
 

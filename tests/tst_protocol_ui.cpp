@@ -177,7 +177,7 @@ private slots:
         QVERIFY(m_choices.isEmpty());
     }
 
-    // The results group's menu: the two protocol items after the table and
+    // The results group's menu: the two protocol items after the tables and
     // the chart, "Справка" last; their keys work anywhere in the window.
     void menu_data()
     {
@@ -199,7 +199,8 @@ private slots:
         for (const QAction *action : menu->actions())
             items << (action->isSeparator() ? QStringLiteral("—") : action->text() + QLatin1Char(' ')
                                                                       + action->shortcut().toString());
-        QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "График… Ctrl+G", "—", "Печать протокола… Ctrl+P",
+        QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "Копировать все измерения Ctrl+Shift+C",
+                                     "График… Ctrl+G", "—", "Студент и вариант… Ctrl+I", "Печать протокола… Ctrl+P",
                                      "Сохранить протокол в PDF… Ctrl+S", "—", "Справка F1"}));
         menu->actions().last()->trigger();
         QVERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());

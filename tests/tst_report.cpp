@@ -11,10 +11,17 @@
 #include "report/measurements.h"
 #include "report/table.h"
 
+#include "model/convert.h"
+#include "model/screening.h"
+#include "model/sheath.h"
+
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGraphicsScene>
@@ -31,6 +38,7 @@
 using namespace report;
 
 Q_DECLARE_METATYPE(Characteristic)
+Q_DECLARE_METATYPE(Series)
 
 namespace {
 
@@ -62,6 +70,53 @@ Series sheath(const QString &influencing, const QString &affected, const std::ve
     for (double v : voltages)
         series.results.append(QLocale().toString(v, 'g', 15));
     return series;
+}
+
+// A series as the models give it, shown with the default locale's separator:
+// Part I of the cable at the frequencies, Part II of the pair at the
+// voltages (5, 7, 12, 13 and 25 V unless given).
+QString shown(double value)
+{
+    return QString::fromStdString(FormatValue(value, QLocale().decimalPoint().toStdString()));
+}
+
+Series measuredI(const QString &cable, const QStringList &entered)
+{
+    FillScreeningTable();
+    std::vector<double> factors;
+    for (const QString &text : entered) {
+        const int f = TextToInt(text.toStdString());
+        factors.push_back(ScreeningFactor(FrequencyBand(f), f, CableIndex(cable.toStdString())));
+    }
+    Series series = screening(cable, entered, factors);
+    series.results.clear();
+    for (double factor : factors)
+        series.results << shown(factor);
+    return series;
+}
+
+Series measuredII(const QString &influencing, const QString &affected,
+                  const QStringList &entered = {"5", "7", "12", "13", "25"})
+{
+    std::vector<double> voltages;
+    for (const QString &text : entered)
+        voltages.push_back(SheathVoltage(CableGroup(affected.toStdString()), text.toStdString()));
+    Series series = sheath(influencing, affected, voltages);
+    series.enteredTexts = entered;
+    series.results.clear();
+    for (double voltage : voltages)
+        series.results << shown(voltage);
+    return series;
+}
+
+// A log of the series: Part I when they name no influencing cable.
+std::unique_ptr<MeasurementLog> logOf(const QList<Series> &series)
+{
+    const bool partI = series.isEmpty() || series.front().influencingCable.isEmpty();
+    auto log = std::make_unique<MeasurementLog>(partI ? Characteristic::ScreeningFactor : Characteristic::SheathVoltage);
+    for (const Series &s : series)
+        log->Record(s);
+    return log;
 }
 
 const QStringList frequencies = {QStringLiteral("50"), QStringLiteral("075"), QStringLiteral("100"),
@@ -154,16 +209,27 @@ private slots:
     void points();
     void log_data();
     void log();
+    void pairs_data();
+    void pairs();
     void tableText_data();
     void tableText();
     void tableHtml();
     void tableTitle_data();
     void tableTitle();
+    void allMeasurements_data();
+    void allMeasurements();
     void chart_data();
     void chart();
     void description();
     void render();
     void seriesStyles();
+    void pairStyles();
+    void coincidences_data();
+    void coincidences();
+    void coincidingMarkersShow_data();
+    void coincidingMarkersShow();
+    void logarithmicAxis_data();
+    void logarithmicAxis();
     void seriesNames_data();
     void seriesNames();
     void markersInside_data();
@@ -177,6 +243,7 @@ private slots:
     void windowClosing_data();
     void windowClosing();
     void windowReadsLog();
+    void windowScaleOption();
     void copyImage();
     void saveImage();
     void saveFails_data();
@@ -294,6 +361,57 @@ void TestReport::log()
     QCOMPARE(changed.count(), changes);
 }
 
+void TestReport::pairs_data()
+{
+    // Steps: "X>Y" measures Y influenced by X (its values scaled by the
+    // step's number, to tell the measurements apart), "reset" clears.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("pairs");
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<QList<double>>("firstValues");
+
+    QTest::newRow("a second influencing cable against the same affected cable adds a series")
+        << QStringList{"МКСБ-4Х4>МКТАБ-4", "ТГ-30Х2Х0.5>МКТАБ-4"}
+        << QStringList{"МКСБ-4Х4>МКТАБ-4", "ТГ-30Х2Х0.5>МКТАБ-4"} << "ТГ-30Х2Х0.5>МКТАБ-4" << QList<double>{1, 2};
+    QTest::newRow("the same pair again replaces its own, in place")
+        << QStringList{"МКСБ-4Х4>МКТАБ-4", "ТГ-30Х2Х0.5>МКТАБ-4", "МКСБ-4Х4>МКТАБ-4"}
+        << QStringList{"МКСБ-4Х4>МКТАБ-4", "ТГ-30Х2Х0.5>МКТАБ-4"} << "МКСБ-4Х4>МКТАБ-4" << QList<double>{3, 2};
+    QTest::newRow("the cables swapped are another pair")
+        << QStringList{"МКСБ-4Х4>МКТАБ-4", "МКТАБ-4>МКСБ-4Х4"} << QStringList{"МКСБ-4Х4>МКТАБ-4", "МКТАБ-4>МКСБ-4Х4"}
+        << "МКТАБ-4>МКСБ-4Х4" << QList<double>{1, 2};
+    QTest::newRow("reset forgets every pair")
+        << QStringList{"МКСБ-4Х4>МКТАБ-4", "ТГ-30Х2Х0.5>МКТАБ-4", "reset", "ТГ-30Х2Х0.5>МКТАБ-4"}
+        << QStringList{"ТГ-30Х2Х0.5>МКТАБ-4"} << "ТГ-30Х2Х0.5>МКТАБ-4" << QList<double>{4};
+}
+
+// Part II keeps one series per (influencing, affected) pair.
+void TestReport::pairs()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, pairs);
+    QFETCH(QString, latest);
+    QFETCH(QList<double>, firstValues);
+
+    MeasurementLog log(Characteristic::SheathVoltage);
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i] == QLatin1String("reset"))
+            log.Clear();
+        else
+            log.Record(sheath(steps[i].section(QLatin1Char('>'), 0, 0), steps[i].section(QLatin1Char('>'), 1),
+                              {i + 1.0, 0, 0, 0, 0}));
+    }
+    QStringList logged;
+    QList<double> values;
+    for (const Series &s : log.AllSeries()) {
+        logged << s.influencingCable + QLatin1Char('>') + s.cable;
+        values << s.values.front();
+    }
+    QCOMPARE(logged, pairs);
+    QCOMPARE(values, firstValues);
+    QVERIFY(log.Latest());
+    QCOMPARE(log.Latest()->influencingCable + QLatin1Char('>') + log.Latest()->cable, latest);
+}
+
 void TestReport::tableText_data()
 {
     QTest::addColumn<QString>("title");
@@ -373,6 +491,93 @@ void TestReport::tableTitle()
         log.Record(latest);
     }
     QCOMPARE(TableTitle(log), title);
+}
+
+void TestReport::allMeasurements_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QList<Series>>("series");
+    QTest::addColumn<QString>("text");
+    // Cells of the HTML table, in order.
+    QTest::addColumn<QStringList>("html");
+
+    QTest::newRow("Part I, two cables")
+        << "ru_RU"
+        << QList<Series>{measuredI("МКСБ-4Х4", {"50", "75", "100", "500", "1000"}),
+                         measuredI("МКСАБп-1Х4", {"50", "75", "100", "500", "1000"})}
+        << "f, Гц\tМКСБ-4Х4\tМКСАБп-1Х4\n"
+           "50\t0,76\t0,42\n"
+           "75\t0,743333333333333\t0,361666666666667\n"
+           "100\t0,67\t0,26\n"
+           "500\t0,41\t0,41\n"
+           "1000\t0,4\t0,4\n"
+        << QStringList{"<tr><th>f, Гц</th><th>МКСБ-4Х4</th><th>МКСАБп-1Х4</th></tr>",
+                       "<tr><th sdval=\"50\" sdnum=\"1033;0;General\">50</th>"
+                       "<td sdval=\"0.76\" sdnum=\"1033;0;General\">0,76</td>",
+                       "<td sdval=\"0.4\" sdnum=\"1033;0;General\">0,4</td></tr>"};
+    // The entered texts as typed, the numbers as the dialog reads them; a
+    // value entered twice gives one row, with the first entry's result.
+    QTest::newRow("Part I, leading zero, hexadecimal, a value twice")
+        << "C" << QList<Series>{measuredI("МКТАБ-4", {"075", "$64", "50", "0x32", "1000"})}
+        << "f, Гц\tМКТАБ-4\n50\t0.21\n75\t0.16\n100\t0.1\n1000\t0.1\n"
+        << QStringList{"<th sdval=\"75\" sdnum=\"1033;0;General\">75</th>"};
+    // Each series has its own entered values: a cell is empty where a
+    // series has no value at that row's x.
+    QTest::newRow("series at different frequencies")
+        << "C"
+        << QList<Series>{measuredI("МКСБ-4Х4", {"50", "80", "100", "200", "300"}),
+                         measuredI("МКТАБ-4", {"100", "200", "400", "500", "1000"})}
+        << "f, Гц\tМКСБ-4Х4\tМКТАБ-4\n"
+           "50\t0.76\t\n"
+           "80\t0.74\t\n"
+           "100\t0.67\t0.1\n"
+           "200\t0.55\t0.08\n"
+           "300\t0.44\t\n"
+           "400\t\t0.1\n"
+           "500\t\t0.14\n"
+           "1000\t\t0.1\n"
+        << QStringList{"<tr><th sdval=\"400\" sdnum=\"1033;0;General\">400</th><td></td><td sdval=\"0.1\""};
+    QTest::newRow("Part II, two pairs on one affected cable")
+        << "ru_RU"
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКТАБ-4"), measuredII("ТГ-30Х2Х0.5", "МКТАБ-4"),
+                         measuredII("МКСБ-4Х4", "МКТСБ-4")}
+        << "U вых, В\tМКТАБ-4 (влияющий МКСБ-4Х4)\tМКТАБ-4 (влияющий ТГ-30Х2Х0.5)\tМКТСБ-4 (влияющий МКСБ-4Х4)\n"
+           "5\t0,06\t0,06\t1,6\n"
+           "7\t0,084\t0,084\t2,24\n"
+           "12\t0,144\t0,144\t3,84\n"
+           "13\t0,156\t0,156\t4,16\n"
+           "25\t0,3\t0,3\t8\n"
+        << QStringList{"<th>U вых, В</th>", "<td sdval=\"8\" sdnum=\"1033;0;General\">8</td>"};
+    QTest::newRow("nothing measured") << "C" << QList<Series>{} << "f, Гц\n" << QStringList{"<tr><th>f, Гц</th></tr>"};
+}
+
+// «Копировать все измерения»: one table of every series, a numeric first
+// column, one column per series named in full, no title line above it.
+void TestReport::allMeasurements()
+{
+    QFETCH(QString, locale);
+    QFETCH(QList<Series>, series);
+    QFETCH(QString, text);
+    QFETCH(QStringList, html);
+    QLocale::setDefault(QLocale(locale));
+    auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+
+    // The rows' data were made in the C locale; the results as the grid
+    // would show them in this one.
+    for (Series &s : series)
+        for (int i = 0; i < s.results.size(); ++i)
+            s.results[i] = shown(s.values[std::size_t(i)]);
+    const std::unique_ptr<MeasurementLog> log = logOf(series);
+    const ResultsTable table = AllMeasurementsTable(*log);
+    QCOMPARE(TableText(table), text);
+    const QString copied = TableHtml(table);
+    QVERIFY2(!copied.contains(QLatin1String("<p>")), qPrintable(copied));
+    int from = 0;
+    for (const QString &cells : html) {
+        const int at = int(copied.indexOf(cells, from));
+        QVERIFY2(at >= 0, qPrintable(cells + QStringLiteral(" not in order in ") + copied));
+        from = at + int(cells.size());
+    }
 }
 
 void TestReport::chart_data()
@@ -528,6 +733,257 @@ void TestReport::seriesStyles()
             QVERIFY2(differing >= 12, qPrintable(pair + QStringLiteral(": alike in grey, %1 pixels differ").arg(differing)));
         }
     }
+}
+
+// A further pair of an affected cable keeps the cable's colour and takes a
+// marker and line that no earlier series has: the spare hollow inverted
+// triangle, then the first free one; the first pair of each cable keeps
+// the cable's own look.
+void TestReport::pairStyles()
+{
+    const std::unique_ptr<MeasurementLog> log =
+        logOf({measuredII("МКСБ-4Х4", "МКТАБ-4"), measuredII("ТГ-30Х2Х0.5", "МКТАБ-4"),
+               measuredII("МКСБ-4Х4", "МКСБ-4Х4"), measuredII("МКТСБ-4", "МКТАБ-4")});
+    const std::vector<SeriesStyle> styles = StylesOf(*log);
+    QCOMPARE(int(styles.size()), 4);
+    const SeriesStyle mktab = StyleOf(7);
+    const SeriesStyle mksb = StyleOf(0);
+    QCOMPARE(styles[0].colour, mktab.colour);
+    QCOMPARE(styles[0].shape, mktab.shape);
+    QCOMPARE(styles[0].filled, mktab.filled);
+    QCOMPARE(styles[1].colour, mktab.colour);
+    QCOMPARE(styles[1].shape, MarkerShape::InvertedTriangle);
+    QVERIFY(!styles[1].filled);
+    QCOMPARE(styles[1].line, Qt::DashLine);
+    QCOMPARE(styles[2].colour, mksb.colour);
+    QCOMPARE(styles[2].shape, mksb.shape);
+    QCOMPARE(styles[2].filled, mksb.filled);
+    // The spare and МКТАБ-4's and МКСБ-4Х4's markers are taken: the first free one.
+    QCOMPARE(styles[3].colour, mktab.colour);
+    QCOMPARE(styles[3].shape, StyleOf(1).shape);
+    QCOMPARE(styles[3].filled, StyleOf(1).filled);
+    // The chart draws them so.
+    std::unique_ptr<QChart> chart(CreateChart(*log));
+    QCOMPARE(static_cast<QLineSeries *>(chart->series()[1])->pen().style(), Qt::DashLine);
+    QCOMPARE(static_cast<QLineSeries *>(chart->series()[3])->pen().style(), Qt::SolidLine);
+}
+
+void TestReport::coincidences_data()
+{
+    QTest::addColumn<QList<Series>>("series");
+    QTest::addColumn<QStringList>("notes");
+    // What follows the last series' description when it is measured.
+    QTest::addColumn<QString>("told");
+
+    const QStringList f{"50", "75", "100", "500", "1000"};
+    QTest::newRow("Part I cables that meet at 500 and 1000 Hz")
+        << QList<Series>{measuredI("МКСБ-4Х4", f), measuredI("МКСАБп-1Х4", f)}
+        << QStringList{"Совпадают при 500 и 1000 Гц: МКСБ-4Х4 и МКСАБп-1Х4"}
+        << ". При 500 и 1000 Гц совпадает с МКСБ-4Х4";
+    QTest::newRow("Part I, three meeting at 1000 Hz, two of them at 500 Hz too")
+        << QList<Series>{measuredI("МКСБ-4Х4", f), measuredI("МКСАБп-1Х4", f), measuredI("МКТСБ-4", f)}
+        << QStringList{"Совпадают при 500 Гц: МКСБ-4Х4 и МКСАБп-1Х4",
+                       "Совпадают при 1000 Гц: МКСБ-4Х4, МКСАБп-1Х4 и МКТСБ-4"}
+        << ". При 1000 Гц совпадает с МКСБ-4Х4 и МКСАБп-1Х4";
+    QTest::newRow("Part I, 0,41 and 0,4 are apart")
+        << QList<Series>{measuredI("МКСБ-4Х4", {"500", "501", "600", "700", "1000"}), measuredI("МКТАБ-4", f)}
+        << QStringList{} << "";
+    QTest::newRow("Part II, two pairs on one affected cable")
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКТАБ-4"), measuredII("ТГ-30Х2Х0.5", "МКТАБ-4")}
+        << QStringList{"Совпадают во всех точках: МКТАБ-4 (влияющий МКСБ-4Х4 и ТГ-30Х2Х0.5)"}
+        << ". Во всех точках совпадает с МКТАБ-4 (влияющий МКСБ-4Х4)";
+    QTest::newRow("Part II, three cables of one group")
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКСАШп-4Х4"), measuredII("МКСБ-4Х4", "МКСАБп-4Х4"),
+                         measuredII("МКСБ-4Х4", "МКССтШп-4Х4"), measuredII("МКСБ-4Х4", "МКТАБ-4")}
+        << QStringList{"Совпадают во всех точках: МКСАШп-4Х4, МКСАБп-4Х4 и МКТАБ-4 (влияющий МКСБ-4Х4)"}
+        << ". Во всех точках совпадает с МКСАШп-4Х4 и МКСАБп-4Х4 (влияющий МКСБ-4Х4)";
+    QTest::newRow("Part II, pairs of two influencing cables")
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКСАШп-4Х4"), measuredII("МКСБ-4Х4", "МКСАБп-4Х4"),
+                         measuredII("ТГ-30Х2Х0.5", "МКТАБ-4")}
+        << QStringList{"Совпадают во всех точках: МКСАШп-4Х4 и МКСАБп-4Х4 (влияющий МКСБ-4Х4); "
+                       "МКТАБ-4 (влияющий ТГ-30Х2Х0.5)"}
+        << ". Во всех точках совпадает с МКСАШп-4Х4 и МКСАБп-4Х4 (влияющий МКСБ-4Х4)";
+    QTest::newRow("Part II, one group at some voltages only")
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКТАБ-4", {"5", "6", "7", "8", "9"}),
+                         measuredII("МКСБ-4Х4", "МКСАБп-1Х4", {"5", "7", "9", "11", "13"})}
+        << QStringList{"Совпадают при 5, 7 и 9 В: МКТАБ-4 и МКСАБп-1Х4 (влияющий МКСБ-4Х4)"}
+        << ". При 5, 7 и 9 В совпадает с МКТАБ-4 (влияющий МКСБ-4Х4)";
+}
+
+// Which series coincide, in the legend, in the chart's description and in
+// what a screen reader is told after the measurement.
+void TestReport::coincidences()
+{
+    QFETCH(QList<Series>, series);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, told);
+
+    const std::unique_ptr<MeasurementLog> log = logOf(series);
+    QCOMPARE(CoincidenceNotes(*log), notes);
+    std::unique_ptr<QChart> chart(CreateChart(*log));
+    QGraphicsScene scene;
+    scene.addItem(chart.get());
+    chart->setGeometry(QRectF(QPointF(0, 0), ChartLayoutSize + QSizeF(0, 150)));
+    const ChartGeometry geometry = GeometryOf(chart.get());
+    scene.removeItem(chart.get());
+    QCOMPARE(geometry.legendNotes, notes);
+    for (const QRectF &note : geometry.noteRects)
+        QVERIFY(note.top() >= geometry.legendEntries.last().bottom());
+    QVERIFY(ChartDescription(*log).endsWith(notes.isEmpty() ? SeriesDescription(log->Kind(), series.last())
+                                                            : notes.join(QLatin1Char('\n'))));
+    QCOMPARE(MeasuredDescription(*log, series.last()), SeriesDescription(log->Kind(), series.last()) + told);
+}
+
+void TestReport::coincidingMarkersShow_data()
+{
+    QTest::addColumn<QList<Series>>("series");
+
+    const QStringList f{"50", "75", "100", "500", "1000"};
+    QTest::newRow("Part II, three cables of one group: three filled markers")
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКСАШп-4Х4"), measuredII("МКСБ-4Х4", "МКСАБп-4Х4"),
+                         measuredII("МКСБ-4Х4", "МКТАБ-4")};
+    QTest::newRow("Part I, a hollow marker on a filled one")
+        << QList<Series>{measuredI("МКСБ-4Х4", f), measuredI("МКСАБп-1Х4", f)};
+    QTest::newRow("Part I, a filled marker on a hollow one")
+        << QList<Series>{measuredI("МКСАБп-1Х4", f), measuredI("МКСБ-4Х4", f)};
+    QTest::newRow("Part I, three at 1000 Hz, filled, hollow and hollow")
+        << QList<Series>{measuredI("МКСБ-4Х4", f), measuredI("МКСАБп-1Х4", f), measuredI("МКТСБ-4", f)};
+    QTest::newRow("Part II, four of one group")
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКСАШп-4Х4"), measuredII("МКСБ-4Х4", "МКСАБп-4Х4"),
+                         measuredII("МКСБ-4Х4", "МКСАБп-1Х4"), measuredII("МКСБ-4Х4", "МКТАБ-4")};
+}
+
+// Where series coincide, every series' marker can be seen: drawn into an
+// image (the lines left out, so that only markers carry the colours), each
+// series' colour covers, at every point it shares, at least a quarter of
+// what its marker covers where it lies alone.
+void TestReport::coincidingMarkersShow()
+{
+    QFETCH(QList<Series>, series);
+
+    const std::unique_ptr<MeasurementLog> log = logOf(series);
+    const auto markersOnly = [](QChart *chart) {
+        for (QAbstractSeries *line : chart->series())
+            static_cast<QLineSeries *>(line)->setPen(Qt::NoPen);
+    };
+    std::unique_ptr<QChart> chart(CreateChart(*log));
+    markersOnly(chart.get());
+    const QImage image = drawn(chart.get(), ChartLayoutSize);
+    const ChartGeometry geometry = GeometryOf(chart.get());
+    const std::vector<SeriesStyle> styles = StylesOf(*log);
+    const auto covered = [](const QImage &picture, const QRect &area, const QColor &colour) {
+        int pixels = 0;
+        for (int y = std::max(0, area.top()); y <= std::min(picture.height() - 1, area.bottom()); ++y)
+            for (int x = std::max(0, area.left()); x <= std::min(picture.width() - 1, area.right()); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                pixels += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                              + std::abs(c.blue() - colour.blue()) < 60;
+            }
+        return pixels;
+    };
+    int shared = 0;
+    int marker = 0;
+    for (int i = 0; i < series.size(); ++i) {
+        // The series alone, drawn the same way.
+        std::unique_ptr<MeasurementLog> alone = logOf({series[i]});
+        std::unique_ptr<QChart> single(CreateChart(*alone));
+        markersOnly(single.get());
+        const QImage lone = drawn(single.get(), ChartLayoutSize);
+        const ChartGeometry loneGeometry = GeometryOf(single.get());
+        const std::vector<Point> points = series[i].Points();
+        for (std::size_t p = 0; p < points.size(); ++p, ++marker) {
+            const QRect here = geometry.markers[marker].toAlignedRect().adjusted(-2, -2, 2, 2);
+            bool coincides = false;
+            for (int other = 0; other < geometry.markers.size(); ++other)
+                coincides = coincides
+                            || (other != marker && geometry.markers[other].center() == geometry.markers[marker].center());
+            if (!coincides)
+                continue;
+            ++shared;
+            const int own = covered(lone, loneGeometry.markers[int(p)].toAlignedRect().adjusted(-2, -2, 2, 2),
+                                    styles[std::size_t(i)].colour);
+            const int seen = covered(image, here, styles[std::size_t(i)].colour);
+            QVERIFY2(own > 20 && seen * 4 >= own,
+                     qPrintable(QStringLiteral("%1 at %2: %3 pixels of its colour, %4 alone")
+                                    .arg(SeriesName(series[i]), points[p].xText)
+                                    .arg(seen)
+                                    .arg(own)));
+        }
+    }
+    QVERIFY(shared >= 4);
+}
+
+void TestReport::logarithmicAxis_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("as on screen") << ChartLayoutSize
+                                  << QStringList{"50", "70", "100", "200", "300", "500", "700", "1000"};
+    QTest::newRow("in the smallest window") << QSizeF(360, 400) << QStringList{"50", "100", "200", "500", "1000"};
+}
+
+// On the logarithmic frequency axis 50, 75 and 100 Hz lie apart, each
+// marker whole beside the next; the labels are whole hertz, as many as
+// there is room for, with a grid line at every ten and hundred hertz.
+// Back on the linear axis the chart is as it was. Part II has no such axis.
+void TestReport::logarithmicAxis()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(QStringList, labels);
+
+    const std::unique_ptr<MeasurementLog> log =
+        logOf({measuredI("МКСБ-4Х4", {"50", "75", "100", "500", "1000"}), measuredI("МКТАБ-4", {"50", "75", "100", "500", "1000"})});
+    std::unique_ptr<QChart> chart(CreateChart(*log));
+    QGraphicsScene scene;
+    scene.addItem(chart.get());
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    const auto centres = [&] {
+        QList<qreal> xs;
+        for (const QRectF &marker : GeometryOf(chart.get()).markers.mid(0, 3))
+            xs << marker.center().x();
+        return xs;
+    };
+    const QList<qreal> linear = centres();
+    QCOMPARE(FrequencyScaleOf(chart.get()), FrequencyScale::Linear);
+    QVERIFY(linear[2] - linear[0] < 0.07 * GeometryOf(chart.get()).plotArea.width());
+
+    SetFrequencyScale(chart.get(), *log, FrequencyScale::Logarithmic);
+    QCOMPARE(FrequencyScaleOf(chart.get()), FrequencyScale::Logarithmic);
+    const ChartGeometry geometry = GeometryOf(chart.get());
+    const QList<qreal> logarithmic = centres();
+    const qreal across = geometry.markers[0].width();
+    QVERIFY2(logarithmic[1] - logarithmic[0] >= 2 * across && logarithmic[2] - logarithmic[1] >= across,
+             qPrintable(QStringLiteral("50, 75, 100 Hz at %1, %2, %3").arg(logarithmic[0]).arg(logarithmic[1]).arg(logarithmic[2])));
+    for (const QRectF &marker : geometry.markers)
+        QVERIFY(geometry.plotArea.contains(marker));
+    auto *x = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    QVERIFY(x);
+    QCOMPARE(x->titleText(), QStringLiteral("f, Гц"));
+    QStringList shownLabels;
+    for (const QString &label : x->categoriesLabels())
+        if (!label.trimmed().isEmpty())
+            shownLabels << label;
+    QCOMPARE(shownLabels, labels);
+    QCOMPARE(x->count(), 15);
+    // 50 and 1000 Hz at the ends of the labelled range.
+    QVERIFY(qAbs(chart->mapToPosition(QPointF(std::log10(50.0), 0), chart->series()[0]).x() - logarithmic[0]) < 0.5);
+    // A change of the log keeps the scale.
+    log->Record(measuredI("ТГ-30Х2Х0.5", {"50", "75", "100", "500", "1000"}));
+    UpdateChart(chart.get(), *log);
+    QCOMPARE(FrequencyScaleOf(chart.get()), FrequencyScale::Logarithmic);
+    QCOMPARE(chart->series().size(), 3);
+
+    SetFrequencyScale(chart.get(), *log, FrequencyScale::Linear);
+    QVERIFY(!qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0)));
+    checkLabelledRange(qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).value(0)), 1000);
+    QCOMPARE(centres(), linear);
+    scene.removeItem(chart.get());
+
+    std::unique_ptr<MeasurementLog> partII = logOf({measuredII("МКСБ-4Х4", "МКТАБ-4")});
+    std::unique_ptr<QChart> sheathChart(CreateChart(*partII));
+    SetFrequencyScale(sheathChart.get(), *partII, FrequencyScale::Logarithmic);
+    QCOMPARE(FrequencyScaleOf(sheathChart.get()), FrequencyScale::Linear);
 }
 
 void TestReport::seriesNames_data()
@@ -759,6 +1215,47 @@ void TestReport::windowReadsLog()
     log.Clear();
     QCOMPARE(window.Chart()->series().size(), 0);
     QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));
+}
+
+// The Part I chart window offers the logarithmic axis as a check box and
+// as a checkable item of the chart's context menu, with Ctrl+L; all three
+// agree, and the chart follows. Part II's window has neither.
+void TestReport::windowScaleOption()
+{
+    MeasurementLog log(Characteristic::ScreeningFactor);
+    log.Record(measuredI("МКСБ-4Х4", frequencies));
+    ChartWindow window(log, nullptr);
+    window.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction *action = window.LogarithmicAction();
+    QCheckBox *box = window.LogarithmicBox();
+    QVERIFY(action && box);
+    QCOMPARE(action->text(), QStringLiteral("Логарифмическая шкала частот"));
+    QCOMPARE(box->text(), action->text());
+    QVERIFY(window.View()->actions().contains(action));
+    // Tab reaches it before the button to its right.
+    QCOMPARE(box->nextInFocusChain(), window.SaveButton());
+    const auto scale = [&] { return FrequencyScaleOf(window.Chart()); };
+    QCOMPARE(scale(), FrequencyScale::Linear);
+    QVERIFY(!box->isChecked() && !action->isChecked());
+
+    QTest::keyClick(window.View(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(scale(), FrequencyScale::Logarithmic);
+    QVERIFY(box->isChecked() && action->isChecked());
+    box->click();
+    QCOMPARE(scale(), FrequencyScale::Linear);
+    QVERIFY(!action->isChecked());
+    action->trigger();
+    QCOMPARE(scale(), FrequencyScale::Logarithmic);
+    QVERIFY(box->isChecked());
+    // The scale stays while the log changes.
+    log.Record(measuredI("МКТАБ-4", frequencies));
+    QCOMPARE(scale(), FrequencyScale::Logarithmic);
+    QCOMPARE(window.Chart()->series().size(), 2);
+
+    MeasurementLog partII(Characteristic::SheathVoltage);
+    ChartWindow sheathWindow(partII, nullptr);
+    QVERIFY(!sheathWindow.LogarithmicAction() && !sheathWindow.LogarithmicBox());
 }
 
 void TestReport::copyImage()

@@ -7,6 +7,7 @@
 #include "platform/resultsgrid.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
+#include "report/protocol.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -285,12 +286,14 @@ private slots:
             return;
         QCOMPARE(QApplication::activePopupWidget(), menu);
         const QList<QAction *> items = menu->actions();
-        // The protocol's items and "Справка" follow these two (tst_protocol_ui).
-        QVERIFY(items.size() >= 2);
+        // The protocol's items and "Справка" follow these three (tst_protocol_ui).
+        QVERIFY(items.size() >= 3);
         QCOMPARE(items[0]->text(), QStringLiteral("Копировать таблицу"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
-        QCOMPARE(items[1]->text(), QStringLiteral("График…"));
-        QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        QCOMPARE(items[1]->text(), QStringLiteral("Копировать все измерения"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(items[2]->text(), QStringLiteral("График…"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
         if (firstChosen)
             QTRY_COMPARE(menu->activeAction(), items[0]);
         else
@@ -299,6 +302,7 @@ private slots:
         QVERIFY(!ResultsMenu::Of(Form1)->ChartWindow());
         if (!firstChosen)
             QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QVERIFY(!menu->isVisible());
@@ -329,6 +333,7 @@ private slots:
         for (ResultsGrid *grid : {Form1->sg1, Form3->sg1}) {
             QVERIFY(grid->toolTip().contains(QStringLiteral("Правая кнопка мыши")));
             QVERIFY(grid->toolTip().contains(QStringLiteral("Копировать таблицу")));
+            QVERIFY(grid->toolTip().contains(QStringLiteral("«Копировать все измерения» (Ctrl+Shift+C)")));
             QVERIFY(grid->toolTip().contains(QStringLiteral("График…")));
         }
         // Shown though the grid takes no input.
@@ -564,6 +569,152 @@ private slots:
         click(Form1->bb2);
         QVERIFY(chart->text(QAccessible::Description)
                     .endsWith(QStringLiteral("\nМКТАБ-4: 50 Гц — 0,21; 075 Гц — 0,16; $64 Гц — 0,1; 1000 Гц — 0,1")));
+    }
+
+    // Part II with a second influencing cable against one affected cable:
+    // the log, the chart and its legend, the protocol and both copied tables
+    // keep both pairs; the first pair measured again replaces its own.
+    void twoPairsOnOneAffectedCable()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        Form1->show();
+        activate(Form1);
+        QString table;
+        QString all;
+        inPartII([&] {
+            activate(Form3);
+            measurePartII(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКТАБ-4"));
+            measurePartII(QStringLiteral("ТГ-30Х2Х0.5"), QStringLiteral("МКТАБ-4"));
+            measurePartII(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКТАБ-4"));
+            activate(Form3);
+            pressCtrl(Form3, Qt::Key_G);
+            activate(Form3);
+            pressCtrl(Form3, Qt::Key_C);
+            table = QGuiApplication::clipboard()->text();
+            QTest::keyClick(Form3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            all = QGuiApplication::clipboard()->text();
+            click(Form3->BitBtn2);
+        });
+        QStringList logged;
+        for (const report::Series &s : ResultsMenu::Of(Form3)->Measurements().AllSeries())
+            logged << s.influencingCable + QStringLiteral(" → ") + s.cable;
+        QCOMPARE(logged, (QStringList{"МКСБ-4Х4 → МКТАБ-4", "ТГ-30Х2Х0.5 → МКТАБ-4"}));
+        const QStringList names{"МКТАБ-4 (влияющий МКСБ-4Х4)", "МКТАБ-4 (влияющий ТГ-30Х2Х0.5)"};
+        QCOMPARE(seriesNames(Form3), names);
+        const report::ChartGeometry legend = report::GeometryOf(ResultsMenu::Of(Form3)->ChartWindow()->Chart());
+        QCOMPARE(legend.legendNames, names);
+        QCOMPARE(legend.legendNotes,
+                 QStringList{"Совпадают во всех точках: МКТАБ-4 (влияющий МКСБ-4Х4 и ТГ-30Х2Х0.5)"});
+
+        const report::ProtocolContent protocol = report::ProtocolOf(
+            ResultsMenu::Of(Form1)->Measurements(), ResultsMenu::Of(Form3)->Measurements(), QDateTime::currentDateTime());
+        QStringList captions;
+        for (const report::ProtocolSeries &series : protocol.partII.series)
+            captions << series.caption;
+        QCOMPARE(captions, (QStringList{"Влияющий кабель: МКСБ-4Х4, подверженный кабель: МКТАБ-4",
+                                        "Влияющий кабель: ТГ-30Х2Х0.5, подверженный кабель: МКТАБ-4"}));
+        QCOMPARE(protocol.partII.chartLegend, names);
+
+        // «Копировать таблицу»: the pair measured last.
+        QVERIFY2(table.startsWith(QStringLiteral("Результаты измерения взаимного влияния между цепями: влияющий "
+                                                 "МКСБ-4Х4, подверженный МКТАБ-4\n")),
+                 qPrintable(table));
+        QCOMPARE(all, QStringLiteral("U вых, В\tМКТАБ-4 (влияющий МКСБ-4Х4)\tМКТАБ-4 (влияющий ТГ-30Х2Х0.5)\n"
+                                     "5\t0,06\t0,06\n7\t0,084\t0,084\n12\t0,144\t0,144\n13\t0,156\t0,156\n"
+                                     "25\t0,3\t0,3\n"));
+    }
+
+    void copyAllMeasurements_data()
+    {
+        QTest::addColumn<int>("part");
+        // "key", "menu", or "box": Ctrl+Shift+C in the cable box, its text selected.
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("measured");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("htmlRow");
+
+        const QString partI = "f, Гц\tМКСБ-4Х4\tМКСАБп-1Х4\n"
+                              "50\t0,76\t0,42\n"
+                              "75\t0,743333333333333\t0,361666666666667\n"
+                              "100\t0,67\t0,26\n"
+                              "500\t0,41\t0,41\n"
+                              "1000\t0,4\t0,4\n";
+        const QString row = "<tr><th sdval=\"75\" sdnum=\"1033;0;General\">75</th><td sdval=\"0.743333333333333\" "
+                            "sdnum=\"1033;0;General\">0,743333333333333</td>";
+        QTest::newRow("Part I by the key") << 1 << "key" << true << partI << row;
+        QTest::newRow("Part I from the menu") << 1 << "menu" << true << partI << row;
+        QTest::newRow("Part I, in the cable box with its text selected") << 1 << "box" << true << partI << row;
+        QTest::newRow("Part II by the key")
+            << 2 << "key" << true
+            << "U вых, В\tМКСАБп-1Х4 (влияющий МКСБ-4Х4)\tТГ-30Х2Х0.5 (влияющий МКСАБп-1Х4)\n"
+               "5\t0,06\t1,6\n7\t0,084\t2,24\n12\t0,144\t3,84\n13\t0,156\t4,16\n25\t0,3\t8\n"
+            << "<tr><th sdval=\"25\" sdnum=\"1033;0;General\">25</th>";
+        QTest::newRow("nothing measured: the clipboard as it was") << 1 << "key" << false << "before" << "";
+        QTest::newRow("nothing measured, from the menu") << 2 << "menu" << false << "before" << "";
+    }
+
+    // «Копировать все измерения» (Ctrl+Shift+C anywhere in the window, and
+    // the menu's second item) read back from the clipboard, text and HTML.
+    void copyAllMeasurements()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, how);
+        QFETCH(bool, measured);
+        QFETCH(QString, text);
+        QFETCH(QString, htmlRow);
+        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+        const auto copy = [&](ExerciseForm *form, QComboBox *box) {
+            activate(form);
+            if (how == QLatin1String("menu")) {
+                QTest::keyClick(form->focusWidget(), Qt::Key_Menu);
+                QMenu *menu = ResultsMenu::Of(form)->Menu();
+                QVERIFY(menu && menu->isVisible());
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Down);
+                QCOMPARE(menu->activeAction()->text(), QStringLiteral("Копировать все измерения"));
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QWidget *target = form->focusWidget();
+                if (how == QLatin1String("box")) {
+                    box->setFocus();
+                    box->lineEdit()->selectAll();
+                    QVERIFY(box->lineEdit()->hasSelectedText());
+                    target = box;
+                }
+                QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            }
+        };
+        Form1->show();
+        activate(Form1);
+        if (part == 1) {
+            if (measured) {
+                measurePartI({"50", "75", "100", "500", "1000"}, QStringLiteral("МКСБ-4Х4"));
+                choose(Form1->cb1, QStringLiteral("МКСАБп-1Х4"));
+                tick();
+                click(Form1->bb2);
+            }
+            copy(Form1, Form1->cb1);
+        } else {
+            inPartII([&] {
+                if (measured) {
+                    measurePartII(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКСАБп-1Х4"));
+                    measurePartII(QStringLiteral("МКСАБп-1Х4"), QStringLiteral("ТГ-30Х2Х0.5"));
+                }
+                copy(Form3, Form3->cb1);
+                click(Form3->BitBtn2);
+            });
+        }
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(), text);
+        if (measured)
+            QVERIFY2(data->html().contains(htmlRow), qPrintable(data->html()));
+        else
+            QVERIFY(!data->hasHtml());
     }
 
     void qtTextsInRussian()

@@ -58,9 +58,9 @@ class TestSpeech : public UiTest {
     // Steps in one exercise window: "f …" enters the values given (five
     // complete the entry), "x" cancels the entry, "c CABLE" chooses the
     // (affected) cable, "i CABLE" the influencing one, "m" measures, "C"
-    // presses Ctrl+C, "M" copies from the results menu opened with the Menu
-    // key, "r" resets, "b" goes to Part II and back; "-" forgets what was
-    // told so far.
+    // presses Ctrl+C, "A" Ctrl+Shift+C, "M" copies from the results menu
+    // opened with the Menu key, "r" resets, "b" goes to Part II and back;
+    // "-" forgets what was told so far.
     void play(ExerciseForm *form, const QStringList &steps)
     {
         const bool partI = form == Form1;
@@ -83,6 +83,8 @@ class TestSpeech : public UiTest {
                 click(partI ? static_cast<QWidget *>(Form1->bb2) : Form3->Bb1);
             } else if (what == QLatin1String("C")) {
                 QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
+            } else if (what == QLatin1String("A")) {
+                QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
             } else if (what == QLatin1String("M")) {
                 QTest::keyClick(form->focusWidget(), Qt::Key_Menu);
                 QVERIFY(ResultsMenu::Of(form)->Menu());
@@ -154,6 +156,23 @@ private slots:
             << QStringList{"focus: 0,06",
                            "announced: МКСАБп-1Х4 (влияющий МКСБ-4Х4): 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; 13 В — 0,156; "
                            "25 В — 0,3"};
+        // A second influencing cable against the same affected cable gives
+        // the same voltages: the student is told so.
+        QTest::newRow("Part II, a second pair on one affected cable")
+            << 2 << "ru_RU"
+            << QStringList{"f 5 7 12 13 25", "i МКСБ-4Х4", "c МКТАБ-4", "m", "i ТГ-30Х2Х0.5", "-", "m"}
+            << QStringList{"focus: 0,06",
+                           "announced: МКТАБ-4 (влияющий ТГ-30Х2Х0.5): 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; "
+                           "13 В — 0,156; 25 В — 0,3. Во всех точках совпадает с МКТАБ-4 (влияющий МКСБ-4Х4)"};
+        QTest::newRow("Part I, cables that meet")
+            << 1 << "C" << partI + QStringList{"m", "c МКСАБп-1Х4", "-", "m"}
+            << QStringList{"focus: 0.42",
+                           "announced: МКСАБп-1Х4: 50 Гц — 0.42; 75 Гц — 0.361666666666667; 100 Гц — 0.26; "
+                           "500 Гц — 0.41; 501 Гц — 0.4. При 500 и 501 Гц совпадает с МКСБ-4Х4"};
+        QTest::newRow("Ctrl+Shift+C") << 2 << "C" << partII + QStringList{"m", "-", "A"}
+                                      << QStringList{"announced: Все измерения скопированы"};
+        QTest::newRow("Ctrl+Shift+C before a measurement") << 1 << "C" << QStringList{"A"}
+                                                           << QStringList{"announced: Измерений пока нет, копировать нечего"};
         QTest::newRow("Ctrl+C") << 1 << "C" << partI + QStringList{"m", "-", "C"}
                                 << QStringList{"announced: Таблица скопирована"};
         QTest::newRow("Ctrl+C before a measurement") << 1 << "C" << QStringList{"C"}

@@ -125,9 +125,8 @@ void TForm1::bb2Click()
         sg1->SetCell(i + 1, 1, DisplayValue(factors.back()));
     }
     const report::Series measured = SeriesAsShown(*sg1, cb1->currentText(), lb1, factors);
-    const QString pairs = report::SeriesDescription(report::Characteristic::ScreeningFactor, measured);
-    m_session.Record(report::Characteristic::ScreeningFactor, measured);
-    FocusFirstResult(sg1, pairs);
+    const report::MeasurementLog &log = m_session.Record(report::Characteristic::ScreeningFactor, measured);
+    FocusFirstResult(sg1, report::MeasuredDescription(log, measured));
 }
 
 void TForm1::cb1Change()

@@ -131,9 +131,8 @@ void TForm3::BitBtn3Click()
         sg1->SetCell(i + 1, 1, DisplayValue(voltages.back()));
     }
     const report::Series measured = SeriesAsShown(*sg1, cb1->currentText(), ListBox1, voltages, cb2->currentText());
-    const QString pairs = report::SeriesDescription(report::Characteristic::SheathVoltage, measured);
-    m_session.Record(report::Characteristic::SheathVoltage, measured);
-    FocusFirstResult(sg1, pairs);
+    const report::MeasurementLog &log = m_session.Record(report::Characteristic::SheathVoltage, measured);
+    FocusFirstResult(sg1, report::MeasuredDescription(log, measured));
 }
 
 void TForm3::cb1KeyDown(int &key)

@@ -1,5 +1,9 @@
 #include "labsession.h"
 
+#include "studentdialog.h"
+#include "help/helpwindow.h"
+#include "model/variants.h"
+#include "platform/accessibility.h"
 #include "platform/resultsgrid.h"
 #include "platform/valuelist.h"
 #include "report/chartwindow.h"
@@ -10,8 +14,34 @@
 
 using report::Characteristic;
 
-LabSession::LabSession() = default;
-LabSession::~LabSession() = default;
+namespace {
+
+const QString AssignmentInsert = QStringLiteral("assignment");
+
+// The help's section on the variant given, first after its title.
+QString AssignmentHtml(const report::Student &student)
+{
+    const Variant *variant = FindVariant(student.variant);
+    if (!variant)
+        return QString();
+    QString html = QStringLiteral("<h2>Ваш вариант: %1</h2>\n<ul>\n").arg(variant->number);
+    for (const QString &line : report::AssignmentLines(*variant))
+        html += QStringLiteral("<li>%1</li>\n").arg(line.toHtmlEscaped());
+    return html + QStringLiteral("</ul>\n<p>Значения вводите сами, как обычно, в окошках ввода. В протоколе "
+                                 "каждое заданное будет отмечено: измерено ли оно так, как задано.</p>\n");
+}
+
+} // namespace
+
+LabSession::LabSession()
+{
+    SetHelpInsert(AssignmentInsert, [this] { return AssignmentHtml(m_student); });
+}
+
+LabSession::~LabSession()
+{
+    SetHelpInsert(AssignmentInsert, {});
+}
 
 const report::MeasurementLog &LabSession::Measurements(Characteristic part) const
 {
@@ -23,20 +53,53 @@ report::MeasurementLog &LabSession::log(Characteristic part)
     return part == Characteristic::ScreeningFactor ? m_screening : m_sheath;
 }
 
-void LabSession::Record(Characteristic part, report::Series series)
+const report::MeasurementLog &LabSession::Record(Characteristic part, report::Series series)
 {
+    m_lastMeasured = QDateTime::currentDateTime();
+    if (!m_firstMeasured.isValid())
+        m_firstMeasured = m_lastMeasured;
     log(part).Record(std::move(series));
+    return log(part);
 }
 
 void LabSession::ClearMeasurements()
 {
     m_screening.Clear();
     m_sheath.Clear();
+    m_firstMeasured = m_lastMeasured = QDateTime();
+}
+
+void LabSession::SetStudent(const report::Student &student)
+{
+    m_student = student;
+    // The help shows the new variant, at once when it is open.
+    SetHelpInsert(AssignmentInsert, [this] { return AssignmentHtml(m_student); });
+}
+
+void LabSession::EditStudent(QWidget *parent)
+{
+    if (!m_studentDialog)
+        m_studentDialog = std::make_unique<StudentDialog>();
+    if (m_studentDialog->InModalRun())
+        return;
+    const std::optional<report::Student> student = m_studentDialog->Ask(parent, m_student);
+    if (!student)
+        return;
+    SetStudent(*student);
+    const Variant *variant = FindVariant(student->variant);
+    Announce(parent, variant ? QStringLiteral("Вариант %1. ").arg(variant->number)
+                                   + report::AssignmentLines(*variant).join(QLatin1Char(' '))
+                             : QStringLiteral("Студент записан"));
 }
 
 void LabSession::CopyTable(Characteristic part, const QList<QStringList> &shownRows) const
 {
     report::CopyTable(report::TableOf(Measurements(part), shownRows));
+}
+
+void LabSession::CopyAllMeasurements(Characteristic part) const
+{
+    report::CopyTable(report::AllMeasurementsTable(Measurements(part)));
 }
 
 void LabSession::OpenChart(Characteristic part, QWidget *exerciseWindow)
@@ -55,7 +118,8 @@ report::ChartWindow *LabSession::ChartWindow(Characteristic part) const
 
 report::ProtocolContent LabSession::Protocol() const
 {
-    return report::ProtocolOf(m_screening, m_sheath, QDateTime::currentDateTime());
+    return report::ProtocolOf(m_screening, m_sheath, QDateTime::currentDateTime(),
+                              {m_student, m_firstMeasured, m_lastMeasured});
 }
 
 void LabSession::PrintProtocol(QWidget *parent) const

@@ -2,13 +2,18 @@
 
 #include "report/measurements.h"
 #include "report/protocol.h"
+#include "report/variants.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 class ResultsGrid;
+class StudentDialog;
 class ValueList;
 
 namespace report {
@@ -16,9 +21,10 @@ class ChartWindow;
 }
 
 // One run of the exercise: what both parts measured since the last reset,
-// and what a student takes from it into a lab report — the copied table, the
-// chart window of each part, the protocol of both parts, printed or saved.
-// The exercise windows record into it and their results menus act on it.
+// who measured it and the variant given, and what a student takes from it
+// into a lab report — the copied table, the chart window of each part, the
+// protocol of both parts, printed or saved. The exercise windows record
+// into it and their results menus act on it. Nothing of it outlives the run.
 class LabSession {
 public:
     LabSession();
@@ -29,22 +35,38 @@ public:
     // The series measured since the last reset: Part I's screening factors,
     // Part II's sheath voltages.
     const report::MeasurementLog &Measurements(report::Characteristic part) const;
-    // After a successful "&Измерить" in that part.
-    void Record(report::Characteristic part, report::Series series);
+    // After a successful "&Измерить" in that part, whose time is kept;
+    // returns the part's log.
+    const report::MeasurementLog &Record(report::Characteristic part, report::Series series);
     // Forgets the measurements of both parts, as "&Сброс" does.
     void ClearMeasurements();
+
+    // The student and the variant, as last accepted in «Студент и вариант»;
+    // the help shows what the variant asks for.
+    const report::Student &Student() const { return m_student; }
+    void SetStudent(const report::Student &student);
+    // Opens «Студент и вариант» over parent, made on first use, as a modal
+    // run; what is accepted there becomes Student(), and a screen reader
+    // hears it (the variant's assignment, when there is one).
+    void EditStudent(QWidget *parent);
+    // The dialog, or nullptr before its first opening.
+    StudentDialog *StudentWindow() const { return m_studentDialog.get(); }
 
     // Puts the part's results table on the clipboard: what was measured,
     // then the latest measurement as the protocol has it (report::TableOf),
     // or shownRows, the grid's rows as shown, before the first one.
     void CopyTable(report::Characteristic part, const QList<QStringList> &shownRows) const;
+    // Puts every series of the part on the clipboard in one table
+    // (report::AllMeasurementsTable).
+    void CopyAllMeasurements(report::Characteristic part) const;
     // Opens the part's chart window beside exerciseWindow, made on first
     // use, or raises it when it is open.
     void OpenChart(report::Characteristic part, QWidget *exerciseWindow);
     // The part's chart window, or nullptr before its first opening.
     report::ChartWindow *ChartWindow(report::Characteristic part) const;
 
-    // The protocol of both parts as they stand now.
+    // The protocol of both parts as they stand now, with the student, the
+    // variant and the times of the first and the last measurement.
     report::ProtocolContent Protocol() const;
     // Prints the protocol, or saves it as PDF, with their dialogs over parent.
     void PrintProtocol(QWidget *parent) const;
@@ -58,6 +80,11 @@ private:
     // Each a child of its exercise window, which it follows.
     QPointer<report::ChartWindow> m_screeningChart;
     QPointer<report::ChartWindow> m_sheathChart;
+    report::Student m_student;
+    std::unique_ptr<StudentDialog> m_studentDialog;
+    // Since the last reset.
+    QDateTime m_firstMeasured;
+    QDateTime m_lastMeasured;
 };
 
 // The series a window shows after a successful "&Измерить": the cable

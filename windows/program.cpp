@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
+#include "report/variants.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -30,6 +31,8 @@ void SetUpApplication()
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(UiFont(Face::SansSerif, 10));
     InstallHelpKey();
+    // The help lists every variant, from the one table of them.
+    SetHelpInsert(QStringLiteral("variants"), report::VariantsHtml);
 }
 
 LabSession *Session = nullptr;

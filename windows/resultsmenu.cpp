@@ -27,12 +27,17 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
                          report::Characteristic part)
     : QObject(window), m_window(window), m_group(group), m_grid(grid), m_session(session), m_part(part)
 {
-    grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C) и «График…» (Ctrl+G)"));
+    grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C), «Копировать все "
+                                    "измерения» (Ctrl+Shift+C) и «График…» (Ctrl+G)"));
 
     m_copyTable = AddWindowAction(window, QStringLiteral("Копировать таблицу"), QKeySequence(Qt::CTRL | Qt::Key_C),
                                   [this] { CopyTable(); });
+    m_copyAll = AddWindowAction(window, QStringLiteral("Копировать все измерения"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyAllMeasurements(); });
     m_openChart = AddWindowAction(window, QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G),
                                   [this] { OpenChart(); });
+    m_editStudent = AddWindowAction(window, QStringLiteral("Студент и вариант…"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                                    [this] { EditStudent(); });
     m_printProtocol = AddWindowAction(window, QStringLiteral("Печать протокола…"),
                                       QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
     m_saveProtocol = AddWindowAction(window, QStringLiteral("Сохранить протокол в PDF…"),
@@ -67,6 +72,16 @@ void ResultsMenu::CopyTable()
     Announce(m_window, TableCopiedMessage);
 }
 
+void ResultsMenu::CopyAllMeasurements()
+{
+    if (Measurements().IsEmpty()) {
+        Announce(m_window, NothingMeasuredMessage);
+        return;
+    }
+    m_session.CopyAllMeasurements(m_part);
+    Announce(m_window, AllCopiedMessage);
+}
+
 void ResultsMenu::OpenChart()
 {
     m_session.OpenChart(m_part, m_window);
@@ -75,6 +90,11 @@ void ResultsMenu::OpenChart()
 report::ChartWindow *ResultsMenu::ChartWindow() const
 {
     return m_session.ChartWindow(m_part);
+}
+
+void ResultsMenu::EditStudent()
+{
+    m_session.EditStudent(m_window);
 }
 
 void ResultsMenu::PrintProtocol()
@@ -92,8 +112,10 @@ void ResultsMenu::show(const QPoint &globalPosition, bool byKeyboard)
     if (!m_menu) {
         m_menu = new QMenu(m_window);
         m_menu->addAction(m_copyTable);
+        m_menu->addAction(m_copyAll);
         m_menu->addAction(m_openChart);
         m_menu->addSeparator();
+        m_menu->addAction(m_editStudent);
         m_menu->addAction(m_printProtocol);
         m_menu->addAction(m_saveProtocol);
         m_menu->addSeparator();

@@ -5,6 +5,7 @@
 
 #include "help/helpwindow.h"
 #include "model/screening.h"
+#include "model/variants.h"
 #include "platform/resultsgrid.h"
 #include "report/cables.h"
 #include "report/chartwindow.h"
@@ -13,7 +14,9 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/labsession.h"
 #include "windows/resultsmenu.h"
+#include "windows/studentdialog.h"
 
 #include <QAbstractItemView>
 #include <QChartView>
@@ -49,6 +52,18 @@ const QList<Key> EditKeys = {
     {Qt::Key_Up, Qt::NoModifier, "Up"},            {Qt::Key_Down, Qt::NoModifier, "Down"},
 };
 
+// Down through the menu to the item of that text, then Enter, as a student
+// reading the items does.
+void ChooseMenuItem(QMenu *menu, const QString &text)
+{
+    for (int i = 0; i < menu->actions().size(); ++i) {
+        if (menu->activeAction() && menu->activeAction()->text() == text)
+            break;
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
 QString Cable(int index)
 {
     return report::CableNames().at(index);
@@ -77,6 +92,14 @@ QList<Candidate> TestRandomStudent::candidates()
             addResultsSteps(list, form);
         if (ResultsMenu::Of(form)->ChartWindow() && usable(ResultsMenu::Of(form)->ChartWindow()))
             addChartSteps(list, form);
+    }
+    if (StudentDialog *student = Session->StudentWindow()) {
+        if (student != m_studentDialog)
+            watchStudent(student);
+        if (usable(student)) {
+            addWindowSteps(list, student);
+            addStudentSteps(list, student);
+        }
     }
     addHelpSteps(list);
     for (ExerciseForm *window : {static_cast<ExerciseForm *>(Form1), static_cast<ExerciseForm *>(Form3)})
@@ -256,16 +279,7 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
                           const QString text = m_dice.chance(60) ? Cable(m_dice.below(CableCount)) : cableText();
                           const int clearing = m_dice.below(5);
                           const bool enter = m_dice.chance(30);
-                          return Step{QStringLiteral("type %1 into %2 %3%4")
-                                          .arg(Shorten(text), nameOf(box), TestRandomStudent::clearing(clearing),
-                                               enter ? QStringLiteral(", Enter") : QString()),
-                                      [box, text, clearing, enter] {
-                                          box->setFocus(Qt::MouseFocusReason);
-                                          clearText(box->lineEdit(), clearing);
-                                          type(box->lineEdit(), text);
-                                          if (enter)
-                                              QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-                                      }};
+                          return typeInto(box, box->lineEdit(), text, clearing, enter);
                       }, box->window()};
     list << Candidate{1.0, [this, box] {
                           const Key key = m_dice.pick(EditKeys);
@@ -282,7 +296,8 @@ void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
 void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
 {
     HelpWindow *help = ExistingHelpWindow();
-    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, ResultsMenu::Of(Form1)->ChartWindow(), ResultsMenu::Of(Form3)->ChartWindow()};
+    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, ResultsMenu::Of(Form1)->ChartWindow(),
+                             ResultsMenu::Of(Form3)->ChartWindow(), Session->StudentWindow()};
     if (help)
         windows << help;
     windows.removeAll(nullptr);
@@ -295,6 +310,7 @@ void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
                                               QTest::keyClick(focus && focus->isEnabled() ? focus : window, Qt::Key_F1);
                                               m_expected.helpOpen = true;
                                               m_expected.helpInertI = m_expected.helpInertII = false;
+                                              m_expected.helpInertStudent = false;
                                               ++m_stats["help opened"];
                                               expectBoxes({}, QStringLiteral("F1"));
                                           }};
@@ -321,7 +337,8 @@ void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
 }
 
 // "Печать протокола…" and "Сохранить протокол в PDF…", by their keys or from
-// the results menu; and "Справка", the menu's last item.
+// the results menu; "Справка", the menu's last item; and "Студент и
+// вариант…".
 void TestRandomStudent::addProtocolSteps(QList<Candidate> &list, ExerciseForm *window)
 {
     const bool printers = !QPrinterInfo::availablePrinters().isEmpty();
@@ -330,12 +347,15 @@ void TestRandomStudent::addProtocolSteps(QList<Candidate> &list, ExerciseForm *w
 
 Step TestRandomStudent::protocolStep(ExerciseForm *window, bool printers)
 {
-    // 0 print, 1 save, 2 help; by the key or from the menu.
-    const int item = printers ? 1 + m_dice.below(2) : m_dice.below(3);
+    // 0 print, 1 save, 2 help, 3 the student; by the key or from the menu.
+    const int item = printers ? 1 + m_dice.below(3) : m_dice.below(4);
     const bool fromMenu = m_dice.chance(40);
     const int answer = m_dice.below(10);
     QString path;
-    QString how = item == 0 ? QStringLiteral("print") : item == 2 ? QStringLiteral("help") : QStringLiteral("save");
+    QString how = item == 0   ? QStringLiteral("print")
+                  : item == 2 ? QStringLiteral("help")
+                  : item == 3 ? QStringLiteral("«Студент и вариант…»")
+                              : QStringLiteral("save");
     if (item == 1) {
         // Mostly a new file, sometimes one saved before, the folder itself,
         // or the dialog cancelled.
@@ -354,6 +374,23 @@ Step TestRandomStudent::protocolStep(ExerciseForm *window, bool printers)
 
 void TestRandomStudent::useProtocol(ExerciseForm *window, int item, bool fromMenu, const QString &path, int answer)
 {
+    if (item == 3) {
+        // A modal run: the key returns once the dialog is closed, many
+        // events later.
+        m_expected.studentOpen = true;
+        m_expected.helpInertStudent = m_expected.helpOpen;
+        ++m_stats["student dialog opened"];
+        if (fromMenu) {
+            QTest::keyClick(window, Qt::Key_Menu);
+            if (QMenu *menu = ResultsMenu::Of(window)->Menu(); menu && menu->isVisible())
+                ChooseMenuItem(menu, QStringLiteral("Студент и вариант…"));
+            else
+                fail(QStringLiteral("the Menu key opened no menu"));
+        } else {
+            QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
+        }
+        return;
+    }
     m_protocolPath = path;
     // A file saved before is replaced: at once, or after a first "Нет" that
     // brings the dialog back.
@@ -369,10 +406,9 @@ void TestRandomStudent::useProtocol(ExerciseForm *window, int item, bool fromMen
             fail(QStringLiteral("the Menu key opened no menu"));
             return;
         }
-        // Past the table and the chart to the item.
-        for (int i = 0; i < 3 + item; ++i)
-            QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
+        static const QString items[] = {QStringLiteral("Печать протокола…"),
+                                        QStringLiteral("Сохранить протокол в PDF…"), QStringLiteral("Справка")};
+        ChooseMenuItem(menu, items[item]);
     } else {
         const Qt::Key key = item == 0 ? Qt::Key_P : item == 1 ? Qt::Key_S : Qt::Key_F1;
         QTest::keyClick(window, key, item == 2 ? Qt::NoModifier : Qt::ControlModifier);
@@ -381,6 +417,42 @@ void TestRandomStudent::useProtocol(ExerciseForm *window, int item, bool fromMen
                  : item == 1 ? QStringLiteral("save")
                              : QStringLiteral("help"),
                  path, files, existed ? (refusedOnce ? 2 : 1) : 0);
+}
+
+// In «Студент и вариант»: any text typed into a field, mostly a variant
+// from 1 to 30, sometimes one out of range or no number; Enter accepts it.
+void TestRandomStudent::addStudentSteps(QList<Candidate> &list, StudentDialog *dialog)
+{
+    list << Candidate{2.0, [this, dialog] {
+                          const int field = m_dice.below(3);
+                          QLineEdit *edit = field == 0   ? dialog->NameEdit
+                                            : field == 1 ? dialog->GroupEdit
+                                                         : dialog->VariantEdit;
+                          const int roll = m_dice.below(10);
+                          QString text = field < 2 || roll >= 8 ? randomText(1 + m_dice.below(20))
+                                         : roll < 5           ? QString::number(1 + m_dice.below(VariantCount))
+                                         : roll < 7           ? QString::number(31 + m_dice.below(70))
+                                                              : QString();
+                          const int clearing = m_dice.below(4);
+                          const bool enter = m_dice.chance(50);
+                          return typeInto(edit, edit, text, clearing, enter);
+                      }, dialog};
+}
+
+// Types the text into edit, the focus on target (edit or its box), after
+// clearing it so (clearing()), and then Enter if asked.
+Step TestRandomStudent::typeInto(QWidget *target, QLineEdit *edit, const QString &text, int clearing, bool enter)
+{
+    return Step{QStringLiteral("type %1 into %2 %3%4")
+                    .arg(Shorten(text), nameOf(target), TestRandomStudent::clearing(clearing),
+                         enter ? QStringLiteral(", Enter") : QString()),
+                [target, edit, text, clearing, enter] {
+                    target->setFocus(Qt::MouseFocusReason);
+                    clearText(edit, clearing);
+                    type(edit, text);
+                    if (enter)
+                        QTest::keyClick(edit, Qt::Key_Return);
+                }};
 }
 
 Step TestRandomStudent::chooseFromList(QComboBox *box)
@@ -450,6 +522,7 @@ void TestRandomStudent::addResultsSteps(QList<Candidate> &list, ExerciseForm *fo
         return;
     ResultsGrid *grid = form == Form1 ? Form1->sg1 : Form3->sg1;
     list << Candidate{0.4, [this, form, controls] { return copyByKey(form, controls); }, form};
+    list << Candidate{0.2, [this, form, controls] { return copyAllByKey(form, controls); }, form};
     list << Candidate{0.3, [this, form, controls] { return chartByKey(form, controls); }, form};
     list << Candidate{0.3, [this, form, controls, grid] { return resultsMenu(form, controls, grid); }, form};
 }
@@ -474,6 +547,22 @@ Step TestRandomStudent::copyByKey(ExerciseForm *form, const QList<QWidget *> &co
                 }};
 }
 
+// Ctrl+Shift+C with the focus somewhere in the window, also in a cable box
+// with its text selected: every measurement of the part.
+Step TestRandomStudent::copyAllByKey(ExerciseForm *form, const QList<QWidget *> &controls)
+{
+    QWidget *target = m_dice.pick(controls);
+    const bool select = m_dice.chance(50);
+    return Step{QStringLiteral("Ctrl+Shift+C on ") + nameOf(target), [this, form, target, select] {
+                    target->setFocus(Qt::MouseFocusReason);
+                    if (auto *box = qobject_cast<QComboBox *>(target); box && select)
+                        box->lineEdit()->selectAll();
+                    QGuiApplication::clipboard()->setText(QStringLiteral("—"));
+                    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+                    checkAllCopied(form, QStringLiteral("Ctrl+Shift+C"));
+                }};
+}
+
 Step TestRandomStudent::chartByKey(ExerciseForm *form, const QList<QWidget *> &controls)
 {
     QWidget *target = m_dice.pick(controls);
@@ -489,19 +578,20 @@ Step TestRandomStudent::resultsMenu(ExerciseForm *form, const QList<QWidget *> &
 {
     QWidget *target = m_dice.pick(controls);
     const int opening = m_dice.below(3);
-    const int choice = m_dice.below(3);
+    const int choice = m_dice.below(4);
     const QString how = opening == 0   ? QStringLiteral("the right button on ") + nameOf(grid)
                         : opening == 1 ? QStringLiteral("the Menu key on ") + nameOf(target)
                                        : QStringLiteral("Shift+F10 on ") + nameOf(target);
     const QString what = choice == 0   ? QStringLiteral("«Копировать таблицу»")
-                         : choice == 1 ? QStringLiteral("«График…»")
+                         : choice == 1 ? QStringLiteral("«Копировать все измерения»")
+                         : choice == 2 ? QStringLiteral("«График…»")
                                        : QStringLiteral("Escape");
     return Step{QStringLiteral("results menu by %1, %2").arg(how, what),
                 [this, form, target, grid, opening, choice] { useResultsMenu(form, target, grid, opening, choice); }};
 }
 
 // opening: 0 the right button on the grid, 1 the Menu key, 2 Shift+F10;
-// choice: 0 the table, 1 the chart, 2 Escape.
+// choice: 0 the table, 1 every measurement, 2 the chart, 3 Escape.
 void TestRandomStudent::useResultsMenu(ExerciseForm *form, QWidget *target, ResultsGrid *grid, int opening, int choice)
 {
     if (opening == 0) {
@@ -521,15 +611,17 @@ void TestRandomStudent::useResultsMenu(ExerciseForm *form, QWidget *target, Resu
         return;
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("—"));
-    if (choice == 2) {
+    if (choice == 3) {
         QTest::keyClick(menu, Qt::Key_Escape);
         return;
     }
-    for (int i = 0; i <= choice; ++i)
-        QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Return);
+    static const QString items[] = {QStringLiteral("Копировать таблицу"), QStringLiteral("Копировать все измерения"),
+                                    QStringLiteral("График…")};
+    ChooseMenuItem(menu, items[choice]);
     if (choice == 0)
         checkTableCopied(form, QStringLiteral("«Копировать таблицу»"));
+    else if (choice == 1)
+        checkAllCopied(form, QStringLiteral("«Копировать все измерения»"));
     else
         chartOpen(form) = ResultsMenu::Of(form)->ChartWindow() != nullptr;
 }

@@ -13,6 +13,8 @@
 #include "windows/Unit4.h"
 #include "windows/controls.h"
 #include "windows/Unit5.h"
+#include "windows/labsession.h"
+#include "windows/studentdialog.h"
 #include "windows/resultsmenu.h"
 
 #include <QAbstractSeries>
@@ -64,12 +66,14 @@ void TestRandomStudent::checkWindows(QStringList &problems)
         }
         if (!window->isVisible())
             problems << nameOf(window) + QStringLiteral(" is not on screen");
+        const bool help = window == ExistingHelpWindow();
         const bool inert = (window == Form2 && m_expected.frequencyDialogInert)
                            || (window == Form4 && m_expected.voltageDialogInert)
-                           || (window == ExistingHelpWindow()
-                               && (m_expected.helpInertI || m_expected.helpInertII));
+                           || (help && (m_expected.helpInertI || m_expected.helpInertII))
+                           || (m_expected.studentOpen && window != Session->StudentWindow()
+                               && (!help || m_expected.helpInertStudent));
         if (window->isEnabled() == inert)
-            problems << nameOf(window) + (inert ? QStringLiteral(" is usable while Part II runs")
+            problems << nameOf(window) + (inert ? QStringLiteral(" is usable while a later run goes on")
                                                 : QStringLiteral(" is disabled"));
     }
     const Stage stage = m_expected.stage;
@@ -77,6 +81,11 @@ void TestRandomStudent::checkWindows(QStringList &problems)
         problems << QStringLiteral("Part I's modal run: %1").arg(Form1->InModalRun());
     if (Form3->InModalRun() != (stage == Stage::PartII))
         problems << QStringLiteral("Part II's modal run: %1").arg(Form3->InModalRun());
+    const StudentDialog *student = Session->StudentWindow();
+    if ((student && student->InModalRun()) != m_expected.studentOpen)
+        problems << QStringLiteral("«Студент и вариант»'s modal run: %1").arg(!m_expected.studentOpen);
+    if (!m_expected.studentOpen && Session->Student().variant != m_expected.variant)
+        problems << QStringLiteral("variant %1 kept, %2 accepted").arg(Session->Student().variant).arg(m_expected.variant);
 }
 
 // The windows that should be on screen; a chart or the help window that
@@ -101,6 +110,8 @@ QList<QWidget *> TestRandomStudent::expectedWindows() const
         expected << ResultsMenu::Of(Form1)->ChartWindow();
     if (stage == Stage::PartII && m_expected.chartIIOpen)
         expected << ResultsMenu::Of(Form3)->ChartWindow();
+    if (m_expected.studentOpen)
+        expected << Session->StudentWindow();
     return expected;
 }
 
@@ -183,11 +194,8 @@ void TestRandomStudent::checkValues(QStringList &problems)
     checkGrid(problems, Form1->sg1, {QStringLiteral("Параметр"), QStringLiteral("     КЗД")}, m_expected.partI);
     checkGrid(problems, Form3->sg1, {QStringLiteral("U вых, В"), QStringLiteral("U об, В")}, m_expected.partII);
 
-    QStringList drawnII;
-    for (const QString &cable : m_expected.seriesII)
-        drawnII << QStringLiteral("%1 (влияющий %2)").arg(cable, m_expected.influencingII.value(cable));
-    checkSeries(problems, Form1, m_expected.seriesI, m_expected.seriesI);
-    checkSeries(problems, Form3, m_expected.seriesII, drawnII);
+    checkSeries(problems, Form1, m_expected.seriesI);
+    checkSeries(problems, Form3, m_expected.seriesII);
 }
 
 // Rows 0 and 1 of a results grid: the row labels and columns 1 to 5.
@@ -208,15 +216,22 @@ void TestRandomStudent::checkGrid(QStringList &problems, ResultsGrid *grid, cons
 }
 
 // The measured series, in the log and, once there is one, in the chart.
-void TestRandomStudent::checkSeries(QStringList &problems, const ExerciseForm *form, const QStringList &expected,
-                                    const QStringList &expectedDrawn) const
+void TestRandomStudent::checkSeries(QStringList &problems, const ExerciseForm *form,
+                                    const QList<MeasuredSeries> &expected) const
 {
     QStringList logged;
     for (const report::Series &s : ResultsMenu::Of(form)->Measurements().AllSeries())
-        logged << s.cable;
-    if (logged != expected)
+        logged << s.cable + QLatin1Char('/') + s.influencingCable;
+    QStringList wanted;
+    QStringList expectedDrawn;
+    for (const MeasuredSeries &s : expected) {
+        wanted << s.cable + QLatin1Char('/') + s.influencing;
+        expectedDrawn << (s.influencing.isEmpty() ? s.cable
+                                                  : QStringLiteral("%1 (влияющий %2)").arg(s.cable, s.influencing));
+    }
+    if (logged != wanted)
         problems << QStringLiteral("%1 measured [%2], expected [%3]")
-                        .arg(nameOf(form), logged.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+                        .arg(nameOf(form), logged.join(QLatin1Char('|')), wanted.join(QLatin1Char('|')));
     if (const report::ChartWindow *chart = ResultsMenu::Of(form)->ChartWindow()) {
         QStringList drawn;
         for (const QAbstractSeries *line : chart->Chart()->series())
@@ -237,4 +252,19 @@ void TestRandomStudent::checkTableCopied(const ExerciseForm *form, const QString
     else if (!data->hasHtml() || !data->html().contains(QStringLiteral("<table")))
         fail(QStringLiteral("after %1 the clipboard has no HTML table").arg(after));
     ++m_stats["tables copied"];
+}
+
+// After «Копировать все измерения»: every series of the part in one table,
+// as text and as HTML; with nothing measured the clipboard as it was.
+void TestRandomStudent::checkAllCopied(const ExerciseForm *form, const QString &after)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const bool measured = !(form == Form1 ? m_expected.seriesI : m_expected.seriesII).isEmpty();
+    const QString expected = measured ? expectedAllMeasurements(form) : QStringLiteral("—");
+    if (!data || data->text() != expected)
+        fail(QStringLiteral("after %1 the clipboard holds %2, expected %3")
+                 .arg(after, Shorten(data ? data->text() : QString()), Shorten(expected)));
+    else if (measured && (!data->hasHtml() || !data->html().contains(QStringLiteral("<table"))))
+        fail(QStringLiteral("after %1 the clipboard has no HTML table").arg(after));
+    ++m_stats[measured ? "all measurements copied" : "all measurements copied with nothing measured"];
 }

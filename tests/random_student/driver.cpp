@@ -13,6 +13,8 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/labsession.h"
+#include "windows/studentdialog.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -21,7 +23,9 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 using namespace student;
 
@@ -58,6 +62,17 @@ QString student::Shorten(const QString &text)
     return QStringLiteral("«%1…» (%2 characters)").arg(text.left(30)).arg(text.size());
 }
 
+TestRandomStudent::TestRandomStudent()
+{
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return;
+    bool ok = false;
+    const qint64 events = qEnvironmentVariableIntValue("LAB14_RANDOM_EVENTS", &ok);
+    const qint64 limit = std::clamp((ok && events > 0 ? events : DefaultEvents) * MillisecondsPerEvent,
+                                    LeastTimeLimit, qint64(std::numeric_limits<int>::max()));
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+}
+
 void TestRandomStudent::randomStudent()
 {
     readSettings();
@@ -76,9 +91,11 @@ void TestRandomStudent::randomStudent()
     auto asynchronous = qScopeGuard([] { QWindowSystemInterface::setSynchronousWindowSystemEvents(false); });
     previousHandler = qInstallMessageHandler(QuietHandler);
     auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
-    qInfo().noquote() << QStringLiteral("random student: seed %1, %2 events (replay with LAB14_RANDOM_SEED=%1)")
+    qInfo().noquote() << QStringLiteral("random student: seed %1, %2 events (replay with LAB14_RANDOM_SEED=%1), "
+                                        "time limit %3 s")
                              .arg(m_seed)
-                             .arg(m_target);
+                             .arg(m_target)
+                             .arg(qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 1000);
 
     QVERIFY(m_scratch.isValid());
 
@@ -170,7 +187,9 @@ void TestRandomStudent::schedule(int ms)
 
 int TestRandomStudent::modalRuns() const
 {
-    return (Form1 && Form1->InModalRun() ? 1 : 0) + (Form3 && Form3->InModalRun() ? 1 : 0);
+    const StudentDialog *student = Session ? Session->StudentWindow() : nullptr;
+    return (Form1 && Form1->InModalRun() ? 1 : 0) + (Form3 && Form3->InModalRun() ? 1 : 0)
+           + (student && student->InModalRun() ? 1 : 0);
 }
 
 bool TestRandomStudent::messageBoxOpen()
@@ -224,8 +243,9 @@ bool TestRandomStudent::waiting()
     }
     // A run that has ended (its window hidden with its result) but whose
     // loop has not yet returned: its caller goes on at the next turn.
-    for (BaseForm *form : {static_cast<BaseForm *>(Form1), static_cast<BaseForm *>(Form3)}) {
-        if (form->InModalRun() && form->ModalResult() != mrNone) {
+    for (BaseForm *form : {static_cast<BaseForm *>(Form1), static_cast<BaseForm *>(Form3),
+                           static_cast<BaseForm *>(Session->StudentWindow())}) {
+        if (form && form->InModalRun() && form->ModalResult() != mrNone) {
             schedule(1);
             return true;
         }
@@ -479,6 +499,22 @@ void TestRandomStudent::watchHelp()
         m_expected.helpInertII = m_expected.helpOpen && !m_expected.helpInertI;
     });
     connect(Form3->BitBtn2, &QAbstractButton::clicked, this, [this] { m_expected.helpInertII = false; });
+}
+
+// «Студент и вариант», made on its first opening: its names in the reports,
+// and what its buttons mean.
+void TestRandomStudent::watchStudent(StudentDialog *dialog)
+{
+    m_studentDialog = dialog;
+    auto name = [this](const QObject *object, const char *text) { m_names.insert(object, QString::fromUtf8(text)); };
+    name(dialog, "StudentDialog");
+    name(dialog->NameEdit, "StudentDialog.NameEdit «Ф.И.О.»");
+    name(dialog->GroupEdit, "StudentDialog.GroupEdit «Группа»");
+    name(dialog->VariantEdit, "StudentDialog.VariantEdit «Вариант»");
+    name(dialog->AcceptButton, "StudentDialog.AcceptButton «Принять»");
+    name(dialog->CancelButton, "StudentDialog.CancelButton «Отмена»");
+    connect(dialog->AcceptButton, &QAbstractButton::clicked, this, [this] { studentAnswered(true); });
+    connect(dialog->CancelButton, &QAbstractButton::clicked, this, [this] { studentAnswered(false); });
 }
 
 QString TestRandomStudent::nameOf(const QObject *object) const

@@ -15,11 +15,14 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/controls.h"
+#include "windows/labsession.h"
+#include "windows/studentdialog.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace student;
 
@@ -28,6 +31,19 @@ namespace {
 const QString FrequencyRange = QStringLiteral("Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
 const QString VoltageRange = QStringLiteral("Напряжение должно быть не меньше 5 В и не больше 25 В");
 const QString ChooseCable = QStringLiteral("Выберите марку кабеля из списка");
+
+// Adds the series, or replaces the one of the same cable (Part II the same
+// pair), as the program's log does.
+void Keep(QList<MeasuredSeries> &log, const MeasuredSeries &series)
+{
+    for (MeasuredSeries &kept : log) {
+        if (kept.cable == series.cable && kept.influencing == series.influencing) {
+            kept = series;
+            return;
+        }
+    }
+    log << series;
+}
 
 // A model result as the grids show it.
 QString Formatted(double value)
@@ -134,8 +150,7 @@ void TestRandomStudent::measuredPartI()
         m_expected.partI[1][i] = Formatted(ScreeningFactor(FrequencyBand(f), f, row));
     }
     m_expected.lastPartI = cable;
-    if (!m_expected.seriesI.contains(cable))
-        m_expected.seriesI << cable;
+    Keep(m_expected.seriesI, {cable, QString(), m_expected.frequencies.mid(0, ValuesPerEntry), m_expected.partI[1]});
     ++m_stats["measured in Part I"];
     expectBoxes({}, QStringLiteral("Part I «Измерить»"));
 }
@@ -163,9 +178,12 @@ void TestRandomStudent::measuredPartII()
     for (const QString &voltage : m_expected.voltages.mid(0, ValuesPerEntry))
         m_expected.measuredII[0] << voltage + QStringLiteral(" ,В");
     m_expected.measuredII[1] = m_expected.partII[1];
-    if (!m_expected.seriesII.contains(cables[0]))
-        m_expected.seriesII << cables[0];
-    m_expected.influencingII[cables[0]] = cables[1];
+    for (const MeasuredSeries &kept : m_expected.seriesII)
+        if (kept.cable == cables[0] && kept.influencing != cables[1]) {
+            ++m_stats["pairs measured beside another of their affected cable"];
+            break;
+        }
+    Keep(m_expected.seriesII, {cables[0], cables[1], m_expected.voltages.mid(0, ValuesPerEntry), m_expected.partII[1]});
     ++m_stats["measured in Part II"];
     expectBoxes({}, QStringLiteral("Part II «Измерить»"));
 }
@@ -180,7 +198,6 @@ void TestRandomStudent::resetPressed()
     m_expected.lastPartII.clear();
     m_expected.seriesI.clear();
     m_expected.seriesII.clear();
-    m_expected.influencingII.clear();
     for (QComboBox *box : {Form1->cb1, Form3->cb1, Form3->cb2})
         if (!box->currentText().isEmpty())
             fail(QStringLiteral("«Сброс» left %1 in %2").arg(Shorten(box->currentText()), nameOf(box)));
@@ -225,6 +242,27 @@ void TestRandomStudent::protocolDone(const QString &how, const QString &path, in
         fail(QStringLiteral("a protocol that was not saved left a file"));
 }
 
+// «Принять» keeps a variant from 1 to 30, written in decimal digits with
+// blanks around them, or none; anything else is refused and the dialog
+// stays. «Отмена» closes it.
+void TestRandomStudent::studentAnswered(bool accepted)
+{
+    StudentDialog *dialog = Session->StudentWindow();
+    const QString variant = dialog->VariantEdit->text().trimmed();
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,3}$"));
+    const bool valid = variant.isEmpty() || (number.match(variant).hasMatch() && variant.toInt() >= 1 && variant.toInt() <= 30);
+    if (accepted && !valid) {
+        ++m_stats["variants refused"];
+        expectBoxes({errorBox(StudentDialog::VariantMessage)}, QStringLiteral("«Принять» with variant ") + Shorten(variant));
+        return;
+    }
+    m_expected.studentOpen = false;
+    if (accepted)
+        m_expected.variant = variant.isEmpty() ? 0 : variant.toInt();
+    ++m_stats[accepted ? "students accepted" : "students cancelled"];
+    expectBoxes({}, accepted ? QStringLiteral("«Принять»") : QStringLiteral("«Отмена» in «Студент и вариант»"));
+}
+
 QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
 {
     const bool partI = form == Form1;
@@ -244,6 +282,39 @@ QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
         for (const QString &cell : rows[r])
             cells << cell.trimmed();
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Every series of the window's part in one table, as the student expects
+// it from «Копировать все измерения»: the x axis's name and each series'
+// name; then for each frequency or voltage measured, in increasing order,
+// the number and each series' result at it (its first entry of that value),
+// or nothing.
+QString TestRandomStudent::expectedAllMeasurements(const ExerciseForm *form) const
+{
+    const bool partI = form == Form1;
+    const QList<MeasuredSeries> &log = partI ? m_expected.seriesI : m_expected.seriesII;
+    QStringList header{partI ? QStringLiteral("f, Гц") : QStringLiteral("U вых, В")};
+    QList<QMap<int, QString>> values;
+    QMap<int, bool> xs;
+    for (const MeasuredSeries &series : log) {
+        header << (partI ? series.cable : QStringLiteral("%1 (влияющий %2)").arg(series.cable, series.influencing));
+        QMap<int, QString> at;
+        for (int i = 0; i < series.entered.size(); ++i) {
+            const int x = TextToInt(series.entered[i].toStdString());
+            if (!at.contains(x))
+                at[x] = series.results.value(i).trimmed();
+            xs[x] = true;
+        }
+        values << at;
+    }
+    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (auto x = xs.keyBegin(); x != xs.keyEnd(); ++x) {
+        QStringList row{QString::number(*x)};
+        for (const QMap<int, QString> &at : values)
+            row << at.value(*x);
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
 }

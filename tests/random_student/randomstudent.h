@@ -10,10 +10,18 @@
 // LAB14_RANDOM_EVENTS number of events (default 10000)
 // LAB14_RANDOM_TRACE  when set, every event is printed as it is performed
 //
+// Qt Test's time limit for a test function (QTEST_FUNCTION_TIMEOUT, unless
+// it is set already) follows the number of events: 30 ms an event, about
+// three times what the sanitizer build takes, and never less than Qt's own
+// 5 minutes. ctest's limit follows it too (timeout.cmake).
+//
 // The student also copies the results tables (Ctrl+C, the results menu by
-// the right button, the Menu key or Shift+F10), opens the charts (Ctrl+G or
-// the menu), copies them, saves them into a scratch folder or where that
-// cannot succeed, and closes them.
+// The student also copies the results tables (Ctrl+C, the results menu by
+// the right button, the Menu key or Shift+F10) and every measurement of a
+// part at once (Ctrl+Shift+C or the menu), opens the charts (Ctrl+G or the
+// menu), copies them, saves them into a scratch folder or where that cannot
+// succeed, and closes them; and fills in «Студент и вариант» (Ctrl+I or the
+// menu) with any text, accepting or cancelling it.
 //
 // The seed is printed at the start; a failure prints the seed, the event
 // number and the last events, and the same seed replays the same run.
@@ -29,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -39,9 +48,11 @@ class QAbstractButton;
 class QComboBox;
 class QEventLoop;
 class QLineEdit;
+class QMenu;
 class EntryDialog;
 class ExerciseForm;
 class ResultsGrid;
+class StudentDialog;
 
 namespace report {
 class ChartWindow;
@@ -51,12 +62,22 @@ namespace student {
 
 constexpr quint64 DefaultSeed = 14;
 constexpr int DefaultEvents = 10000;
+constexpr qint64 MillisecondsPerEvent = 30;
+constexpr qint64 LeastTimeLimit = 5 * 60 * 1000;
 
 // Where the student is in the program's flow.
 enum class Stage { StartScreen, PartI, PartII, Terminated };
 
 inline const QString PartITitle = QStringLiteral("Результаты измерения КЗД");
 inline const QString PartIITitle = QStringLiteral("Результаты измерения взаимного влияния между цепями");
+
+// One series as the student measured it: the cable (Part II the affected
+// one) and the influencing cable (none in Part I), the values as entered and
+// the results as the grid showed them.
+struct MeasuredSeries {
+    QString cable, influencing;
+    QStringList entered, results;
+};
 
 // What the program should show, derived from what the student did.
 struct Expected {
@@ -73,20 +94,23 @@ struct Expected {
     QStringList partI[2]{QStringList(5, QString()), QStringList(5, QString())};
     QStringList partII[2]{QStringList(5, QString()), QStringList(5, QString())};
     // Since the last reset: the cables measured last (Part II: influencing
-    // and affected), and each part's series, named after its cable, in the
-    // order of their first measurement.
+    // and affected), and each part's series in the order of their first
+    // measurement, one per cable (Part II per pair of cables), each as
+    // measured last.
     QString lastPartI;
     QStringList lastPartII;
     // Part II's last measurement as the copied table has it: the voltages
     // measured, with their unit, which the grid may no longer show after a
     // reset, and the results.
     QStringList measuredII[2];
-    QStringList seriesI, seriesII;
-    // Part II: the influencing cable of each affected cable's series, as
-    // measured last; its chart names both.
-    QHash<QString, QString> influencingII;
+    QList<MeasuredSeries> seriesI, seriesII;
     // A chart window opened and not closed since; it shows with its part.
     bool chartIOpen = false, chartIIOpen = false;
+    // «Студент и вариант» on screen, in its modal run, which makes every
+    // other window inert; the help too, unless shown anew during it.
+    bool studentOpen = false, helpInertStudent = false;
+    // The variant last accepted there.
+    int variant = 0;
 };
 
 // A reproducible source of choices: the same seed gives the same run on any
@@ -127,6 +151,10 @@ QString Shorten(const QString &text);
 
 class TestRandomStudent : public UiTest {
     Q_OBJECT
+
+public:
+    // Sets Qt Test's time limit, which it reads once it runs the tests.
+    TestRandomStudent();
 
 private slots:
     void randomStudent();
@@ -175,9 +203,9 @@ private:
     void checkValues(QStringList &problems);
     void checkGrid(QStringList &problems, ResultsGrid *grid, const QStringList &headers,
                    const QStringList (&rows)[2]) const;
-    void checkSeries(QStringList &problems, const ExerciseForm *form, const QStringList &expected,
-                     const QStringList &expectedDrawn) const;
+    void checkSeries(QStringList &problems, const ExerciseForm *form, const QList<student::MeasuredSeries> &expected) const;
     void checkTableCopied(const ExerciseForm *form, const QString &after);
+    void checkAllCopied(const ExerciseForm *form, const QString &after);
 
     // What the student's clicks mean, seen from the buttons' signals
     // (expected.cpp).
@@ -190,7 +218,9 @@ private:
     void resetPressed();
     // questions: how many times the replace question comes (a file saved before).
     void protocolDone(const QString &how, const QString &path, int filesBefore, int questions);
+    void studentAnswered(bool accepted);
     QString expectedTable(const ExerciseForm *form) const;
+    QString expectedAllMeasurements(const ExerciseForm *form) const;
     bool &chartOpen(const ExerciseForm *form);
 
     // The student's repertoire (actions.cpp).
@@ -201,12 +231,16 @@ private:
     void addDialogSteps(QList<Candidate> &list, EntryDialog *dialog, QLineEdit *edit, int minimum, int maximum);
     Step typeValue(EntryDialog *dialog, QLineEdit *edit, int minimum, int maximum);
     void addCableBoxSteps(QList<Candidate> &list, QComboBox *box);
+    Step typeInto(QWidget *target, QLineEdit *edit, const QString &text, int clearing, bool enter);
     void addHelpSteps(QList<Candidate> &list);
     void addProtocolSteps(QList<Candidate> &list, ExerciseForm *window);
+    void addStudentSteps(QList<Candidate> &list, StudentDialog *dialog);
+    void watchStudent(StudentDialog *dialog);
     Step protocolStep(ExerciseForm *window, bool printers);
     void useProtocol(ExerciseForm *window, int item, bool fromMenu, const QString &path, int answer);
     void addResultsSteps(QList<Candidate> &list, ExerciseForm *form);
     Step copyByKey(ExerciseForm *form, const QList<QWidget *> &controls);
+    Step copyAllByKey(ExerciseForm *form, const QList<QWidget *> &controls);
     Step chartByKey(ExerciseForm *form, const QList<QWidget *> &controls);
     Step resultsMenu(ExerciseForm *form, const QList<QWidget *> &controls, ResultsGrid *grid);
     void useResultsMenu(ExerciseForm *form, QWidget *target, ResultsGrid *grid, int opening, int choice);
@@ -259,4 +293,7 @@ private:
     QTemporaryDir m_protocolFolder;
     QString m_protocolPath;
     int m_protocolsSaved = 0;
+
+    // The session's «Студент и вариант», once it was made and is watched.
+    QPointer<StudentDialog> m_studentDialog;
 };

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+
+struct CablePair;
+struct Variant;
+
+// The variants of the exercise (model/variants.h) in words, and how what was
+// measured compares with one: for the dialog «Студент и вариант», the help
+// and the protocol.
+
+namespace report {
+
+class MeasurementLog;
+
+// Who does the work and the variant given, as typed into «Студент и
+// вариант»; kept for the run only.
+struct Student {
+    QString name;     // «Ф.И.О.»
+    QString group;    // «Группа»
+    int variant = 0;  // 1 to VariantCount, or 0 for none
+};
+
+// A pair as the student chooses it: "влияющий МКСБ-4Х4, подверженный
+// МКСАБп-1Х4".
+QString PairText(const CablePair &pair);
+// The same, short, for a table cell: "МКСБ-4Х4 → МКСАБп-1Х4".
+QString PairCell(const CablePair &pair);
+
+// What the variant asks for, one line per part: "Часть I: частоты 85, 250,
+// 430, 710, 1000 Гц; кабели …." and "Часть II: напряжения …; пары кабелей:
+// влияющий …, подверженный …; ….".
+QStringList AssignmentLines(const Variant &variant);
+
+// Every variant as HTML, a paragraph each, a line per part, for the help.
+QString VariantsHtml();
+
+// One assigned item and whether it was measured as assigned.
+struct VariantMark {
+    QString item;  // as a table cell: "85", "МКСБ-4Х4", "МКСБ-4Х4 → МКСАБп-1Х4"
+    bool asAssigned = false;
+};
+
+// The measurements held now against a variant. An assigned frequency counts
+// as measured when some series of Part I was measured at it, a cable when a
+// series of it was measured at the five assigned frequencies; likewise a
+// voltage and a pair (both its cables) in Part II. Entered values are
+// compared as the whole numbers the entry dialogs read ("085" is 85), in any
+// order.
+struct VariantCheck {
+    int number = 0;
+    QList<VariantMark> frequencies, cables, voltages, pairs;
+    // What was not measured as assigned, in words, one item each:
+    // "не измерено при 250 Гц", "кабель МКТАБ-4 не измерен", ….
+    QStringList differences;
+    // What was measured beyond the variant: "15 В", "кабель МКТСБ-4", ….
+    QStringList extras;
+
+    bool Matches() const { return differences.isEmpty(); }
+};
+
+VariantCheck CheckVariant(const Variant &variant, const MeasurementLog &partI, const MeasurementLog &partII);
+
+} // namespace report

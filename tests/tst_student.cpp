@@ -1,0 +1,388 @@
+// «Студент и вариант» driven by keys from both exercise windows: its fields
+// and their order, Enter and Escape, a variant refused with nothing lost,
+// what a variant asks for in the dialog and in the help, and the student
+// and the variant in the protocol and its file name.
+
+#include "uitest.h"
+
+#include "help/helpwindow.h"
+#include "model/variants.h"
+#include "platform/savefile.h"
+#include "report/chartwindow.h"
+#include "report/protocol.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/labsession.h"
+#include "windows/resultsmenu.h"
+#include "windows/studentdialog.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWindow>
+
+Q_DECLARE_METATYPE(report::Student)
+
+namespace {
+
+ExerciseForm *Part(int part)
+{
+    return part == 1 ? static_cast<ExerciseForm *>(Form1) : static_cast<ExerciseForm *>(Form3);
+}
+
+// A key as the student presses it: to the window that has the keyboard.
+void Press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, QString(), modifiers);
+}
+
+StudentDialog *Dialog()
+{
+    return Session->StudentWindow();
+}
+
+// A key where the dialog has its focus.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(Dialog()->focusWidget(), key, modifiers);
+}
+
+QString Assignment(int number)
+{
+    return QStringLiteral("Вариант %1. ").arg(number)
+           + report::AssignmentLines(*FindVariant(number)).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestStudent : public UiTest {
+    Q_OBJECT
+
+    // Runs the steps once the dialog is on screen, in its modal run.
+    static void whenShown(const std::function<void()> &steps)
+    {
+        if (Dialog() && Dialog()->isVisible())
+            steps();
+        else
+            later([steps] { whenShown(steps); }, 10);
+    }
+
+    // Opens the dialog with Ctrl+I in the part's window and runs the steps
+    // in it; returns when the dialog has closed.
+    void inDialog(int part, const std::function<void()> &steps)
+    {
+        ExerciseForm *form = Part(part);
+        form->show();
+        runModal([form] { Press(form, Qt::Key_I, Qt::ControlModifier); },
+                 [steps] {
+                     whenShown([steps] {
+                         QTRY_VERIFY(Dialog()->isActiveWindow());
+                         steps();
+                     });
+                 });
+        QVERIFY(!Dialog()->isVisible());
+    }
+
+    // Types into the field that has the focus, then Tab.
+    static void fill(const QString &text)
+    {
+        auto *edit = qobject_cast<QLineEdit *>(Dialog()->focusWidget());
+        QVERIFY(edit);
+        type(edit, text);
+        Key(Qt::Key_Tab);
+    }
+
+private slots:
+    void opens_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("fromMenu");
+        for (int part : {1, 2})
+            for (bool fromMenu : {false, true})
+                QTest::addRow("Part %s, %s", part == 1 ? "I" : "II", fromMenu ? "from the menu" : "Ctrl+I")
+                    << part << fromMenu;
+    }
+
+    // Made on first use, from the menu or by Ctrl+I; a dialog over the
+    // window, which is inert meanwhile; the focus in «Ф.И.О.», then Tab
+    // through «Группа», «Вариант», «Принять», «Отмена».
+    void opens()
+    {
+        QFETCH(int, part);
+        QFETCH(bool, fromMenu);
+        ExerciseForm *form = Part(part);
+        form->show();
+        QVERIFY(!Dialog());
+        QStringList order;
+        runModal(
+            [form, fromMenu] {
+                if (!fromMenu) {
+                    Press(form, Qt::Key_I, Qt::ControlModifier);
+                    return;
+                }
+                Press(form, Qt::Key_Menu);
+                QMenu *menu = ResultsMenu::Of(form)->Menu();
+                QTRY_VERIFY(menu && menu->activeAction());
+                while (menu->activeAction()->text() != QStringLiteral("Студент и вариант…"))
+                    QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            },
+            [&order, form] { whenShown([&order, form] {
+                QTRY_VERIFY(Dialog()->isActiveWindow());
+                QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Студент и вариант"));
+                QVERIFY(!form->isEnabled());
+                QCOMPARE(Dialog()->windowHandle()->transientParent(), form->windowHandle());
+                for (int i = 0; i < 6; ++i) {
+                    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(Dialog()->focusWidget());
+                    order << focused->text(QAccessible::Name);
+                    Key(Qt::Key_Tab);
+                }
+                Key(Qt::Key_Escape);
+            }); });
+        QCOMPARE(order, (QStringList{"Ф.И.О.", "Группа", "Вариант", "Принять", "Отмена", "Ф.И.О."}));
+        QVERIFY(form->isEnabled());
+        QTRY_VERIFY(form->isActiveWindow());
+    }
+
+    void accepted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<report::Student>("student");
+
+        QTest::newRow("all three") << "Иванова Мария Петровна" << "ИКТ-21" << "7"
+                                   << report::Student{"Иванова Мария Петровна", "ИКТ-21", 7};
+        QTest::newRow("no variant") << "Петров П. П." << "ИКТ-22" << "" << report::Student{"Петров П. П.", "ИКТ-22", 0};
+        QTest::newRow("blanks around, a leading zero")
+            << "  Сидоров   Иван " << " МТС-1 " << " 07 " << report::Student{"Сидоров Иван", "МТС-1", 7};
+        QTest::newRow("the first and the last variant") << "" << "" << "1" << report::Student{"", "", 1};
+        QTest::newRow("the last variant") << "Ли" << "" << "30" << report::Student{"Ли", "", 30};
+    }
+
+    // Typed field by field with Tab and accepted with Enter: kept for the
+    // run, and shown again when the dialog opens once more.
+    void accepted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, group);
+        QFETCH(QString, variant);
+        QFETCH(report::Student, student);
+
+        inDialog(1, [&] {
+            fill(name);
+            fill(group);
+            fill(variant);
+            QCOMPARE(Dialog()->focusWidget(), Dialog()->AcceptButton);
+            Key(Qt::Key_Tab, Qt::ShiftModifier);
+            Key(Qt::Key_Return);
+        });
+        QCOMPARE(Session->Student().name, student.name);
+        QCOMPARE(Session->Student().group, student.group);
+        QCOMPARE(Session->Student().variant, student.variant);
+
+        inDialog(2, [&] {
+            QCOMPARE(Dialog()->NameEdit->text(), student.name);
+            QCOMPARE(Dialog()->GroupEdit->text(), student.group);
+            QCOMPARE(Dialog()->VariantEdit->text(), student.variant ? QString::number(student.variant) : QString());
+            QCOMPARE(Dialog()->focusWidget(), Dialog()->NameEdit);
+            Key(Qt::Key_Escape);
+        });
+    }
+
+    void cancelled_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("«Отмена»") << "button";
+        QTest::newRow("a close request") << "close";
+    }
+
+    // What was typed and not accepted changes nothing.
+    void cancelled()
+    {
+        QFETCH(QString, how);
+        Session->SetStudent({"Иванова", "ИКТ-21", 3});
+        inDialog(1, [&] {
+            QTest::keyClick(Dialog()->NameEdit, Qt::Key_A, Qt::ControlModifier);
+            fill(QStringLiteral("Другой"));
+            fill(QStringLiteral("Другая"));
+            fill(QStringLiteral("12"));
+            if (how == QLatin1String("Escape"))
+                Key(Qt::Key_Escape);
+            else if (how == QLatin1String("button"))
+                click(Dialog()->CancelButton);
+            else
+                requestClose(Dialog());
+        });
+        QCOMPARE(Session->Student().name, QStringLiteral("Иванова"));
+        QCOMPARE(Session->Student().group, QStringLiteral("ИКТ-21"));
+        QCOMPARE(Session->Student().variant, 3);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QString>("variant");
+        for (const char *text : {"31", "0", "00", "-1", "+7", "7.5", "семь", "$7", "7 7", "100"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+
+    // A variant that is no number from 1 to 30: the message, the dialog
+    // stays with every field as typed, the variant selected to be typed
+    // again; corrected, it is accepted.
+    void refused()
+    {
+        QFETCH(QString, variant);
+        inDialog(2, [&] {
+            fill(QStringLiteral("Иванова"));
+            fill(QStringLiteral("ИКТ-21"));
+            type(Dialog()->VariantEdit, variant);
+            Key(Qt::Key_Return);
+            QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox(StudentDialog::VariantMessage)});
+            QVERIFY(Dialog()->isVisible());
+            QCOMPARE(Dialog()->NameEdit->text(), QStringLiteral("Иванова"));
+            QCOMPARE(Dialog()->GroupEdit->text(), QStringLiteral("ИКТ-21"));
+            QCOMPARE(Dialog()->VariantEdit->text(), variant);
+            QCOMPARE(Dialog()->focusWidget(), Dialog()->VariantEdit);
+            QCOMPARE(Dialog()->VariantEdit->selectedText(), variant);
+            type(Dialog()->VariantEdit, QStringLiteral("12"));
+            Key(Qt::Key_Return);
+        });
+        QCOMPARE(Session->Student().variant, 12);
+        QCOMPARE(Session->Student().name, QStringLiteral("Иванова"));
+    }
+
+    void assignment_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << "" << "Вариант не указан: измеряйте то, что задаст преподаватель.";
+        QTest::newRow("7") << "7" << Assignment(7);
+        QTest::newRow("30") << "30" << Assignment(30);
+        QTest::newRow("31") << "31" << "Варианта «31» нет: номер варианта — от 1 до 30.";
+    }
+
+    // What the variant typed asks for, as it is typed, on screen and as the
+    // variant field's description, which a screen reader reads with it.
+    void assignment()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        inDialog(1, [&] {
+            type(Dialog()->VariantEdit, typed);
+            QCOMPARE(Dialog()->Assignment->text(), shown);
+            QCOMPARE(QAccessible::queryAccessibleInterface(Dialog()->VariantEdit)->text(QAccessible::Description),
+                     QStringLiteral("от 1 до 30 или пусто. ") + shown);
+            Key(Qt::Key_Escape);
+        });
+    }
+
+    // With a variant, the help begins with what it asks for, in the open
+    // help at once; without one, it does not. It lists every variant.
+    void help()
+    {
+        ShowHelp();
+        const auto helpText = [] { return ExistingHelpWindow()->Text->toPlainText(); };
+        QVERIFY(!helpText().contains(QStringLiteral("Ваш вариант")));
+        for (const Variant &variant : Variants)
+            QVERIFY(helpText().contains(QStringLiteral("Вариант %1. ").arg(variant.number)
+                                        + report::AssignmentLines(variant).join(QLatin1Char('\n'))));
+
+        inDialog(1, [] {
+            type(Dialog()->VariantEdit, QStringLiteral("7"));
+            Key(Qt::Key_Return);
+        });
+        QVERIFY(helpText().contains(QStringLiteral("Ваш вариант: 7")));
+        for (const QString &line : report::AssignmentLines(Variants[6]))
+            QVERIFY2(helpText().contains(QStringLiteral("• ") + line), qPrintable(line));
+        // H from the top goes to it first.
+        HelpWindow *help = ExistingHelpWindow();
+        help->Text->moveCursor(QTextCursor::Start);
+        QVERIFY(help->MoveToHeading(true));
+        QCOMPARE(help->Text->textCursor().block().text(), QStringLiteral("Ваш вариант: 7"));
+
+        inDialog(1, [] {
+            QTest::keyClick(Dialog()->VariantEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Dialog()->VariantEdit, Qt::Key_Delete);
+            Key(Qt::Key_Return);
+        });
+        QVERIFY(!helpText().contains(QStringLiteral("Ваш вариант")));
+    }
+
+    // Opened over Part I with its chart and the help on screen: every one
+    // of them inert until the dialog closes; F1 in the dialog brings the
+    // help back usable.
+    void modalRun()
+    {
+        Form1->show();
+        ResultsMenu::Of(Form1)->OpenChart();
+        report::ChartWindow *chart = ResultsMenu::Of(Form1)->ChartWindow();
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        inDialog(1, [chart, help] {
+            QVERIFY(!Form1->isEnabled());
+            QVERIFY(!chart->isEnabled());
+            QVERIFY(!help->isEnabled());
+            Key(Qt::Key_F1);
+            QVERIFY(help->isEnabled());
+            Dialog()->activateWindow();
+            QTRY_VERIFY(Dialog()->isActiveWindow());
+            Key(Qt::Key_Escape);
+        });
+        QVERIFY(Form1->isEnabled());
+        QVERIFY(chart->isEnabled());
+        QVERIFY(help->isEnabled());
+    }
+
+    // The session's protocol: the student, the variant's verdict, and the
+    // times of the first and the last measurement since the last reset; the
+    // save dialog offers the student's name, cleaned.
+    void protocol()
+    {
+        QString offered;
+        SetSavePathQuestion([&offered](QWidget *, const QString &suggested) {
+            offered = suggested;
+            return QString();
+        });
+        const auto restore = qScopeGuard([] { SetSavePathQuestion({}); });
+        Session->SetStudent({"Петров П./ИКТ: 2?", "ИКТ-21", 7});
+
+        report::ProtocolContent content = Session->Protocol();
+        QCOMPARE(content.head.student.name, QStringLiteral("Петров П./ИКТ: 2?"));
+        QVERIFY(!content.head.firstMeasured.isValid());
+        QCOMPARE(content.variantLines.value(0), QStringLiteral("Вариант 7: не соответствует варианту 7."));
+
+        Form1->show();
+        click(Form1->BitBtn3);
+        enterAll(Form2, {"50", "285", "405", "585", "850"});
+        for (const char *cable : {"МКСБ-4Х4", "МКССтШп-7Х4"}) {
+            choose(Form1->cb1, QString::fromUtf8(cable));
+            QTRY_VERIFY(Form1->bb2->isEnabled());
+            click(Form1->bb2);
+        }
+        content = Session->Protocol();
+        QVERIFY(content.head.firstMeasured.isValid());
+        QVERIFY(content.head.firstMeasured <= content.head.lastMeasured);
+        QVERIFY(content.variantLines.value(1).contains(QStringLiteral("кабель МКТАБ-4: не измерен")));
+        QVERIFY(!content.variantLines.value(1).contains(QStringLiteral("частота")));
+
+        Press(Form1, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Протокол ЛР14 Петров П._ИКТ_ 2_.pdf"));
+
+        click(Form1->BitBtn1);
+        QVERIFY(!Session->Protocol().head.firstMeasured.isValid());
+    }
+};
+
+LAB14_UI_TEST_MAIN(TestStudent)
+
+#include "tst_student.moc"

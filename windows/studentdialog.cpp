@@ -1,0 +1,141 @@
+#include "studentdialog.h"
+
+#include "controls.h"
+#include "model/variants.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/picturebutton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Room for any name a student has; the file name made of it stays well
+// inside what file systems allow.
+constexpr int LongestName = 100;
+constexpr int LongestGroup = 30;
+
+const QString Range = QStringLiteral("от 1 до 30 или пусто");
+
+} // namespace
+
+StudentDialog::StudentDialog()
+    : BaseForm(QStringLiteral("Студент и вариант"), QSize(470, 246), TitleBar::CloseButton, Kind::Dialog)
+{
+    setFont(UiFont(Face::SansSerif, 10));
+    const QFont labelFont = UiFont(Face::SansSerif, 13, true);
+    const QFont editFont = UiFont(Face::SansSerif, 14);
+
+    // Each field after its label, which names it for a screen reader and
+    // whose letter with Alt reaches it.
+    const struct {
+        QLabel *StudentDialog::*label;
+        QLineEdit *StudentDialog::*edit;
+        QStringView caption;
+        QStringView name;
+        int top;
+        int width;
+        int longest;
+    } fields[] = {
+        {&StudentDialog::Label1, &StudentDialog::NameEdit,    u"&Ф.И.О.:",  u"Ф.И.О.",  14, 336, LongestName},
+        {&StudentDialog::Label2, &StudentDialog::GroupEdit,   u"&Группа:",  u"Группа",  50, 160, LongestGroup},
+        {&StudentDialog::Label3, &StudentDialog::VariantEdit, u"&Вариант:", u"Вариант", 86, 60,  10},
+    };
+    for (const auto &field : fields) {
+        QLineEdit *edit = this->*field.edit = new QLineEdit(this);
+        edit->setFont(editFont);
+        edit->setMaxLength(field.longest);
+        edit->setAccessibleName(field.name.toString());
+        Place(edit, 120, field.top, field.width, 26);
+        QLabel *label = this->*field.label = CreateLabel(field.caption.toString(), this, 14, field.top + 5, labelFont);
+        label->setBuddy(edit);
+    }
+    CreateLabel(Range, this, 190, 91, UiFont(Face::SansSerif, 13));
+
+    Assignment = CreateLabel(QString(), this, 14, 122, UiFont(Face::SansSerif, 13));
+    Assignment->setTextFormat(Qt::PlainText);
+    Assignment->setWordWrap(true);
+    Assignment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(Assignment, 14, 122, 442, 78);
+    ConnectHandler(VariantEdit, &QLineEdit::textChanged, this, &StudentDialog::VariantEditChange);
+
+    const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
+    AcceptButton = new PictureButton(QStringLiteral("&Принять"), QStringLiteral(":/check.xpm"), this);
+    CancelButton = new PictureButton(QStringLiteral("&Отмена"), QStringLiteral(":/no.xpm"), this);
+    for (PictureButton *button : {AcceptButton, CancelButton})
+        button->setFont(buttonFont);
+    Place(AcceptButton, 226, 208, 112, 27);
+    Place(CancelButton, 344, 208, 112, 27);
+    ConnectHandler(AcceptButton, &QPushButton::clicked, this, &StudentDialog::AcceptButtonClick);
+    SetButtonModalResult(CancelButton, mrCancel);
+    SetDefaultButton(AcceptButton);
+    SetCancelButton(CancelButton);
+
+    SetTabOrder({NameEdit, GroupEdit, VariantEdit, AcceptButton, CancelButton});
+    VariantEditChange();
+}
+
+std::optional<report::Student> StudentDialog::Ask(QWidget *parent, const report::Student &student)
+{
+    NameEdit->setText(student.name);
+    GroupEdit->setText(student.group);
+    VariantEdit->setText(student.variant > 0 ? QString::number(student.variant) : QString());
+    // Kept above the window it was opened from, as the entry dialogs are.
+    winId();
+    if (QWindow *opener = parent ? parent->window()->windowHandle() : nullptr)
+        windowHandle()->setTransientParent(opener);
+    NameEdit->setFocus();
+    const QPointer<QWidget> opener = parent ? parent->window() : nullptr;
+    const int result = ShowModal();
+    // The keyboard back to the window it was opened from.
+    if (!ActivateCurrentRun() && opener && opener->isVisible())
+        opener->activateWindow();
+    if (result != mrOk)
+        return std::nullopt;
+    return report::Student{NameEdit->text().simplified(), GroupEdit->text().simplified(), typedVariant()};
+}
+
+void StudentDialog::AcceptButtonClick()
+{
+    if (typedVariant() < 0) {
+        ShowErrorMessage(VariantMessage);
+        VariantEdit->setFocus();
+        VariantEdit->selectAll();
+        return;
+    }
+    SetModalResult(mrOk);
+}
+
+void StudentDialog::CloseRequested()
+{
+    CancelButton->click();
+}
+
+int StudentDialog::typedVariant() const
+{
+    const QString text = VariantEdit->text().trimmed();
+    if (text.isEmpty())
+        return 0;
+    const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int number = digits && text.size() <= 3 ? text.toInt() : -1;
+    return FindVariant(number) ? number : -1;
+}
+
+void StudentDialog::VariantEditChange()
+{
+    const int number = typedVariant();
+    QString text;
+    if (number == 0)
+        text = QStringLiteral("Вариант не указан: измеряйте то, что задаст преподаватель.");
+    else if (number < 0)
+        text = QStringLiteral("Варианта «%1» нет: номер варианта — от 1 до 30.").arg(VariantEdit->text().trimmed());
+    else
+        text = QStringLiteral("Вариант %1. ").arg(number) + report::AssignmentLines(*FindVariant(number)).join(QLatin1Char('\n'));
+    Assignment->setText(text);
+    VariantEdit->setAccessibleDescription(Range + QStringLiteral(". ") + text);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/form.h"
+#include "report/variants.h"
+
+#include <QString>
+
+#include <optional>
+
+class PictureButton;
+class QLabel;
+class QLineEdit;
+
+// «Студент и вариант»: the student's name and group and the variant the
+// teacher gave, for the protocol. Its fields, in this tab order: «Ф.И.О.»,
+// «Группа», «Вариант» (a whole number from 1 to VariantCount, or empty),
+// then «Принять» and «Отмена»; the focus starts in «Ф.И.О.». Enter accepts,
+// Escape or a close request cancels. Under the fields it says what the
+// variant typed asks for, which a screen reader hears as the variant
+// field's description. A variant that is no number of one is refused with
+// a message, and every field keeps what was typed.
+class StudentDialog : public BaseForm {
+public:
+    StudentDialog();
+
+    QLabel *Label1;            // "&Ф.И.О.:"
+    QLineEdit *NameEdit;
+    QLabel *Label2;            // "&Группа:"
+    QLineEdit *GroupEdit;
+    QLabel *Label3;            // "&Вариант:"
+    QLineEdit *VariantEdit;
+    QLabel *Assignment;        // what the variant asks for
+    PictureButton *AcceptButton;  // "&Принять"
+    PictureButton *CancelButton;  // "&Отмена"
+
+    static inline const QString VariantMessage = QStringLiteral(
+        "Номер варианта — целое число от 1 до 30. Если варианта нет, оставьте поле «Вариант» пустым.");
+
+    // Runs the dialog modally over parent, as the windows' modal runs go,
+    // its fields filled in from student. Returns what was accepted, the
+    // texts without blanks around them, or nothing after a cancel.
+    std::optional<report::Student> Ask(QWidget *parent, const report::Student &student);
+
+protected:
+    void CloseRequested() override;
+
+private:
+    void AcceptButtonClick();
+    void VariantEditChange();
+    // The variant typed: its number, 0 for an empty field, -1 for any other text.
+    int typedVariant() const;
+};

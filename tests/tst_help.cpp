@@ -430,21 +430,29 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("windowWidth");  // 0: as the help opens
-        QTest::newRow("Part I") << ":/help/scheme_part1.svg" << 0;
-        QTest::newRow("Part II") << ":/help/scheme_part2.svg" << 0;
-        QTest::newRow("Part I, a narrow window") << ":/help/scheme_part1.svg" << 360;
-        QTest::newRow("Part II, a narrow window") << ":/help/scheme_part2.svg" << 360;
+        QTest::addColumn<bool>("madeAnew");    // the text made again, as a new variant does
+        QTest::newRow("Part I") << ":/help/scheme_part1.svg" << 0 << false;
+        QTest::newRow("Part II") << ":/help/scheme_part2.svg" << 0 << false;
+        QTest::newRow("Part I, a narrow window") << ":/help/scheme_part1.svg" << 360 << false;
+        QTest::newRow("Part II, a narrow window") << ":/help/scheme_part2.svg" << 360 << false;
+        QTest::newRow("Part II, made anew in a narrow window") << ":/help/scheme_part2.svg" << 360 << true;
     }
 
     void schemeDrawn()
     {
         QFETCH(QString, source);
         QFETCH(int, windowWidth);
+        QFETCH(bool, madeAnew);
         ShowHelp();
         HelpWindow *help = ExistingHelpWindow();
         HelpText *text = help->Text;
         if (windowWidth)
             help->resize(windowWidth, help->height());
+        if (madeAnew) {
+            QVERIFY(QTest::qWaitForWindowExposed(help));
+            help->Reload();
+            QCOMPARE(text->Pictures().size(), std::size_t(2));
+        }
         QVERIFY(QTest::qWaitForWindowExposed(help));
         const HelpText::Picture *picture = PictureOf(source);
         QVERIFY(picture);

@@ -33,6 +33,18 @@ else()
     set(LAB14_STATIC_QT OFF)
 endif()
 
+# The help's pictures are SVG, read through Qt SVG's image plugin. A static
+# Qt links that plugin, and Qt SVG with it, into the program and the tests
+# (qt_import_plugins in windows/ and tests/), so it must have been built
+# with Qt SVG.
+if(LAB14_STATIC_QT)
+    find_package(Qt6 COMPONENTS Svg)
+    if(NOT TARGET Qt6::QSvgPlugin)
+        message(FATAL_ERROR "This static Qt (${QT6_INSTALL_PREFIX}) has no Qt SVG: the help's pictures need its "
+            "image plugin, Qt6::QSvgPlugin. Build Qt with the qtsvg module (scripts/windows-qt.sh).")
+    endif()
+endif()
+
 # No symbols in the release program file, and no link time in its header,
 # so that a build again of the same tree makes the same lab14.exe.
 if(MINGW)

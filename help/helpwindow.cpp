@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -18,11 +21,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
 namespace {
 QPointer<HelpWindow> helpWindow;
+
+// Between a picture and its caption, in the text's pixels.
+constexpr qreal CaptionGap = 6;
 
 std::map<QString, std::function<QString()>> &Inserts()
 {
@@ -30,7 +37,7 @@ std::map<QString, std::function<QString()>> &Inserts()
     return inserts;
 }
 
-QString HelpText()
+QString HelpHtml()
 {
     QFile file(QStringLiteral(":/help/help.html"));
     if (!file.open(QIODevice::ReadOnly))
@@ -101,6 +108,102 @@ protected:
 };
 } // namespace
 
+void HelpText::SetHelp(const QString &html)
+{
+    setHtml(html);
+    // The edits below, and the pictures' margins set again as the window's
+    // width changes, are nothing to undo.
+    document()->setUndoRedoEnabled(false);
+    WriteListMarkers(*document());
+    TakeOutPictures();
+}
+
+void HelpText::TakeOutPictures()
+{
+    m_pictures.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextBlock::iterator first = block.begin();
+        if (first.atEnd() || !first.fragment().charFormat().isImageFormat())
+            continue;
+        const QTextImageFormat image = first.fragment().charFormat().toImageFormat();
+        // The picture and the line break after it go; the caption stays.
+        QTextCursor cursor(block);
+        const QString text = block.text();
+        cursor.setPosition(block.position() + (text.size() > 1 && text.at(1) == QChar::LineSeparator ? 2 : 1),
+                           QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        // A picture that cannot be read leaves its caption alone, with no
+        // room kept for it.
+        QImageReader reader(image.name());
+        if (!reader.canRead())
+            continue;
+        const QSizeF size(image.hasProperty(QTextFormat::ImageWidth) ? image.width() : reader.size().width(),
+                          image.hasProperty(QTextFormat::ImageHeight) ? image.height() : reader.size().height());
+        m_pictures.push_back({image.name(), size, block, block.blockFormat().topMargin(), QSizeF(), QPixmap()});
+    }
+    FitPictures();
+}
+
+// The room above each caption holds its picture, as wide as it is or as the
+// text is.
+void HelpText::FitPictures()
+{
+    const qreal width = document()->textWidth() - 2 * document()->documentMargin();
+    for (Picture &picture : m_pictures) {
+        const QSizeF shown = width > 0 && picture.size.width() > width ? picture.size * (width / picture.size.width())
+                                                                          : picture.size;
+        if (shown == picture.shown)
+            continue;
+        // The text laid out to its end first: a block format changed while
+        // Qt still lays out the text in steps, as after a change of width,
+        // leaves the blocks before it without lines.
+        document()->documentLayout()->documentSize();
+        picture.shown = shown;
+        QTextBlockFormat format = picture.caption.blockFormat();
+        format.setTopMargin(picture.captionMargin + shown.height() + CaptionGap);
+        QTextCursor(picture.caption).setBlockFormat(format);
+    }
+}
+
+QRectF HelpText::PictureRect(const Picture &picture) const
+{
+    const QRectF caption = document()->documentLayout()->blockBoundingRect(picture.caption);
+    const QPointF inText(caption.left() + (caption.width() - picture.shown.width()) / 2,
+                         caption.top() - CaptionGap - picture.shown.height());
+    const QPointF inView = inText - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const qreal ratio = viewport()->devicePixelRatioF();
+    return {QPointF(std::round(inView.x() * ratio) / ratio, std::round(inView.y() * ratio) / ratio), picture.shown};
+}
+
+void HelpText::paintEvent(QPaintEvent *event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    const qreal ratio = viewport()->devicePixelRatioF();
+    for (Picture &picture : m_pictures) {
+        const QRectF rect = PictureRect(picture);
+        if (!rect.intersects(event->rect()))
+            continue;
+        // Drawn from its vector shapes at the screen's pixels, one to one:
+        // sharp at 200 % as at 100 %, and again when the window moves to a
+        // screen of another scale.
+        const QSize pixels = (picture.shown * ratio).toSize();
+        if (picture.drawn.size() != pixels || picture.drawn.devicePixelRatio() != ratio) {
+            QImageReader reader(picture.source);
+            reader.setScaledSize(pixels);
+            picture.drawn = QPixmap::fromImage(reader.read());
+            picture.drawn.setDevicePixelRatio(ratio);
+        }
+        painter.drawPixmap(rect.topLeft(), picture.drawn);
+    }
+}
+
+void HelpText::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    FitPictures();
+}
+
 HelpWindow::HelpWindow()
     : BaseForm(QStringLiteral("Справка"), QSize(640, 600), TitleBar::CloseButton)
 {
@@ -119,7 +222,7 @@ HelpWindow::HelpWindow()
     // a screen reader as one static label, read by its name only. A text
     // with a caret that the arrow keys move is presented as a text, which a
     // screen reader follows line by line and reads to its end.
-    Text = new QTextEdit(this);
+    Text = new HelpText(this);
     Text->setReadOnly(true);
     Text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // Sized in points, which a screen reader is told with the text: a
@@ -132,7 +235,8 @@ HelpWindow::HelpWindow()
     Reload();
     Text->setAccessibleName(windowTitle());
     Text->setAccessibleDescription(QStringLiteral(
-        "Порядок работы, кнопки, клавиши и сообщения программы. H и Shift+H — следующий и предыдущий заголовок, "
+        "Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы измерения, отчёт и контрольные "
+        "вопросы. H и Shift+H — следующий и предыдущий заголовок, "
         "Escape — закрыть справку"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,8 +247,7 @@ HelpWindow::HelpWindow()
 void HelpWindow::Reload()
 {
     const int position = Text->textCursor().position();
-    Text->setHtml(HelpText());
-    WriteListMarkers(*Text->document());
+    Text->SetHelp(HelpHtml());
     QTextCursor cursor(Text->document());
     cursor.setPosition(std::min(position, Text->document()->characterCount() - 1));
     Text->setTextCursor(cursor);

@@ -2,11 +2,52 @@
 
 #include "platform/form.h"
 
+#include <QPixmap>
+#include <QSizeF>
 #include <QString>
+#include <QTextBlock>
+#include <QTextEdit>
 
 #include <functional>
+#include <vector>
 
-class QTextEdit;
+// The help's text, read-only, with a caret that the keyboard moves. Its
+// pictures are not kept in the text: there a picture is an object character,
+// which a screen reader reads as a stray symbol or as nothing. Each picture
+// of the help stands at the start of its caption, the paragraph that is its
+// text alternative; it is taken out of the text and drawn above that
+// paragraph, at the pixel ratio of the screen it is on, and narrower when
+// the window is too narrow for it.
+class HelpText : public QTextEdit {
+public:
+    struct Picture {
+        QString source;       // the picture's file, ":/help/scheme_part1.svg"
+        QSizeF size;          // its size in the text's pixels, as the HTML gives it
+        QTextBlock caption;   // the paragraph below it, its text alternative
+        qreal captionMargin;  // the caption's own margin, above the picture
+        QSizeF shown;         // its size as drawn: size, or narrower to fit the window
+        QPixmap drawn;        // drawn at shown times the pixel ratio, on first paint
+    };
+
+    using QTextEdit::QTextEdit;
+
+    // The help from its HTML: the lists' markers written into the text, the
+    // pictures taken out of it.
+    void SetHelp(const QString &html);
+    const std::vector<Picture> &Pictures() const { return m_pictures; }
+    // Where a picture is drawn, in the viewport, on whole device pixels.
+    QRectF PictureRect(const Picture &picture) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void TakeOutPictures();
+    void FitPictures();
+
+    std::vector<Picture> m_pictures;
+};
 
 // "Справка": the program's help, a read-only text compiled in from
 // help/help.html, read with a keyboard caret as in a browser, so that a
@@ -19,7 +60,7 @@ class HelpWindow : public BaseForm {
 public:
     HelpWindow();
 
-    QTextEdit *Text;
+    HelpText *Text;
 
     // Makes the text anew from help.html and its inserts, the caret where it was.
     void Reload();

@@ -1,5 +1,7 @@
 #include "applicationicon.h"
 
+#include "picturefile.h"
+
 QIcon ApplicationIcon()
 {
     // Window icons go to the window system with every size at each window's
@@ -7,6 +9,6 @@ QIcon ApplicationIcon()
     // icon of the installed desktop entry instead.
     QIcon icon;
     for (int size : WindowIconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/lab14.png").arg(size), QSize(size, size));
+        icon.addPixmap(ReadPicture(QStringLiteral(":/icons/%1x%1/lab14.png").arg(size)));
     return icon;
 }

@@ -1,5 +1,7 @@
 #include "picturebutton.h"
 
+#include "picturefile.h"
+
 #include <QBitmap>
 #include <QIcon>
 #include <QIconEngine>
@@ -94,15 +96,15 @@ QString HighResolutionPath(const QString &picture)
 
 QIcon TwoFramePicture(const QString &picture)
 {
-    const QPixmap frames(picture);
+    const QPixmap frames = ReadPicture(picture);
     if (frames.isNull())
         return {};
-    return QIcon(new PictureEngine(frames, QPixmap(HighResolutionPath(picture))));
+    return QIcon(new PictureEngine(frames, ReadPicture(HighResolutionPath(picture))));
 }
 
 QSize TwoFramePictureSize(const QString &picture)
 {
-    const QPixmap frames(picture);
+    const QPixmap frames = ReadPicture(picture);
     return {frames.width() / 2, frames.height()};
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the button pictures and the application icon.
+"""Draws the button pictures, the application icon and the help's
+measurement schemes.
 
 Run from any directory:
     python3 make_pictures.py           writes the files next to this script
@@ -24,6 +25,9 @@ at each scale it is needed at:
   whole pixels, so the PNGs come out byte for byte the same on every run.
   Each size goes to icons/NxN/lab14.png; lab14.ico holds several of them
   for the Windows executable.  The sizes are listed in icon_sizes.txt.
+- The measurement schemes of Part I and Part II for the help,
+  scheme_part1.svg and scheme_part2.svg, written as SVG only: the program
+  draws them at the screen's scale.
 
 Only the Python standard library is used.
 """
@@ -893,6 +897,183 @@ def icon_svg():
 
 
 # ---------------------------------------------------------------------------
+# The measurement schemes of the help (scheme_part1.svg, scheme_part2.svg):
+# the generator, the influencing circuit, the cable samples, the voltmeters
+# and the earth of each part, in SCHEME_SIZE units with a white ground, so
+# that they read on a dark desktop too.  Wires are 2 units wide along whole
+# units, so that at 100 % and at 200 % they cover whole pixels and stay sharp.
+# The labels are text in Arial, which Linux draws with the metric-compatible
+# Liberation Sans.  The help draws each picture above its caption, which is
+# the picture's text alternative; the SVG's own title says the same briefly.
+# ---------------------------------------------------------------------------
+
+SCHEME_SIZE = (560, 250)
+EARTH_Y = 222          # the earth, a line with hatching below it
+
+
+def xml_text(s):
+    return s.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
+
+
+class Scheme:
+    def __init__(self, title):
+        self.title = title
+        self.items = []
+
+    def wire(self, *points):
+        self.items.append('<polyline points="%s" fill="none" stroke="#000000" stroke-width="2" '
+                          'stroke-linecap="square"/>' % ' '.join('%s,%s' % (num(x), num(y)) for x, y in points))
+
+    def dot(self, x, y):
+        """A joint of wires."""
+        self.items.append('<circle cx="%s" cy="%s" r="3.5" fill="#000000"/>' % (num(x), num(y)))
+
+    def text(self, x, y, words, anchor='middle', size=13, bold=False):
+        self.items.append('<text x="%s" y="%s" font-family="Arial" font-size="%s"%s text-anchor="%s" '
+                          'fill="#000000">%s</text>'
+                          % (num(x), num(y), num(size), ' font-weight="bold"' if bold else '', anchor,
+                             xml_text(words)))
+
+    def earth(self, x0, x1):
+        self.wire((x0, EARTH_Y), (x1, EARTH_Y))
+        strokes = ' '.join('M%s %sl-8 8' % (num(x), num(EARTH_Y + 1)) for x in range(x0 + 10, x1 + 1, 12))
+        self.items.append('<path d="%s" fill="none" stroke="#000000" stroke-width="1.5"/>' % strokes)
+        self.text(x1, EARTH_Y + 21, 'земля', anchor='end')
+
+    def to_earth(self, x, y):
+        """A wire from (x, y) straight down to the earth, joined to it."""
+        self.wire((x, y), (x, EARTH_Y))
+        self.dot(x, EARTH_Y)
+
+    def generator(self, x, y, r=18):
+        """An alternating-voltage generator, terminals at the top and the
+        bottom, with its letter on the left."""
+        self.items.append('<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF" stroke="#000000" stroke-width="2"/>'
+                          % (num(x), num(y), num(r)))
+        self.items.append('<path d="M%s %sc4 -10 8 -10 11 0s7 10 11 0" fill="none" stroke="#000000" '
+                          'stroke-width="2"/>' % (num(x - 11), num(y)))
+        self.text(x - r - 6, y + 5, 'Г', anchor='end', size=15, bold=True)
+
+    def source(self, y, *line):
+        """The generator at (45, y) and the voltmeter V1 across it at
+        (100, y), both earthed below. The wire from the generator's top
+        runs along the points of `line`, the first of them above it, the
+        second along the same height; V1 joins it there."""
+        self.generator(45, y)
+        self.to_earth(45, y + 18)
+        self.wire((45, y - 18), *line)
+        top = line[0][1]
+        self.dot(100, top)
+        self.wire((100, top), (100, y - 15))
+        self.voltmeter(100, y, 'V1')
+        self.to_earth(100, y + 15)
+
+    def voltmeter(self, x, y, name, r=15):
+        self.items.append('<circle cx="%s" cy="%s" r="%s" fill="#FFFFFF" stroke="#000000" stroke-width="2"/>'
+                          % (num(x), num(y), num(r)))
+        self.text(x, y + 5, name, size=13, bold=True)
+
+    def cable(self, x0, x1, y, core0, core1):
+        """A cable sample: its sheath from x0 to x1, 24 high, round y, and
+        its core along y from core0 to core1, out of both ends."""
+        self.items.append('<rect x="%s" y="%s" width="%s" height="24" fill="#C8C8C8" stroke="#000000" '
+                          'stroke-width="2"/>' % (num(x0), num(y - 12), num(x1 - x0)))
+        self.wire((core0, y), (core1, y))
+
+    def resistor(self, x, y0, y1):
+        """A resistor standing between y0 and y1."""
+        self.wire((x, y0), (x, y0 + 10))
+        self.items.append('<rect x="%s" y="%s" width="12" height="%s" fill="#FFFFFF" stroke="#000000" '
+                          'stroke-width="2"/>' % (num(x - 6), num(y0 + 10), num(y1 - y0 - 20)))
+        self.wire((x, y1 - 10), (x, y1))
+
+    def switch(self, x, y0, y1):
+        """An open switch between (x, y0) and (x, y1)."""
+        self.dot(x, y0)
+        self.dot(x, y1)
+        self.wire((x, y1), (x + 14, y0 + 6))
+
+    def svg(self):
+        w, h = SCHEME_SIZE
+        lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+                 '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+                 % (w, h, w, h),
+                 '<title>%s</title>' % xml_text(self.title),
+                 '<rect width="%d" height="%d" fill="#FFFFFF"/>' % (w, h)]
+        lines += self.items + ['</svg>', '']
+        return '\n'.join(lines).encode('utf-8')
+
+
+def scheme_part1():
+    """Part I: the generator feeds an influencing wire laid along the cable
+    sample, returning through the earth; V2 reads the voltage induced between
+    the core and the earth, with the sheath earthed at the far end and
+    through the switch К at the near end."""
+    s = Scheme('Схема измерения КЗД')
+    s.earth(20, 540)
+    # the influencing circuit: generator, wire along the sample, earth
+    s.source(120, (45, 40), (525, 40))
+    s.to_earth(525, 40)
+    s.text(285, 32, 'влияющая цепь')
+    # the sample, its core earthed at the far end and read by V2 at the near end
+    s.cable(220, 460, 130, 175, 500)
+    s.text(340, 110, 'образец кабеля')
+    s.text(340, 160, 'оболочка')
+    s.text(197, 123, 'жила')
+    s.to_earth(500, 130)
+    s.wire((175, 130), (175, 165))
+    s.voltmeter(175, 180, 'V2')
+    s.to_earth(175, 195)
+    # the sheath, earthed at the far end and through К at the near end
+    s.wire((240, 142), (240, 164))
+    s.switch(240, 164, 196)
+    s.text(262, 188, 'К', anchor='start', size=15, bold=True)
+    s.to_earth(240, 196)
+    s.to_earth(440, 142)
+    return s.svg()
+
+
+def scheme_part2():
+    """Part II: the generator feeds the core of the influencing cable,
+    loaded by Rн at the far end; V2 reads the voltage between the core and
+    the sheath of the affected cable beside it, its core joined to its
+    sheath at the far end; both sheaths are earthed at both ends."""
+    s = Scheme('Схема измерения влияния между цепями')
+    s.earth(20, 540)
+    # the influencing circuit: generator, the influencing cable's core, Rн, earth
+    s.source(100, (45, 62), (150, 62))
+    s.text(122, 105, 'U вых', anchor='start')
+    s.cable(170, 490, 62, 150, 510)
+    s.text(330, 42, 'влияющий кабель')
+    s.wire((510, 62), (535, 62), (535, 80))
+    s.resistor(535, 80, 130)
+    s.text(524, 110, 'Rн', anchor='end')
+    s.to_earth(535, 130)
+    s.to_earth(185, 74)
+    s.to_earth(475, 74)
+    # the affected cable: V2 between its core and its sheath at the near
+    # end, the core joined to the sheath at the far end
+    s.cable(225, 425, 158, 200, 450)
+    s.text(325, 192, 'подверженный кабель')
+    s.to_earth(245, 170)
+    s.to_earth(405, 170)
+    s.wire((450, 158), (450, 130), (415, 130), (415, 146))
+    s.dot(415, 146)
+    s.wire((200, 158), (200, 118), (220, 118))
+    s.voltmeter(235, 118, 'V2')
+    s.wire((250, 118), (265, 118), (265, 146))
+    s.dot(265, 146)
+    s.text(235, 96, 'U об')
+    return s.svg()
+
+
+SCHEMES = {
+    'scheme_part1.svg': scheme_part1,
+    'scheme_part2.svg': scheme_part2,
+}
+
+
+# ---------------------------------------------------------------------------
 # Output formats
 # ---------------------------------------------------------------------------
 
@@ -982,6 +1163,8 @@ def outputs():
         files['icons/%dx%d/lab14.png' % (size, size)] = data
     files['icons/scalable/lab14.svg'] = icon_svg()
     files['lab14.ico'] = ico([(size, pngs[size]) for size in ICO_SIZES])
+    for name, draw in SCHEMES.items():
+        files[name] = draw()
     return files
 
 

@@ -7,6 +7,7 @@
 #   chart.png     the Part I chart with two cables
 #   part2.png     Part II after a measurement
 #   help.png      the help window
+#   help-scheme.png  the help at the measurement scheme of Part I
 #   protocol.png  the first page of the protocol, saved through the save dialog
 #
 # Usage: scripts/screenshots.sh [build-dir] [output-dir]   (make screenshots)
@@ -139,7 +140,13 @@ focus "$part1"
 keys F1
 help=$(window '^Справка$')
 shot "$help" help.png
+# From the end of the help back to the heading of Part I's scheme, which
+# Shift+H brings to the top of the window with the scheme below it:
+# «Литература», the answers, the questions, the report, Part II's scheme,
+# Part I's scheme.
 focus "$help"
+keys ctrl+End shift+h shift+h shift+h shift+h shift+h shift+h
+shot "$help" help-scheme.png
 keys Escape
 gone '^Справка$'
 

@@ -3,6 +3,9 @@
 #include "uitest.h"
 
 #include "help/helpwindow.h"
+#include "model/cables.h"
+#include "model/screening.h"
+#include "model/sheath.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
 #include "report/chartwindow.h"
@@ -16,16 +19,21 @@
 #include "windows/labsession.h"
 #include "windows/resultsmenu.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextBlock>
@@ -35,6 +43,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <string>
 
 using namespace report;
 
@@ -91,6 +100,64 @@ QString LineAtCaret()
     return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
 }
 
+// The paragraphs and list items of a section of the help, after its heading
+// up to the next heading, each as one line of words.
+QStringList SectionLines(const QString &heading)
+{
+    ShowHelp();
+    QStringList lines;
+    bool inside = false;
+    for (QTextBlock block = ExistingHelpWindow()->Text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0) {
+            if (inside)
+                break;
+            inside = block.text() == heading;
+        } else if (inside) {
+            lines << block.text().simplified();
+        }
+    }
+    return lines;
+}
+
+QTextBlock HeadingBlock(const QString &heading)
+{
+    for (QTextBlock block = ExistingHelpWindow()->Text->document()->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0 && block.text() == heading)
+            return block;
+    return {};
+}
+
+const HelpText::Picture *PictureOf(const QString &source)
+{
+    for (const HelpText::Picture &picture : ExistingHelpWindow()->Text->Pictures())
+        if (picture.source == source)
+            return &picture;
+    return nullptr;
+}
+
+// The screening factor the program measures for a cable at a frequency.
+double Factor(const QString &cable, int f)
+{
+    return ScreeningFactor(FrequencyBand(f), f, CableIndex(cable.toStdString()));
+}
+
+QStringList Cables()
+{
+    QStringList cables;
+    for (std::string_view cable : CableList)
+        cables << QString::fromUtf8(cable.data(), qsizetype(cable.size()));
+    return cables;
+}
+
+#ifdef Q_OS_LINUX
+// Whether a library or plugin file of this name is loaded into the process.
+bool Loaded(const QString &file)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(QLatin1Char('/') + file);
+}
+#endif
+
 } // namespace
 
 class TestHelp : public UiTest {
@@ -104,6 +171,24 @@ private slots:
         Form5->show();
         tick();
         QVERIFY(!ExistingHelpWindow());
+    }
+
+    // The help's pictures are read through Qt SVG's image plugin, which the
+    // help loads when it is first opened, not the program at its start. (A
+    // library once loaded stays, so this runs before the tests that open the
+    // help.)
+    void svgLoadedOnFirstUse()
+    {
+#ifdef Q_OS_LINUX
+        Form5->show();
+        tick();
+        QVERIFY(!Loaded(QStringLiteral("libqsvg.so")));
+        QVERIFY(!Loaded(QStringLiteral("libQt6Svg.so.6")));
+        ShowHelp();
+        QVERIFY(Loaded(QStringLiteral("libqsvg.so")));
+#else
+        QSKIP("reads the loaded libraries from /proc/self/maps");
+#endif
     }
 
     void f1OpensHelp_data()
@@ -203,7 +288,7 @@ private slots:
         QTest::newRow("a bulleted item")
             << QList<QKeyCombination>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
             << "• Часть I — коэффициент защитного действия";
-        QTest::newRow("Ctrl+End") << QList<QKeyCombination>{Qt::CTRL | Qt::Key_End} << "девяти марок.";
+        QTest::newRow("Ctrl+End") << QList<QKeyCombination>{Qt::CTRL | Qt::Key_End} << "Эко-Трендз, 2003.";
         QTest::newRow("Ctrl+End, Ctrl+Home")
             << QList<QKeyCombination>{Qt::CTRL | Qt::Key_End, Qt::CTRL | Qt::Key_Home} << "Лабораторная работа №14";
         QTest::newRow("Page Down, Page Up")
@@ -242,10 +327,11 @@ private slots:
         QTest::newRow("H, H, Shift+H") << QList<QKeyCombination>{H, H, ShiftH} << "О чём работа";
         QTest::newRow("Russian Р") << QList<QKeyCombination>{QKeyCombination(Qt::Key(0x0420))} << "О чём работа";
         QTest::newRow("Shift+H at the top") << QList<QKeyCombination>{ShiftH} << "Лабораторная работа №14";
-        QTest::newRow("the last heading") << QList<QKeyCombination>(9, H) << "Сообщения программы";
-        QTest::newRow("past the last heading") << QList<QKeyCombination>(10, H) << "Сообщения программы";
+        QTest::newRow("the program's messages") << QList<QKeyCombination>(9, H) << "Сообщения программы";
+        QTest::newRow("the last heading") << QList<QKeyCombination>(20, H) << "Литература";
+        QTest::newRow("past the last heading") << QList<QKeyCombination>(21, H) << "Литература";
         QTest::newRow("from the end back") << QList<QKeyCombination>{QKeyCombination(Qt::CTRL | Qt::Key_End), ShiftH}
-                                           << "Сообщения программы";
+                                           << "Литература";
     }
 
     void headingKeys()
@@ -308,6 +394,362 @@ private slots:
         // No list is left to draw a second marker.
         for (QTextBlock block = ExistingHelpWindow()->Text->document()->begin(); block.isValid(); block = block.next())
             QVERIFY2(!block.textList(), qPrintable(block.text()));
+    }
+
+    // The theory follows the program's own sections: each part a heading of
+    // its level, in this order, so that H and Shift+H reach each one.
+    void theoryHeadings()
+    {
+        ShowHelp();
+        QList<QPair<QString, int>> headings;
+        for (QTextBlock block = ExistingHelpWindow()->Text->document()->begin(); block.isValid(); block = block.next())
+            if (const int level = block.blockFormat().headingLevel())
+                headings.append({block.text(), level});
+        const QList<QPair<QString, int>> theory{{"Теория: экранирование оболочками кабелей", 2},
+                                                {"Коэффициент защитного действия", 3},
+                                                {"Зависимость от частоты и материала", 3},
+                                                {"Марки кабелей", 2},
+                                                {"Схемы измерения", 2},
+                                                {"Измерение КЗД (часть I)", 3},
+                                                {"Влияние между цепями (часть II)", 3},
+                                                {"Отчёт о работе", 2},
+                                                {"Контрольные вопросы", 2},
+                                                {"Ответы на контрольные вопросы", 2},
+                                                {"Литература", 2}};
+        const qsizetype start = headings.indexOf(theory.first());
+        QVERIFY(start > headings.indexOf(QPair<QString, int>("Сообщения программы", 2)));
+        QCOMPARE(headings.mid(start, theory.size()), theory);
+    }
+
+    // A scheme is drawn above its caption from its vector shapes, one pixel
+    // of the drawing for each device pixel of the screen: 560 × 250 at 100 %,
+    // twice as many at 200 % (tst_help_200), never a stretched picture nor the
+    // broken-picture box Qt draws for a picture it cannot read; in a window
+    // too narrow for it, narrower and whole.
+    void schemeDrawn_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("windowWidth");  // 0: as the help opens
+        QTest::addColumn<bool>("madeAnew");    // the text made again, as a new variant does
+        QTest::newRow("Part I") << ":/help/scheme_part1.svg" << 0 << false;
+        QTest::newRow("Part II") << ":/help/scheme_part2.svg" << 0 << false;
+        QTest::newRow("Part I, a narrow window") << ":/help/scheme_part1.svg" << 360 << false;
+        QTest::newRow("Part II, a narrow window") << ":/help/scheme_part2.svg" << 360 << false;
+        QTest::newRow("Part II, made anew in a narrow window") << ":/help/scheme_part2.svg" << 360 << true;
+    }
+
+    void schemeDrawn()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, windowWidth);
+        QFETCH(bool, madeAnew);
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        HelpText *text = help->Text;
+        if (windowWidth)
+            help->resize(windowWidth, help->height());
+        if (madeAnew) {
+            QVERIFY(QTest::qWaitForWindowExposed(help));
+            help->Reload();
+            QCOMPARE(text->Pictures().size(), std::size_t(2));
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const HelpText::Picture *picture = PictureOf(source);
+        QVERIFY(picture);
+        QCOMPARE(picture->size, QSizeF(560, 250));
+        const qreal textWidth = text->viewport()->width() - 2 * text->document()->documentMargin();
+        const QSizeF shown = textWidth < 560 ? QSizeF(textWidth, textWidth * 250 / 560) : QSizeF(560, 250);
+        QTRY_COMPARE(text->PictureRect(*picture).size(), shown);
+
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->value()
+                                            + qFloor(text->PictureRect(*picture).top()) - 4);
+        const QRectF rect = text->PictureRect(*picture);
+        QVERIFY(QRectF(text->viewport()->rect()).contains(rect));
+        const qreal ratio = text->viewport()->devicePixelRatioF();
+        const QImage view = text->viewport()->grab().toImage();
+        QCOMPARE(view.devicePixelRatio(), ratio);
+        // Drawn at the screen's pixels and shown one to one.
+        const QImage drawn = picture->drawn.toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), (shown * ratio).toSize());
+        QCOMPARE(view.copy(QRect((rect.topLeft() * ratio).toPoint(), drawn.size())).convertToFormat(QImage::Format_RGB32),
+                 drawn);
+        // And it is the scheme: the SVG drawn at that size, but for the
+        // anti-aliasing of a few letters.
+        QImageReader reader(source);
+        reader.setScaledSize(drawn.size());
+        const QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(expected.size(), drawn.size());
+        qsizetype differ = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differ += drawn.pixel(x, y) != expected.pixel(x, y);
+        QVERIFY2(differ < drawn.width() * drawn.height() / 100, qPrintable(QString::number(differ)));
+    }
+
+    // Moved to a screen of another scale, the help draws its schemes again
+    // at that screen's pixels (tst_help_two_screens: a screen at 100 % and
+    // one at 200 % beside it).
+    void schemeOnOtherScreen()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+            QSKIP("needs two screens of different scales");
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        HelpText *text = help->Text;
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const HelpText::Picture &picture = text->Pictures().front();
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->value()
+                                            + qFloor(text->PictureRect(picture).top()) - 4);
+        for (QScreen *screen : {screens[0], screens[1], screens[0]}) {
+            help->move(screen->geometry().topLeft() + QPoint(40, 40));
+            QTRY_COMPARE(help->screen(), screen);
+            text->viewport()->grab();
+            QCOMPARE(picture.drawn.devicePixelRatio(), screen->devicePixelRatio());
+            QCOMPARE(picture.drawn.size(), (picture.shown * screen->devicePixelRatio()).toSize());
+        }
+    }
+
+    // As the window narrows or widens, the schemes are fitted again and the
+    // text around them stays laid out: every paragraph keeps its lines, and
+    // H brings each scheme's heading into view.
+    void textAroundSchemesResized_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("narrower") << QList<int>{360};
+        QTest::newRow("narrower, then wider") << QList<int>{360, 900};
+    }
+
+    void textAroundSchemesResized()
+    {
+        QFETCH(QList<int>, widths);
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        HelpText *text = help->Text;
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        for (const int width : widths)
+            help->resize(width, help->height());
+        text->document()->documentLayout()->documentSize();
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            QVERIFY2(block.text().isEmpty() || block.layout()->lineCount() > 0, qPrintable(block.text()));
+        for (const char *heading : {"Измерение КЗД (часть I)", "Влияние между цепями (часть II)"}) {
+            text->setTextCursor(QTextCursor(HeadingBlock(QString::fromUtf8(heading)).previous()));
+            QVERIFY(help->MoveToHeading(true));
+            QCOMPARE(text->textCursor().block().text(), QString::fromUtf8(heading));
+            QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
+        }
+    }
+
+    // A screen reader gets the caption where the picture is, as its text
+    // alternative: the help's text holds no object character for a picture,
+    // and Down from the heading above reaches the caption's first line, below
+    // the picture.
+    void schemeCaptionRead_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Part I") << ":/help/scheme_part1.svg" << "Измерение КЗД (часть I)"
+                                << "Рисунок 1. Схема измерения КЗД. Генератор Г";
+        QTest::newRow("Part II") << ":/help/scheme_part2.svg" << "Влияние между цепями (часть II)"
+                                 << "Рисунок 2. Схема измерения влияния между цепями.";
+    }
+
+    void schemeCaptionRead()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, heading);
+        QFETCH(QString, caption);
+        ShowHelp();
+        HelpText *text = ExistingHelpWindow()->Text;
+        QVERIFY(!AccessibleHelpText().contains(QChar::ObjectReplacementCharacter));
+        const QTextBlock headingBlock = HeadingBlock(heading);
+        QVERIFY(headingBlock.isValid());
+        text->setTextCursor(QTextCursor(headingBlock));
+        QTest::keyClick(text, Qt::Key_Down);
+        QVERIFY2(LineAtCaret().startsWith(caption), qPrintable(LineAtCaret()));
+        const HelpText::Picture *picture = PictureOf(source);
+        QVERIFY(picture);
+        QCOMPARE(text->textCursor().block(), picture->caption);
+        // In the text: below the heading, above the caption.
+        const QRectF rect = text->PictureRect(*picture).translated(0, text->verticalScrollBar()->value());
+        const QAbstractTextDocumentLayout *layout = text->document()->documentLayout();
+        QVERIFY(layout->blockBoundingRect(headingBlock).bottom() < rect.top());
+        QVERIFY(rect.bottom() < layout->blockBoundingRect(picture->caption).top());
+    }
+
+    // The conclusions the help draws from Part I's table hold for every whole
+    // frequency the program measures: the cables named first have the
+    // smaller factor (or the larger) than the others, within the range given.
+    void screeningComparisonsAsTold_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QStringList>("cables");
+        QTest::addColumn<QStringList>("others");  // empty: every other cable
+        QTest::addColumn<bool>("below");
+        QTest::addColumn<QList<double>>("range");  // of the cables' factors, or empty
+        QTest::newRow("the smallest")
+            << "Наименьшие КЗД — у кабелей с алюминиевой оболочкой и бронёй, МКТАБ-4 и МКСАБп-4Х4 (от 0,06 до 0,22)"
+            << QStringList{"МКТАБ-4", "МКСАБп-4Х4"} << QStringList() << true << QList<double>{0.06, 0.22};
+        QTest::newRow("the largest") << "наибольшие — у ТГ-30Х2Х0.5 и МКССтШп-4Х4 (от 0,70 до 0,98)"
+                                     << QStringList{"ТГ-30Х2Х0.5", "МКССтШп-4Х4"} << QStringList() << false
+                                     << QList<double>{0.70, 0.98};
+        QTest::newRow("armour on aluminium")
+            << "на каждой частоте КЗД МКСАБп-4Х4 (алюминиевая оболочка с бронёй) меньше, чем у МКСАШп-4Х4 (та же "
+               "оболочка без брони)"
+            << QStringList{"МКСАБп-4Х4"} << QStringList{"МКСАШп-4Х4"} << true << QList<double>();
+        QTest::newRow("armour on lead")
+            << "Так же соотносятся МКСБ-4Х4 (свинцовая оболочка с бронёй) и ТГ-30Х2Х0.5 (голая свинцовая оболочка)"
+            << QStringList{"МКСБ-4Х4"} << QStringList{"ТГ-30Х2Х0.5"} << true << QList<double>();
+        QTest::newRow("aluminium without armour")
+            << "на каждой частоте КЗД МКСАШп-4Х4 меньше, чем у ТГ-30Х2Х0.5 и МКССтШп-4Х4"
+            << QStringList{"МКСАШп-4Х4"} << QStringList{"ТГ-30Х2Х0.5", "МКССтШп-4Х4"} << true << QList<double>();
+    }
+
+    void screeningComparisonsAsTold()
+    {
+        QFETCH(QString, words);
+        QFETCH(QStringList, cables);
+        QFETCH(QStringList, others);
+        QFETCH(bool, below);
+        QFETCH(QList<double>, range);
+        QVERIFY2(HelpWords().contains(words), qPrintable(words));
+        if (others.isEmpty())
+            for (const QString &cable : Cables())
+                if (!cables.contains(cable))
+                    others << cable;
+        double least = 1;
+        double most = 0;
+        for (int f = 50; f <= 1000; ++f) {
+            for (const QString &cable : cables) {
+                least = std::min(least, Factor(cable, f));
+                most = std::max(most, Factor(cable, f));
+                for (const QString &other : others)
+                    QVERIFY2(below ? Factor(cable, f) < Factor(other, f) : Factor(cable, f) > Factor(other, f),
+                             qPrintable(QStringLiteral("%1, %2, %3 Гц").arg(cable, other).arg(f)));
+            }
+        }
+        if (!range.isEmpty()) {
+            QCOMPARE(least, range[0]);
+            QCOMPARE(most, range[1]);
+        }
+    }
+
+    // Where each curve of Part I's table falls and where it rises again, as
+    // the help tells it: every factor is smaller at 200 Hz than at 50 Hz and
+    // falls or stays up to the frequency named, then rises; from 501 to
+    // 1000 Hz it is the 1000 Hz value.
+    void screeningRisesAsTold_data()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::addColumn<int>("risesAbove");  // 0: it falls or stays up to 1000 Hz
+        const QList<QPair<const char *, int>> rows{{"МКСБ-4Х4", 400},    {"МКСАШп-4Х4", 0}, {"МКСАБп-4Х4", 400},
+                                                   {"МКССтШп-4Х4", 200}, {"МКССтШп-7Х4", 300}, {"МКСАБп-1Х4", 200},
+                                                   {"МКТСБ-4", 300},     {"МКТАБ-4", 300},  {"ТГ-30Х2Х0.5", 0}};
+        for (const auto &[cable, risesAbove] : rows)
+            QTest::newRow(cable) << QString::fromUtf8(cable) << risesAbove;
+    }
+
+    void screeningRisesAsTold()
+    {
+        QFETCH(QString, cable);
+        QFETCH(int, risesAbove);
+        const QString words = HelpWords();
+        QVERIFY(words.contains(QStringLiteral(
+            "От 50 до 200 Гц КЗД каждого кабеля убывает или не меняется, и на 200 Гц он у всех девяти меньше, чем на "
+            "50 Гц.")));
+        QVERIFY(words.contains(QStringLiteral(
+            "у семи кабелей из девяти КЗД снова растёт — у МКССтШп-4Х4 и МКСАБп-1Х4 выше 200 Гц, у МКССтШп-7Х4, "
+            "МКТСБ-4 и МКТАБ-4 выше 300 Гц, у МКСБ-4Х4 и МКСАБп-4Х4 выше 400 Гц. С ростом частоты только убывают КЗД "
+            "МКСАШп-4Х4 и ТГ-30Х2Х0.5.")));
+        QVERIFY(words.contains(QStringLiteral("на любой частоте от 501 до 1000 Гц она показывает значение для 1000 Гц")));
+        QVERIFY(Factor(cable, 200) < Factor(cable, 50));
+        for (int f = 51; f <= (risesAbove ? risesAbove : 1000); ++f)
+            QVERIFY2(Factor(cable, f) <= Factor(cable, f - 1), qPrintable(QString::number(f)));
+        if (risesAbove)
+            QVERIFY(Factor(cable, risesAbove + 1) > Factor(cable, risesAbove));
+        for (int f = 501; f <= 1000; ++f)
+            QCOMPARE(Factor(cable, f), Factor(cable, 1000));
+    }
+
+    // The list of the cables names each one's sheath; Part II's groups, as
+    // the help gives them and as the program measures, follow that metal.
+    void sheathMetalsAsTold_data()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::addColumn<QString>("metal");  // as the help names the sheath
+        QTest::addColumn<int>("group");      // the program's group of that metal
+        const QList<QPair<const char *, int>> rows{{"МКСБ-4Х4", 0},    {"МКСАШп-4Х4", 1}, {"МКСАБп-4Х4", 1},
+                                                   {"МКССтШп-4Х4", 2}, {"МКССтШп-7Х4", 2}, {"МКСАБп-1Х4", 1},
+                                                   {"МКТСБ-4", 0},     {"МКТАБ-4", 1},     {"ТГ-30Х2Х0.5", 0}};
+        const QStringList metals{"свинцовая", "алюминиевая", "стальная"};
+        for (const auto &[cable, group] : rows)
+            QTest::newRow(cable) << QString::fromUtf8(cable) << metals[group] << group;
+    }
+
+    void sheathMetalsAsTold()
+    {
+        QFETCH(QString, cable);
+        QFETCH(QString, metal);
+        QFETCH(int, group);
+        const QStringList markings = SectionLines(QStringLiteral("Марки кабелей"));
+        const auto item = std::find_if(markings.begin(), markings.end(), [&cable](const QString &line) {
+            return line.startsWith(QStringLiteral("• ") + cable + QStringLiteral(" — "));
+        });
+        QVERIFY2(item != markings.end(), qPrintable(cable));
+        QVERIFY2(item->contains(QStringLiteral("оболочка ") + metal), qPrintable(*item));
+
+        const QRegularExpression groups(QStringLiteral("три группы по металлу оболочки: (.*?)\\. "));
+        const QRegularExpressionMatch match = groups.match(HelpWords());
+        QVERIFY(match.hasMatch());
+        bool named = false;
+        for (const QString &part : match.captured(1).split(QStringLiteral("; ")))
+            if (part.startsWith(metal + QStringLiteral(" — ")))
+                named = part.mid(metal.size() + 3).split(QStringLiteral(", ")).contains(cable);
+        QVERIFY2(named, qPrintable(match.captured(1)));
+        QCOMPARE(CableGroup(cable.toStdString()), group);
+    }
+
+    // Part II as the help tells it: U об proportional to U вых, ten times
+    // smaller on aluminium than on steel and some 27 times smaller than on lead.
+    void sheathRatiosAsTold()
+    {
+        QVERIFY(HelpWords().contains(QStringLiteral(
+            "у алюминиевых оболочек оно в 10 раз меньше, чем у стальных, и примерно в 27 раз меньше, чем у "
+            "свинцовых")));
+        const auto ratio = [](const QString &cable, int volts) {
+            return SheathVoltage(CableGroup(cable.toStdString()), std::to_string(volts)) / volts;
+        };
+        for (const QString &cable : Cables())
+            for (int volts = 6; volts <= 25; ++volts)
+                QCOMPARE(ratio(cable, volts), ratio(cable, 5));
+        QCOMPARE(qRound(ratio(QStringLiteral("МКССтШп-4Х4"), 5) / ratio(QStringLiteral("МКСАШп-4Х4"), 5)), 10);
+        QCOMPARE(qRound(ratio(QStringLiteral("МКСБ-4Х4"), 5) / ratio(QStringLiteral("МКСАШп-4Х4"), 5)), 27);
+    }
+
+    // 8 to 12 questions, numbered, and as many answers in a section of their own.
+    void questionsAnswered()
+    {
+        const QStringList questions = SectionLines(QStringLiteral("Контрольные вопросы"));
+        const QStringList answers = SectionLines(QStringLiteral("Ответы на контрольные вопросы"));
+        QVERIFY2(questions.size() >= 8 && questions.size() <= 12, qPrintable(QString::number(questions.size())));
+        QCOMPARE(answers.size(), questions.size());
+        for (int i = 0; i < questions.size(); ++i) {
+            const QString number = QString::number(i + 1) + QStringLiteral(". ");
+            QVERIFY2(questions[i].startsWith(number), qPrintable(questions[i]));
+            QVERIFY2(answers[i].startsWith(number), qPrintable(answers[i]));
+        }
+    }
+
+    // Each book of «Литература» with its authors, title, place, publisher and year.
+    void literature()
+    {
+        const QStringList books = SectionLines(QStringLiteral("Литература"));
+        QVERIFY(!books.isEmpty());
+        const QRegularExpression book(QStringLiteral(
+            R"(^\d+\. ([А-Я][а-я]+ [А-Я]\. [А-Я]\.(, )?)+ [А-Я].+ — (М|Л)\.: [^,]+, (19|20)\d\d\.$)"));
+        for (const QString &line : books)
+            QVERIFY2(book.match(line).hasMatch(), qPrintable(line));
     }
 
     // "Ввести частоты" is unavailable from its press on; "Отмена" makes it

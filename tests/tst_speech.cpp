@@ -79,8 +79,7 @@ class TestSpeech : public UiTest {
             } else if (what == QLatin1String("i")) {
                 choose(Form3->cb2, args.value(0));
             } else if (what == QLatin1String("m")) {
-                tick();
-                click(partI ? static_cast<QWidget *>(Form1->bb2) : Form3->Bb1);
+                clickEnabled(partI ? static_cast<QWidget *>(Form1->bb2) : Form3->Bb1);
             } else if (what == QLatin1String("C")) {
                 QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
             } else if (what == QLatin1String("M")) {

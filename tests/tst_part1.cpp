@@ -141,6 +141,34 @@ private slots:
         QCOMPARE(row(Form1->sg1, 0), (QStringList{"50Гц", "1000Гц", "60Гц", "70Гц", "80Гц"}));
     }
 
+    // An edit box keeps what was typed into it for undo as long as it
+    // lives; a value taken or given up is forgotten, so that a long session
+    // does not pile it up.
+    void finalEditsForgotten_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("a value entered") << "value";
+        QTest::newRow("the entry cancelled") << "cancel";
+    }
+
+    void finalEditsForgotten()
+    {
+        QFETCH(QString, step);
+        enterFrequencies({"100", "200"});
+        QLineEdit *edit = Form2->Edit1;
+        type(edit, QStringLiteral("300"));
+        QVERIFY(edit->isUndoAvailable());
+        if (step == QLatin1String("value")) {
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(Form1->lb1.Count(), 3);
+            QCOMPARE(edit->selectedText(), QStringLiteral("300"));
+        } else {
+            QTest::keyClick(edit, Qt::Key_Escape);
+            QVERIFY(!Form2->isVisible());
+        }
+        QVERIFY(!edit->isUndoAvailable());
+    }
+
     void cancel_data()
     {
         QTest::addColumn<int>("how");

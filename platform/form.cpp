@@ -129,24 +129,19 @@ void BaseForm::CloseRequested()
 
 void BaseForm::Close()
 {
-    m_closing = true;
-    close();
-    m_closing = false;
+    if (m_loop && m_modalResult == mrNone)
+        SetModalResult(mrCancel);
+    hide();
 }
 
 void BaseForm::closeEvent(QCloseEvent *event)
 {
-    if (!m_closing) {
-        // From outside: a disabled window stays inert; an enabled one decides
-        // for itself.
-        event->ignore();
-        if (isEnabled())
-            Guarded([this] { CloseRequested(); })();
-        return;
-    }
-    if (m_loop && m_modalResult == mrNone)
-        SetModalResult(mrCancel);
-    event->accept();
+    // From outside: a disabled window stays inert; an enabled one decides
+    // for itself. The event is never accepted, which would close the window
+    // (see Close).
+    event->ignore();
+    if (isEnabled())
+        Guarded([this] { CloseRequested(); })();
 }
 
 void BaseForm::keyPressEvent(QKeyEvent *event)

@@ -2,15 +2,18 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "model/screening.h"
 #include "platform/form.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "report/chartwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/resultsmenu.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -119,6 +122,48 @@ private slots:
         QTRY_VERIFY(control->isEnabled());
     }
 
+    // The windows that live as long as the program are hidden when closed,
+    // and keep their native window: Qt destroys that of a closed window and,
+    // when it had the keyboard, leaves a connection behind each time.
+    void closedWindowsKeepTheirNativeWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("chart, Escape") << "chart" << "Escape";
+        QTest::newRow("chart, close request") << "chart" << "request";
+        QTest::newRow("help, Escape") << "help" << "Escape";
+        QTest::newRow("Part II, «Возврат к 1 части»") << "Part II" << "return";
+    }
+
+    void closedWindowsKeepTheirNativeWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, how);
+        Form1->show();
+        QWidget *closed = Form3;
+        if (window == QLatin1String("chart")) {
+            ResultsMenu::Of(Form1)->OpenChart();
+            closed = ResultsMenu::Of(Form1)->ChartWindow();
+        } else if (window == QLatin1String("help")) {
+            ShowHelp();
+            closed = ExistingHelpWindow();
+        }
+        if (how == QLatin1String("return")) {
+            runModal([] { click(Form1->BitBtn2); }, [] {
+                QVERIFY(QTest::qWaitForWindowActive(Form3));
+                click(Form3->BitBtn2);
+            });
+        } else {
+            QVERIFY(QTest::qWaitForWindowActive(closed));
+            if (how == QLatin1String("Escape"))
+                QTest::keyClick(closed, Qt::Key_Escape);
+            else
+                requestClose(closed);
+        }
+        QVERIFY(!closed->isVisible());
+        QVERIFY(closed->windowHandle());
+        QVERIFY(closed->windowHandle()->handle());
+    }
 
     void startButtonRunsPartIModally()
     {

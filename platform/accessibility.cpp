@@ -281,8 +281,16 @@ void PresentFocusAgain(QWidget *focused)
     // the one that has the focus already; so the control's accessible
     // object is replaced by a new one (a new path on the bus) that gets the
     // focus event.
-    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(focused))
+    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(focused)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        // Qt's cache of accessible objects watches the control's destroyed()
+        // anew for each object it makes for it, and deleting one leaves its
+        // watch behind: one more connection each time, four with every
+        // five values entered, for as long as the program runs. Nothing else
+        // watches our controls' destruction, so every watch goes; the new
+        // object made for the event below watches once.
+        QObject::disconnect(focused, &QObject::destroyed, nullptr, nullptr);
+    }
     QAccessibleEvent back(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&back);
 }

@@ -11,6 +11,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const char *const AnnouncementName = "lab14-announcement";
@@ -271,6 +275,21 @@ void InstallAccessibleInterfaces()
 {
     static const bool installed = (QAccessible::installFactory(programAccessible), true);
     Q_UNUSED(installed);
+}
+
+void StartNoSessionBus()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // Where D-Bus looks next: the user's bus, a socket in the runtime folder.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &status) == 0 && S_ISSOCK(status.st_mode))
+        return;
+    // An address that connects nowhere, so D-Bus starts nothing in its place.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
 }
 
 void PresentFocusAgain(QWidget *focused)

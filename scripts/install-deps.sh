@@ -26,6 +26,7 @@ packages=(
     lintian             # Debian's package checker: the package test fails on any error it reports
     xvfb                # the X server the AT-SPI test runs the program on
     dbus-daemon         # that test's own D-Bus session
+    dbus-x11            # dbus-launch, with which D-Bus would start a bus: the start with no session bus starts none
     at-spi2-core        # the AT-SPI bus and registry a screen reader talks to
     python3-pyatspi     # the assistive-technology client of that test
     poppler-utils       # pdftotext, pdfinfo: the protocol test reads back the PDF the program writes

@@ -2,12 +2,14 @@
 
 #include "application.h"
 #include "colours.h"
+#include "display.h"
 #include "termination.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHideEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -142,6 +144,15 @@ void BaseForm::closeEvent(QCloseEvent *event)
     event->ignore();
     if (isEnabled())
         Guarded([this] { CloseRequested(); })();
+}
+
+void BaseForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A dialog hides after each entry; the window titles of that entry were
+    // sent through the X library too.
+    if (!event->spontaneous())
+        LetXlibCatchUp();
 }
 
 void BaseForm::keyPressEvent(QKeyEvent *event)

@@ -69,6 +69,7 @@ protected:
     virtual void CloseRequested();
 
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -24,7 +24,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from run import start_xvfb  # noqa: E402
+from run import start_xvfb, stop_xvfb  # noqa: E402
 
 
 def parse(text):
@@ -133,11 +133,7 @@ def main():
             finally:
                 end_group(bus)
     finally:
-        xvfb.terminate()
-        try:
-            xvfb.wait(10)
-        except subprocess.TimeoutExpired:
-            xvfb.kill()
+        stop_xvfb(xvfb)
         shutil.rmtree(runtime_dir, ignore_errors=True)
 
     for name, samples in results.items():

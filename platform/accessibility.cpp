@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
 #include <sys/stat.h>
 #endif
 
@@ -279,7 +279,7 @@ void InstallAccessibleInterfaces()
 
 void StartNoSessionBus()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return;
     // Where D-Bus looks next: the user's bus, a socket in the runtime folder.

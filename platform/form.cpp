@@ -9,8 +9,8 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QHideEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>

@@ -13,7 +13,7 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps configure build run test test-install package clean test-sanitize fuzz-build fuzz bench screenshots windows windows-qt test-windows
+.PHONY: all deps configure build run test test-install package clean test-sanitize fuzz-build fuzz bench longuse screenshots windows windows-qt test-windows
 
 all: build
 
@@ -74,6 +74,17 @@ bench:
 	@cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB14_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD_DIR) --parallel $(JOBS)
 	@/usr/bin/python3 bench/run.py --build-dir $(BENCH_BUILD_DIR) $(BENCH_ARGS)
+
+# Long use, also a benchmark: 2,000 rounds of Part I in the real windows under
+# its own Xvfb, without and with a screen reader's accessibility bus, and
+# whether the resident size stays flat. LONGUSE_ARGS go to bench/longuse.py,
+# e.g. LONGUSE_ARGS="--cycles 5000 --bus a11y".
+LONGUSE_ARGS ?=
+longuse:
+	@scripts/install-deps.sh bench
+	@cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB14_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD_DIR) --parallel $(JOBS) --target lab14_bench_longuse
+	@/usr/bin/python3 bench/longuse.py --build-dir $(BENCH_BUILD_DIR) $(LONGUSE_ARGS)
 
 # The pictures of the README (docs/*.png): the real program under its own
 # Xvfb, driven with xdotool by scripts/screenshots.sh. Run again after a

@@ -72,6 +72,14 @@ def start_xvfb(display):
     return proc, f":{number}"
 
 
+def stop_xvfb(proc):
+    proc.terminate()
+    try:
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+
+
 def stats(values):
     return statistics.median(values), min(values), max(values)
 
@@ -142,11 +150,7 @@ def main():
             raise SystemExit("bench: the click helper reported no clicks")
         print(f"  clicks on Измерить: {len(measured)} (after 2 warm-up clicks)", flush=True)
     finally:
-        xvfb.terminate()
-        try:
-            xvfb.wait(10)
-        except subprocess.TimeoutExpired:
-            xvfb.kill()
+        stop_xvfb(xvfb)
         shutil.rmtree(runtime_dir, ignore_errors=True)
 
     rows = []

@@ -17,6 +17,10 @@
 #include <functional>
 #include <utility>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const char *const AnnouncementName = "lab14-announcement";
@@ -357,6 +361,21 @@ void PresentValueAs(QComboBox *box, std::function<QString(const QString &text)> 
     new ValuePresenter(box, std::move(present));
 }
 
+void StartNoSessionBus()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // Where D-Bus looks next: the user's bus, a socket in the runtime folder.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &status) == 0 && S_ISSOCK(status.st_mode))
+        return;
+    // An address that connects nowhere, so D-Bus starts nothing in its place.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
 void PresentFocusAgain(QWidget *focused)
 {
     if (!QAccessible::isActive() || !focused || !focused->hasFocus())
@@ -365,8 +384,16 @@ void PresentFocusAgain(QWidget *focused)
     // the one that has the focus already; so the control's accessible
     // object is replaced by a new one (a new path on the bus) that gets the
     // focus event.
-    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(focused))
+    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(focused)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        // Qt's cache of accessible objects watches the control's destroyed()
+        // anew for each object it makes for it, and deleting one leaves its
+        // watch behind: one more connection each time, four with every
+        // five values entered, for as long as the program runs. Nothing else
+        // watches our controls' destruction, so every watch goes; the new
+        // object made for the event below watches once.
+        QObject::disconnect(focused, &QObject::destroyed, nullptr, nullptr);
+    }
     QAccessibleEvent back(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&back);
 }

@@ -36,6 +36,15 @@ bool ReachesScreenReaders(const QAccessibleEvent *event);
 // where its text says it less well: a folder's name for its whole path.
 void PresentValueAs(QComboBox *box, std::function<QString(const QString &text)> present);
 
+// Before the QApplication is made. A screen reader on Linux listens on the
+// session's D-Bus; without a session bus there is none to serve. Qt's
+// accessibility still asks D-Bus for the session bus, and D-Bus would then
+// start one of its own (dbus-launch), which writes under ~/.dbus and keeps
+// running after the program ends. This tells D-Bus that there is no session
+// bus, when none is named and the user has none in the runtime folder.
+// Elsewhere it does nothing.
+void StartNoSessionBus();
+
 // Presents the focused control to screen readers again, as if the focus had
 // just arrived, so that a changed name (such as a new prompt) is spoken.
 void PresentFocusAgain(QWidget *focused);

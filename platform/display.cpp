@@ -5,12 +5,16 @@
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+// Last: its macros (None, Bool, Status) would clash with Qt's names.
+#include <X11/Xlib.h>
 
 namespace {
 [[noreturn]] void reportAndExit(const QByteArray &line)
@@ -89,6 +93,13 @@ void WatchDisplayConnection(bool watch)
     held.clear();
 }
 
+void LetXlibCatchUp()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (Display *display = x11 ? x11->display() : nullptr)
+        XSync(display, False);
+}
+
 #else
 
 bool DisplayNamed()
@@ -97,6 +108,10 @@ bool DisplayNamed()
 }
 
 void WatchDisplayConnection(bool)
+{
+}
+
+void LetXlibCatchUp()
 {
 }
 

@@ -15,3 +15,12 @@ bool DisplayNamed();
 // named but cannot be opened ends the program with that line instead of
 // Qt's abort. Every other message of Qt passes on unchanged.
 void WatchDisplayConnection(bool watch);
+
+// On X11, lets the X library hear from the X server once (a round trip). Qt
+// sends some requests through the library (every window title, the cursors)
+// and reads the server's answers itself; the library keeps a record of each
+// of its requests until it next waits for an answer, which then comes only
+// every 65,536 requests of the program, a few hundred rounds of the
+// exercise. Called where a window is hidden, it lets the records go each
+// round. Elsewhere, or before the QApplication exists, it does nothing.
+void LetXlibCatchUp();

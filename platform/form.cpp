@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "colours.h"
+#include "display.h"
 #include "termination.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -129,24 +131,28 @@ void BaseForm::CloseRequested()
 
 void BaseForm::Close()
 {
-    m_closing = true;
-    close();
-    m_closing = false;
+    if (m_loop && m_modalResult == mrNone)
+        SetModalResult(mrCancel);
+    hide();
 }
 
 void BaseForm::closeEvent(QCloseEvent *event)
 {
-    if (!m_closing) {
-        // From outside: a disabled window stays inert; an enabled one decides
-        // for itself.
-        event->ignore();
-        if (isEnabled())
-            Guarded([this] { CloseRequested(); })();
-        return;
-    }
-    if (m_loop && m_modalResult == mrNone)
-        SetModalResult(mrCancel);
-    event->accept();
+    // From outside: a disabled window stays inert; an enabled one decides
+    // for itself. The event is never accepted, which would close the window
+    // (see Close).
+    event->ignore();
+    if (isEnabled())
+        Guarded([this] { CloseRequested(); })();
+}
+
+void BaseForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A dialog hides after each entry; the window titles of that entry were
+    // sent through the X library too.
+    if (!event->spontaneous())
+        LetXlibCatchUp();
 }
 
 void BaseForm::keyPressEvent(QKeyEvent *event)

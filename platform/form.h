@@ -38,8 +38,13 @@ public:
 
     int ShowModal();
     // Closes the window from the program: hides it and ends its modal run.
-    // Every other close event is a request from outside, such as the window
-    // manager's, and goes to CloseRequested().
+    // A close event is a request from outside, such as the window manager's,
+    // and goes to CloseRequested().
+    //
+    // The program's windows live as long as it runs, so they are hidden,
+    // never closed: Qt destroys the native window of a closed one, and when
+    // that window had the keyboard, a connection Qt made for it is left
+    // behind, one more with every closing of a long session.
     void Close();
     bool InModalRun() const { return m_loop != nullptr; }
     Kind WindowKind() const { return m_kind; }
@@ -64,12 +69,12 @@ protected:
     virtual void CloseRequested();
 
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const Kind m_kind;
     int m_modalResult = mrNone;
-    bool m_closing = false;
     QEventLoop *m_loop = nullptr;
     QPointer<QPushButton> m_defaultButton;
     QPointer<QPushButton> m_cancelButton;

@@ -175,12 +175,17 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
 void ChartWindow::closeEvent(QCloseEvent *event)
 {
     // Like every window of the program: while a modal run has it disabled,
-    // a close request changes nothing.
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    // a close request changes nothing; otherwise it hides the window, which
+    // is not closed (see BaseForm::Close).
+    event->ignore();
+    if (isEnabled())
+        hide();
+}
+
+void ChartWindow::reject()
+{
+    // Escape: hidden, not closed, as by the close button.
+    hide();
 }
 
 QSize ChartWindow::leastSize(int width) const

@@ -52,6 +52,8 @@ public:
     // Writes the PNG to path atomically; on failure shows a message with the
     // path and the reason, leaves no file, and returns false.
     bool SaveImageTo(const QString &path);
+    // Escape hides the window, as the close button does.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

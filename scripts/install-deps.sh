@@ -17,6 +17,7 @@ packages=(
     libqt6opengl6-dev   # Qt6OpenGL, without which Qt Charts' CMake package does not configure
     qt6-translations-l10n  # Qt's own texts in Russian (qtbase_ru.qm): edit menus, standard dialogs
     libqt6svg6          # Qt SVG's image plugin, which draws the help's measurement schemes
+    libx11-dev          # Xlib's XSync, with which the X library lets its records of requests go
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
     python3             # checks that the committed pictures match resources/make_pictures.py
@@ -27,6 +28,7 @@ packages=(
     lintian             # Debian's package checker: the package test fails on any error it reports
     xvfb                # the X server the AT-SPI test runs the program on
     dbus-daemon         # that test's own D-Bus session
+    dbus-x11            # dbus-launch, with which D-Bus would start a bus: the start with no session bus starts none
     at-spi2-core        # the AT-SPI bus and registry a screen reader talks to
     python3-pyatspi     # the assistive-technology client of that test
     poppler-utils       # pdftotext, pdfinfo: the protocol test reads back the PDF the program writes

@@ -2,17 +2,22 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "model/screening.h"
 #include "platform/form.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "report/chartwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/resultsmenu.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -71,6 +76,93 @@ private slots:
                                 static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
                                 static_cast<QWidget *>(Form4)})
             QVERIFY(!window->isVisible());
+
+        // Every control as the state asks, before any event is handled: the
+        // timers have not ticked yet.
+        const struct {
+            QWidget *control;
+            bool enabled;
+        } enabling[] = {
+            {Form5->BitBtn1, true},
+            {Form1->cb1, false}, {Form1->BitBtn3, true}, {Form1->BitBtn1, true}, {Form1->bb2, false},
+            {Form1->BitBtn2, true}, {Form1->BitBtn4, true},
+            {Form2->Edit1, true}, {Form2->BitBtn1, true}, {Form2->BitBtn2, true},
+            {Form3->cb2, true}, {Form3->cb1, true}, {Form3->BitBtn1, true}, {Form3->Bb1, false},
+            {Form3->BitBtn2, true}, {Form3->BitBtn4, true},
+            {Form4->e1, true}, {Form4->BitBtn1, true}, {Form4->BitBtn2, true},
+        };
+        for (const auto &expected : enabling)
+            QVERIFY2(expected.control->isEnabled() == expected.enabled,
+                     qPrintable(expected.control->accessibleName() + QLatin1Char(' ')
+                                + expected.control->property("text").toString()));
+    }
+
+    // The 10 ms timer re-derives the enabling from the window's state by
+    // itself: here the value list is filled where no handler sees it.
+    void timerKeepsEnablingInStep_data()
+    {
+        QTest::addColumn<bool>("partI");
+        QTest::newRow("Part I: the cable box") << true;
+        QTest::newRow("Part II: «Измерить»") << false;
+    }
+
+    void timerKeepsEnablingInStep()
+    {
+        QFETCH(bool, partI);
+        if (!partI) {
+            choose(Form3->cb1, "МКТАБ-4");
+            choose(Form3->cb2, "МКСБ-4Х4");
+        }
+        ValueList &values = partI ? Form1->lb1 : Form3->ListBox1;
+        QWidget *control = partI ? static_cast<QWidget *>(Form1->cb1) : Form3->Bb1;
+        QVERIFY(!control->isEnabled());
+        for (int i = 0; i < 5; ++i)
+            values.Add(QStringLiteral("100"));
+        QCOMPARE((partI ? Form1->Timer1 : Form3->Timer1)->interval(), 10);
+        QTRY_VERIFY(control->isEnabled());
+    }
+
+    // The windows that live as long as the program are hidden when closed,
+    // and keep their native window: Qt destroys that of a closed window and,
+    // when it had the keyboard, leaves a connection behind each time.
+    void closedWindowsKeepTheirNativeWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("chart, Escape") << "chart" << "Escape";
+        QTest::newRow("chart, close request") << "chart" << "request";
+        QTest::newRow("help, Escape") << "help" << "Escape";
+        QTest::newRow("Part II, «Возврат к 1 части»") << "Part II" << "return";
+    }
+
+    void closedWindowsKeepTheirNativeWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, how);
+        Form1->show();
+        QWidget *closed = Form3;
+        if (window == QLatin1String("chart")) {
+            ResultsMenu::Of(Form1)->OpenChart();
+            closed = ResultsMenu::Of(Form1)->ChartWindow();
+        } else if (window == QLatin1String("help")) {
+            ShowHelp();
+            closed = ExistingHelpWindow();
+        }
+        if (how == QLatin1String("return")) {
+            runModal([] { click(Form1->BitBtn2); }, [] {
+                QVERIFY(QTest::qWaitForWindowActive(Form3));
+                click(Form3->BitBtn2);
+            });
+        } else {
+            QVERIFY(QTest::qWaitForWindowActive(closed));
+            if (how == QLatin1String("Escape"))
+                QTest::keyClick(closed, Qt::Key_Escape);
+            else
+                requestClose(closed);
+        }
+        QVERIFY(!closed->isVisible());
+        QVERIFY(closed->windowHandle());
+        QVERIFY(closed->windowHandle()->handle());
     }
 
     void startButtonRunsPartIModally()

@@ -169,7 +169,7 @@ private slots:
     {
         QVERIFY(!ExistingHelpWindow());
         Form5->show();
-        tick();
+        QVERIFY(QTest::qWaitForWindowExposed(Form5));
         QVERIFY(!ExistingHelpWindow());
     }
 
@@ -181,7 +181,7 @@ private slots:
     {
 #ifdef Q_OS_LINUX
         Form5->show();
-        tick();
+        QVERIFY(QTest::qWaitForWindowExposed(Form5));
         QVERIFY(!Loaded(QStringLiteral("libqsvg.so")));
         QVERIFY(!Loaded(QStringLiteral("libQt6Svg.so.6")));
         ShowHelp();
@@ -204,7 +204,7 @@ private slots:
         QWidget *form = WindowNamed(window);
         form->show();
         form->activateWindow();
-        tick();
+        QVERIFY(QTest::qWaitForWindowActive(form));
         PressF1(form);
 
         HelpWindow *help = ExistingHelpWindow();
@@ -767,13 +767,12 @@ private slots:
         QVERIFY(Form1->BitBtn3->isEnabled());
         click(Form1->BitBtn3);
         enterAll(Form2, {"50", "80", "100", "200", "300"});
-        tick();
         QVERIFY(!Form2->isVisible());
+        waitForTicks();
         QVERIFY(!Form1->BitBtn3->isEnabled());
         choose(Form1->cb1, "МКСБ-4Х4");
-        tick();
-        click(Form1->bb2);
-        tick();
+        clickEnabled(Form1->bb2);
+        waitForTicks();
         QVERIFY(!Form1->BitBtn3->isEnabled());
         click(Form1->BitBtn1);
         QVERIFY(Form1->BitBtn3->isEnabled());
@@ -789,13 +788,12 @@ private slots:
         click(Form3->BitBtn1);
         enterAll(Form4, {"5", "7", "12", "13", "25"});
         click(Form1->BitBtn1);
-        tick();
+        waitForTicks();
         QCOMPARE(row(Form3->sg1, 0), QStringList(5, QString()));
         QVERIFY(!Form3->BitBtn1->isEnabled());
         choose(Form3->cb1, "МКСАБп-1Х4");
         choose(Form3->cb2, "МКСБ-4Х4");
-        tick();
-        click(Form3->Bb1);
+        clickEnabled(Form3->Bb1);
         const QLocale locale;
         QCOMPARE(row(Form3->sg1, 1), (QStringList{"0.06", "0.084", "0.144", "0.156", "0.3"}).replaceInStrings(
                                          QStringLiteral("."), locale.decimalPoint()));
@@ -860,14 +858,12 @@ private slots:
         enterAll(Form2, {"50", "80", "100", "200", "300"});
         click(Form3->BitBtn1);
         enterAll(Form4, {"5", "7", "12", "13", "25"});
-        tick();
         for (int i = 0; i < Form1->cb1->count(); ++i) {
             choose(Form1->cb1, Form1->cb1->itemText(i));
             choose(Form3->cb1, Form1->cb1->itemText(i));
             choose(Form3->cb2, Form1->cb1->itemText(0));
-            tick();
-            click(Form1->bb2);
-            click(Form3->Bb1);
+            clickEnabled(Form1->bb2);
+            clickEnabled(Form3->Bb1);
         }
         const QByteArray pdf = report::ProtocolPdf(Session->Protocol());
         const qsizetype pages = QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));

@@ -175,7 +175,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(Form1));
             // The focus waits on the first step, not on "&2 часть".
             QCOMPARE(focus(), Form1->BitBtn3);
-            tick();
+            QTRY_VERIFY(!Form1->cb1->isEnabled() && !Form1->bb2->isEnabled());
             // The cable box and "&Измерить" are disabled, so Tab skips them;
             // the grid has its group's place.
             expectTabOrder({Form1->sg1, Form1->BitBtn2, Form1->BitBtn3, Form1->BitBtn4, Form1->BitBtn1});
@@ -223,7 +223,7 @@ private slots:
             QCOMPARE(row(Form1->sg1, 0), (QStringList{"075Гц", "$64Гц", "150Гц", "500Гц", "501Гц"}));
 
             // The cable box: arrows go through the list, typing edits the text.
-            tick();
+            QTRY_VERIFY(Form1->cb1->isEnabled() && !Form1->bb2->isEnabled());
             expectTabOrder({Form1->cb1, Form1->sg1, Form1->BitBtn2, Form1->BitBtn4, Form1->BitBtn1});
             press(Qt::Key_Down);
             QCOMPARE(Form1->cb1->currentText(), QStringLiteral("МКСБ-4Х4"));
@@ -232,7 +232,7 @@ private slots:
             press(Qt::Key_Up);
             QCOMPARE(Form1->cb1->currentText(), QStringLiteral("МКСАШп-4Х4"));
             QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД МКСАШп-4Х4"));
-            tick();
+            QTRY_VERIFY(Form1->bb2->isEnabled());
             expectTabOrder({Form1->cb1, Form1->sg1, Form1->bb2, Form1->BitBtn2, Form1->BitBtn4, Form1->BitBtn1});
             selectAll();
             typeKeys("МКСБ-4Х4");
@@ -342,7 +342,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(Form1));
             inRunOf(Form3, [&] {
                 QCOMPARE(focus(), Form3->BitBtn1);
-                tick();
+                QTRY_VERIFY(!Form3->Bb1->isEnabled());
                 // "&Измерить" is disabled, so Tab skips it.
                 expectTabOrder({Form3->cb1, Form3->cb2, Form3->sg1, Form3->BitBtn2, Form3->BitBtn4, Form3->BitBtn1});
                 expectSharedAccelerator(QChar(0x0412), {Form3->BitBtn1, Form3->BitBtn2, Form3->BitBtn4});
@@ -370,7 +370,7 @@ private slots:
                 QCOMPARE(focus(), Form3->cb2);
                 typeKeys("МКТСБ-4");
                 QCOMPARE(Form3->cb2->currentText(), QStringLiteral("МКТСБ-4"));
-                tick();
+                QTRY_VERIFY(Form3->Bb1->isEnabled());
                 expectTabOrder({Form3->cb1, Form3->cb2, Form3->sg1, Form3->BitBtn2, Form3->BitBtn4, Form3->Bb1});
 
                 alt(QChar(0x0418));  // И: "&Измерить"

@@ -24,9 +24,9 @@ class TestPartI : public UiTest {
     }
 
 private slots:
+    // As the windows are created, before the timer's first tick.
     void startState()
     {
-        tick();
         QCOMPARE(Form1->sg1->Cell(0, 0), QStringLiteral("Параметр"));
         QCOMPARE(Form1->sg1->Cell(0, 1), QStringLiteral("     КЗД"));
         QCOMPARE(row(Form1->sg1, 0), QStringList(5, QString()));
@@ -81,7 +81,7 @@ private slots:
             enter(Form2, frequencies[i]);
             QCOMPARE(Form2->windowTitle(), QStringLiteral("Введите %1-ое значение").arg(i + 2));
             QCOMPARE(Form2->Edit1->selectedText(), frequencies[i]);
-            tick();
+            waitForTicks();
             QVERIFY(!Form1->cb1->isEnabled());
         }
         QCOMPARE(row(Form1->sg1, 0), QStringList(5, QString()));
@@ -89,13 +89,11 @@ private slots:
         QVERIFY(!Form2->isVisible());
         QCOMPARE(row(Form1->sg1, 0), header);
 
-        tick();
-        QVERIFY(Form1->cb1->isEnabled());
+        QTRY_VERIFY(Form1->cb1->isEnabled());
         QVERIFY(!Form1->bb2->isEnabled());
         choose(Form1->cb1, cable);
         QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД ") + cable);
-        tick();
-        QVERIFY(Form1->bb2->isEnabled());
+        QTRY_VERIFY(Form1->bb2->isEnabled());
         click(Form1->bb2);
         QCOMPARE(row(Form1->sg1, 1), factors);
         QVERIFY(!Form1->BitBtn3->isEnabled());
@@ -143,6 +141,34 @@ private slots:
         QCOMPARE(row(Form1->sg1, 0), (QStringList{"50Гц", "1000Гц", "60Гц", "70Гц", "80Гц"}));
     }
 
+    // An edit box keeps what was typed into it for undo as long as it
+    // lives; a value taken or given up is forgotten, so that a long session
+    // does not pile it up.
+    void finalEditsForgotten_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("a value entered") << "value";
+        QTest::newRow("the entry cancelled") << "cancel";
+    }
+
+    void finalEditsForgotten()
+    {
+        QFETCH(QString, step);
+        enterFrequencies({"100", "200"});
+        QLineEdit *edit = Form2->Edit1;
+        type(edit, QStringLiteral("300"));
+        QVERIFY(edit->isUndoAvailable());
+        if (step == QLatin1String("value")) {
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(Form1->lb1.Count(), 3);
+            QCOMPARE(edit->selectedText(), QStringLiteral("300"));
+        } else {
+            QTest::keyClick(edit, Qt::Key_Escape);
+            QVERIFY(!Form2->isVisible());
+        }
+        QVERIFY(!edit->isUndoAvailable());
+    }
+
     void cancel_data()
     {
         QTest::addColumn<int>("how");
@@ -166,7 +192,7 @@ private slots:
         QCOMPARE(Form1->lb1.Count(), 0);
         QVERIFY(Form1->BitBtn3->isEnabled());
         QCOMPARE(row(Form1->sg1, 0), QStringList(5, QString()));
-        tick();
+        waitForTicks();
         QVERIFY(!Form1->cb1->isEnabled());
 
         // Reopened, the dialog starts again at value 1 with an empty box.
@@ -180,14 +206,12 @@ private slots:
     void reset()
     {
         enterFrequencies({"100", "200", "300", "400", "500"});
-        tick();
         choose(Form1->cb1, "МКСБ-4Х4");
         choose(Form3->cb1, "МКТАБ-4");
         choose(Form3->cb2, "МКТСБ-4");
         Form3->sg1->SetCell(3, 0, "12 ,В");
         Form3->sg1->SetCell(3, 1, "0.144");
-        tick();
-        click(Form1->bb2);
+        clickEnabled(Form1->bb2);
 
         click(Form1->BitBtn1);
         for (ResultsGrid *grid : {Form1->sg1, Form3->sg1}) {
@@ -201,16 +225,14 @@ private slots:
         QCOMPARE(Form1->lb1.Count(), 0);
         QVERIFY(Form1->BitBtn3->isEnabled());
         QVERIFY(!Form1->bb2->isEnabled());
-        tick();
+        waitForTicks();
         QVERIFY(!Form1->cb1->isEnabled());
         QVERIFY(!Form1->bb2->isEnabled());
 
         // New frequencies, the same cable chosen again, measured again.
         enterFrequencies({"1000", "900", "800", "700", "600"});
-        tick();
         choose(Form1->cb1, "МКСБ-4Х4");
-        tick();
-        click(Form1->bb2);
+        clickEnabled(Form1->bb2);
         QCOMPARE(row(Form1->sg1, 1), QStringList(5, "0.4"));
     }
 
@@ -232,8 +254,7 @@ private slots:
         QVERIFY(!Form2->isVisible());
         QCOMPARE(row(Form1->sg1, 0), (QStringList{"50Гц", "60Гц", "70Гц", "80Гц", "90Гц"}));
         QCOMPARE(EntryCounter, 5);
-        tick();
-        QVERIFY(Form1->cb1->isEnabled());
+        QTRY_VERIFY(Form1->cb1->isEnabled());
     }
 
     // The reset during an entry leaves "&Ввести частоты" usable after that
@@ -245,15 +266,13 @@ private slots:
         enterFrequencies({"100", "200"});
         click(Form1->BitBtn1);
         enterAll(Form2, {"100", "200", "300", "400", "500"});
-        tick();
         choose(Form1->cb1, "МКСБ-4Х4");
-        tick();
-        QVERIFY(Form1->bb2->isEnabled());
+        QTRY_VERIFY(Form1->bb2->isEnabled());
         QVERIFY(Form1->BitBtn3->isEnabled());
 
         click(Form1->BitBtn3);
         enter(Form2, "600");
-        tick();
+        waitForTicks();
         QCOMPARE(Form1->cb1->currentText(), QStringLiteral("МКСБ-4Х4"));
         QVERIFY(!Form1->cb1->isEnabled());
         QVERIFY(!Form1->bb2->isEnabled());
@@ -261,8 +280,7 @@ private slots:
         QCOMPARE(takeBoxes(), QList<ShownBox>());
 
         enterAll(Form2, {"700", "800", "900", "1000"});
-        tick();
-        QVERIFY(Form1->bb2->isEnabled());
+        QTRY_VERIFY(Form1->bb2->isEnabled());
         click(Form1->bb2);
         QCOMPARE(row(Form1->sg1, 1), QStringList(5, "0.4"));
     }
@@ -276,8 +294,7 @@ private slots:
         click(Form1->BitBtn1);
         enterAll(Form2, {"100", "200", "300", "400", "500"});
         choose(Form1->cb1, "МКСБ-4Х4");
-        tick();
-        QVERIFY(Form1->bb2->isEnabled());
+        QTRY_VERIFY(Form1->bb2->isEnabled());
         // No tick comes to the rescue: the handlers alone keep the enabling right.
         Form1->Timer1->stop();
 
@@ -302,12 +319,11 @@ private slots:
     {
         QFETCH(QString, text);
         enterFrequencies({"100", "200", "300", "400", "500"});
-        tick();
+        QTRY_VERIFY(Form1->cb1->isEnabled());
         type(Form1->cb1, text);
         QCOMPARE(Form1->cb1->currentText(), text);
         QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД ") + text);
-        tick();
-        click(Form1->bb2);
+        clickEnabled(Form1->bb2);
         QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox("Выберите марку кабеля из списка")});
         QCOMPARE(row(Form1->sg1, 1), QStringList(5, QString()));
         QCOMPARE(Form1->cb1->count(), 9);
@@ -334,7 +350,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, selected);
         enterFrequencies({"100", "200", "300", "400", "500"});
-        tick();
+        QTRY_VERIFY(Form1->cb1->isEnabled());
         Form1->cb1->setFocus();
         type(Form1->cb1, typed);
         QCOMPARE(Form1->cb1->currentText(), text);
@@ -345,7 +361,6 @@ private slots:
     void deleteDoesNothingBackspaceDeletes()
     {
         enterFrequencies({"100", "200", "300", "400", "500"});
-        tick();
         choose(Form1->cb1, "МКТАБ-4");
         QLineEdit *edit = Form1->cb1->lineEdit();
         edit->setCursorPosition(0);
@@ -358,13 +373,11 @@ private slots:
         QCOMPARE(Form1->gb2->title(), QStringLiteral("Результаты измерения КЗД МКТАБ-"));
     }
 
-    // Enter presses the default button while no button has the keyboard.
-    // The first tick decides which control takes the keyboard on showing
-    // (a button once the cable box is disabled), so the keyboard is put on
-    // the window itself to make the run independent of that timing.
+    // Enter presses the default button while no button has the keyboard:
+    // the keyboard is put on the window itself, away from "&Ввести частоты",
+    // where it waits when the window opens.
     void acceleratorsAndDefaultButton()
     {
-        tick();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->setFocus();

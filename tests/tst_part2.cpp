@@ -42,7 +42,6 @@ private slots:
     void measureEnabledOnlyWhenAllThreeAreThere()
     {
         QFETCH(QString, order);
-        tick();
         QVERIFY(!Form3->Bb1->isEnabled());
         for (int step = 0; step < order.size(); ++step) {
             switch (order[step].toLatin1()) {
@@ -50,7 +49,7 @@ private slots:
             case 'a': choose(Form3->cb1, "МКСАБп-1Х4"); break;
             case 'i': choose(Form3->cb2, "МКСБ-4Х4"); break;
             }
-            tick();
+            waitForTicks();
             QCOMPARE(Form3->Bb1->isEnabled(), step == order.size() - 1);
             QVERIFY(Form3->cb1->isEnabled() && Form3->cb2->isEnabled());
         }
@@ -104,8 +103,7 @@ private slots:
         choose(Form3->cb1, affected);
         for (const char *influencing : {"МКСБ-4Х4", "МКССтШп-4Х4", "ТГ-30Х2Х0.5"}) {
             choose(Form3->cb2, influencing);
-            tick();
-            click(Form3->Bb1);
+            clickEnabled(Form3->Bb1);
             QCOMPARE(row(Form3->sg1, 1), sheath);
         }
     }
@@ -178,15 +176,13 @@ private slots:
         enterVoltages({"5", "7", "12", "13", "25"});
         type(unknown, "Кабель");
         choose(known, "МКТАБ-4");
-        tick();
-        click(Form3->Bb1);
+        clickEnabled(Form3->Bb1);
         QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox("Выберите марку кабеля из списка")});
         QCOMPARE(row(Form3->sg1, 1), QStringList(5, QString()));
 
         ClearCableBox(unknown);
         choose(unknown, "МКТАБ-4");
-        tick();
-        click(Form3->Bb1);
+        clickEnabled(Form3->Bb1);
         QCOMPARE(takeBoxes(), QList<ShownBox>{});
         QCOMPARE(row(Form3->sg1, 1), (QStringList{"0.06", "0.084", "0.144", "0.156", "0.3"}));
     }
@@ -198,8 +194,7 @@ private slots:
         enterVoltages({"5", "7", "12", "13", "25"});
         choose(Form3->cb1, "МКТАБ-4");
         choose(Form3->cb2, "МКСБ-4Х4");
-        tick();
-        QVERIFY(Form3->Bb1->isEnabled());
+        QTRY_VERIFY(Form3->Bb1->isEnabled());
         // No tick comes to the rescue: the handlers alone keep the enabling right.
         Form3->Timer1->stop();
 
@@ -238,8 +233,7 @@ private slots:
         enterVoltages({"5", "7", "12", "13", "25"});
         choose(Form3->cb1, "МКСАБп-1Х4");
         choose(Form3->cb2, "МКСБ-4Х4");
-        tick();
-        click(Form3->Bb1);
+        clickEnabled(Form3->Bb1);
 
         click(Form1->BitBtn1);
         QCOMPARE(row(Form3->sg1, 0), QStringList(5, QString()));
@@ -248,15 +242,14 @@ private slots:
         QCOMPARE(Form3->cb2->currentText(), QString());
         QCOMPARE(Form3->ListBox1.Count(), 5);
         QVERIFY(!Form3->BitBtn1->isEnabled());
-        tick();
+        waitForTicks();
         QVERIFY(!Form3->Bb1->isEnabled());
 
         choose(Form3->cb1, "МКСАБп-1Х4");
-        tick();
+        waitForTicks();
         QVERIFY(!Form3->Bb1->isEnabled());
         choose(Form3->cb2, "МКТСБ-4");
-        tick();
-        click(Form3->Bb1);
+        clickEnabled(Form3->Bb1);
         QCOMPARE(row(Form3->sg1, 1), (QStringList{"0.06", "0.084", "0.144", "0.156", "0.3"}));
         QCOMPARE(row(Form3->sg1, 0), QStringList(5, QString()));
     }
@@ -266,10 +259,8 @@ private slots:
         Form1->show();
         click(Form1->BitBtn3);
         enterAll(Form2, {"100", "200", "300", "400", "500"});
-        tick();
         choose(Form1->cb1, "МКСБ-4Х4");
-        tick();
-        click(Form1->bb2);
+        clickEnabled(Form1->bb2);
         const QStringList factors = row(Form1->sg1, 1);
 
         for (int trip = 0; trip < 3; ++trip) {
@@ -281,8 +272,7 @@ private slots:
                     enterAll(Form4, {"5", "7", "12", "13", "25"});
                     choose(Form3->cb1, "МКСАБп-1Х4");
                     choose(Form3->cb2, "МКСБ-4Х4");
-                    tick();
-                    click(Form3->Bb1);
+                    clickEnabled(Form3->Bb1);
                 }
                 QCOMPARE(Form3->ListBox1.Count(), 5);
                 QCOMPARE(Form3->cb1->currentText(), QStringLiteral("МКСАБп-1Х4"));

@@ -88,10 +88,9 @@ class TestProtocolUi : public UiTest {
         Form1->show();
         click(Form1->BitBtn3);
         enterAll(Form2, {"50", "075", "$64", "500", "1000"});
-        tick();
         for (const char *cable : {"МКСБ-4Х4", "ТГ-30Х2Х0.5"}) {
             choose(Form1->cb1, QString::fromUtf8(cable));
-            click(Form1->bb2);
+            clickEnabled(Form1->bb2);
             for (const QStringList &row : Rows(Form1->sg1))
                 shown << row.mid(1);
         }
@@ -100,8 +99,7 @@ class TestProtocolUi : public UiTest {
         enterAll(Form4, {"5", "7", "12", "13", "25"});
         choose(Form3->cb2, QStringLiteral("МКСБ-4Х4"));
         choose(Form3->cb1, QStringLiteral("МКСАБп-1Х4"));
-        tick();
-        click(Form3->Bb1);
+        clickEnabled(Form3->Bb1);
         for (const QStringList &row : Rows(Form3->sg1))
             shown << row.mid(1);
         return shown;

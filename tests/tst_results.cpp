@@ -73,10 +73,8 @@ class TestResults : public UiTest {
     {
         click(Form1->BitBtn3);
         enterAll(Form2, frequencies);
-        tick();
         choose(Form1->cb1, cable);
-        tick();
-        click(Form1->bb2);
+        clickEnabled(Form1->bb2);
     }
 
     static void measurePartII(const QString &influencing, const QString &affected)
@@ -87,8 +85,7 @@ class TestResults : public UiTest {
         }
         choose(Form3->cb2, influencing);
         choose(Form3->cb1, affected);
-        tick();
-        click(Form3->Bb1);
+        clickEnabled(Form3->Bb1);
     }
 
     // "&2 часть" from a visible Part I window; `inside` runs in Part II's
@@ -449,10 +446,9 @@ private slots:
             case 'f':
                 click(Form1->BitBtn3);
                 enterAll(Form2, argument.split(QLatin1Char(' ')));
-                tick();
                 break;
             case 'c': choose(Form1->cb1, argument); break;
-            case 'm': tick(); click(Form1->bb2); break;
+            case 'm': clickEnabled(Form1->bb2); break;
             case 'r': click(Form1->BitBtn1); break;
             }
         }
@@ -568,8 +564,7 @@ private slots:
                  QStringLiteral("МКСБ-4Х4: 50 Гц — 0,76; 075 Гц — 0,743333333333333; $64 Гц — 0,67; 1000 Гц — 0,4"));
         activate(Form1);
         choose(Form1->cb1, QStringLiteral("МКТАБ-4"));
-        tick();
-        click(Form1->bb2);
+        clickEnabled(Form1->bb2);
         QVERIFY(chart->text(QAccessible::Description)
                     .endsWith(QStringLiteral("\nМКТАБ-4: 50 Гц — 0,21; 075 Гц — 0,16; $64 Гц — 0,1; 1000 Гц — 0,1")));
     }
@@ -697,8 +692,7 @@ private slots:
             if (measured) {
                 measurePartI({"50", "75", "100", "500", "1000"}, QStringLiteral("МКСБ-4Х4"));
                 choose(Form1->cb1, QStringLiteral("МКСАБп-1Х4"));
-                tick();
-                click(Form1->bb2);
+                clickEnabled(Form1->bb2);
             }
             copy(Form1, Form1->cb1);
         } else {

@@ -18,9 +18,11 @@
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -592,18 +594,20 @@ private slots:
         Form1->show();
         click(Form1->BitBtn3);
         enterAll(Form2, {"50", "100", "200", "500", "1000"});
-        tick();
+        // The window's shortcuts work while it has the keyboard.
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         choose(Form1->cb1, QStringLiteral("МКСБ-4Х4"));
-        tick();
-        click(Form1->bb2);
+        clickEnabled(Form1->bb2);
         QVERIFY(!Form1->sg1->Cell(1, 1).isEmpty());
 
         runModal([] { QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier); },
                  [] { SaveAs(QStringLiteral("Протокол ЛР14.pdf")); });
         ResultsMenu::Of(Form1)->OpenChart();
         runModal([] { click(ResultsMenu::Of(Form1)->ChartWindow()->SaveButton()); }, [] { SaveAs(QStringLiteral("График КЗД")); });
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTest::keyClick(Form1, Qt::Key_C, Qt::ControlModifier);
-        tick();
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("МКСБ-4Х4")));
 
         QStringList expected = Initial;
         expected << QStringLiteral("Протокол ЛР14.pdf") << QStringLiteral("График КЗД.png");

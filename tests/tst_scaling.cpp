@@ -122,17 +122,14 @@ class TestScaling : public UiTest {
             enterAll(Form4, {"5", "7", "12", "13", "25"});
         }
         for (int i = 0; i < Cables.size(); ++i) {
-            tick();
             if (partI) {
                 choose(Form1->cb1, Cables[i]);
-                tick();
-                click(Form1->bb2);
+                clickEnabled(Form1->bb2);
             } else {
                 // Influenced by the cable of the longest name.
                 choose(Form3->cb2, QStringLiteral("МКССтШп-4Х4"));
                 choose(Form3->cb1, Cables[i]);
-                tick();
-                click(Form3->Bb1);
+                clickEnabled(Form3->Bb1);
             }
         }
     }

@@ -55,6 +55,17 @@ void hear(QAccessibleEvent *event)
         heard.append(QStringLiteral("announced: ") + accessible->text(QAccessible::Name));
 }
 
+// How many connections watch the object's destruction.
+int destructionWatchers(const QObject *object)
+{
+    // QObject::receivers() is protected; named through a class of our own,
+    // it is called on any object.
+    struct Counter : QObject {
+        using QObject::receivers;
+    };
+    return (object->*(&Counter::receivers))(SIGNAL(destroyed(QObject*)));
+}
+
 } // namespace
 
 class TestSpeech : public UiTest {
@@ -90,8 +101,7 @@ class TestSpeech : public UiTest {
             } else if (what == QLatin1String("i")) {
                 choose(Form3->cb2, args.value(0));
             } else if (what == QLatin1String("m")) {
-                tick();
-                click(partI ? static_cast<QWidget *>(Form1->bb2) : Form3->Bb1);
+                clickEnabled(partI ? static_cast<QWidget *>(Form1->bb2) : Form3->Bb1);
             } else if (what == QLatin1String("C")) {
                 QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
             } else if (what == QLatin1String("A")) {
@@ -344,6 +354,27 @@ private slots:
     // field, where the focus is and which "where am I" reads, is named so
     // once it shows a cable. While empty it has no name, which a reader
     // would read as its text.
+    // Each prompt spoken anew makes the edit box a new accessible object;
+    // the old ones leave nothing behind that watches the box, however long
+    // the session.
+    void spokenAgainLeavesNoWatchers()
+    {
+        Form1->show();
+        activate(Form1);
+        int watchers = -1;
+        for (int entry = 0; entry < 3; ++entry) {
+            click(Form1->BitBtn3);
+            activate(Form2);
+            enterAll(Form2, {"50", "75", "100", "500", "501"});
+            activate(Form1);
+            click(Form1->BitBtn1);
+            if (entry == 0)
+                watchers = destructionWatchers(Form2->Edit1);
+        }
+        QVERIFY(watchers > 0);
+        QCOMPARE(destructionWatchers(Form2->Edit1), watchers);
+    }
+
     void cableBoxNames_data()
     {
         QTest::addColumn<int>("part");

@@ -141,13 +141,11 @@ private slots:
                                  QWidget *measureButton) {
             click(entry);
             enterAll(dialog, entered);
-            tick();
             for (const QStringList &pair : pairs) {
                 if (pair.size() > 1)
                     choose(Form3->cb2, pair[0]);
                 choose(affected, pair.last());
-                tick();
-                click(measureButton);
+                clickEnabled(measureButton);
             }
             activate(form);
             QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

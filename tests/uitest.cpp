@@ -1,11 +1,14 @@
 #include "uitest.h"
 
 #include "platform/resultsgrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
 #include "windows/entrydialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QWindow>
 
 void UiTest::init()
@@ -25,9 +28,11 @@ void UiTest::cleanup()
     QVERIFY2(unexpected.isEmpty(), "the program showed a message box the test did not expect");
 }
 
-void UiTest::tick()
+void UiTest::waitForTicks()
 {
-    QTest::qWait(40);
+    QSignalSpy partI(Form1->Timer1, &QTimer::timeout);
+    QSignalSpy partII(Form3->Timer1, &QTimer::timeout);
+    QTRY_VERIFY(!partI.isEmpty() && !partII.isEmpty());
 }
 
 void UiTest::later(std::function<void()> f, int ms)
@@ -96,6 +101,13 @@ void UiTest::requestClose(QWidget *window)
 void UiTest::click(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void UiTest::clickEnabled(QWidget *button)
+{
+    const auto *named = qobject_cast<QAbstractButton *>(button);
+    QTRY_VERIFY2(button->isEnabled(), qPrintable(named ? named->text() : button->objectName()));
+    click(button);
 }
 
 QStringList UiTest::row(ResultsGrid *grid, int r)

@@ -31,8 +31,10 @@ protected:
     QList<ShownBox> takeBoxes() { return m_boxes.take(); }
     void answerNext(QMessageBox::StandardButton answer) { m_boxes.answerNext(answer); }
 
-    // Lets the windows' 10 ms timers tick a few times.
-    static void tick();
+    // Waits until the 10 ms timer of each exercise window has ticked once
+    // more, so that a check after it sees what the timer keeps, not only
+    // what a handler has just set.
+    static void waitForTicks();
     // Runs f from the event loop that is running shortly, such as a modal run.
     static void later(std::function<void()> f, int ms = 0);
     // Runs f, which starts a modal run, with the steps queued to run inside
@@ -53,6 +55,9 @@ protected:
     // A close request from outside, as the window manager's (title-bar close, Alt+F4).
     static void requestClose(QWidget *window);
     static void click(QWidget *button);
+    // Waits for the button to be enabled, as a student waits to press it,
+    // then clicks it.
+    static void clickEnabled(QWidget *button);
 
     // Cells (1, r) to (5, r) of a results grid.
     static QStringList row(ResultsGrid *grid, int r);

@@ -120,7 +120,10 @@ QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, con
 void DeleteActsAsEscape(int &key);
 
 // The exercise windows' 10 ms timer, always running, which keeps the enabled
-// state of the controls in step with the window's state.
+// state of the controls in step with the window's state. The handler also
+// runs once at once, so that the controls the form has made by then are
+// enabled as they should be from the window's creation, not only from the
+// first tick, which a loaded machine may delay.
 //
 // It starts in the event loop's next pass, which is where it could first tick
 // anyway. The windows are created a few milliseconds apart, yet their timers
@@ -133,5 +136,6 @@ QTimer *CreateTimer(Form *form, void (Form::*handler)())
     timer->setInterval(10);
     ConnectHandler(timer, &QTimer::timeout, form, handler);
     QMetaObject::invokeMethod(timer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+    (form->*handler)();
     return timer;
 }

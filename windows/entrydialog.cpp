@@ -53,6 +53,7 @@ void EntryDialog::BitBtn1Click()
         m_edit->selectAll();
         return;
     }
+    forgetEditing();
     m_edit->selectAll();
     ValueList &values = m_owner.values;
     values.Add(m_edit->text());
@@ -73,10 +74,16 @@ void EntryDialog::BitBtn1Click()
 
 void EntryDialog::BitBtn2Click()
 {
+    forgetEditing();
     m_owner.entryButton->setEnabled(true);
     m_owner.values.Clear();
     m_owner.window->Timer1Timer();
     hideDialog(m_owner.entryButton);
+}
+
+void EntryDialog::forgetEditing()
+{
+    m_edit->setText(m_edit->text());
 }
 
 void EntryDialog::hideDialog(QWidget *step)

@@ -64,6 +64,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // An edit box keeps every change typed into it for undo, as long as it
+    // lives; a value taken or given up is not to be undone, so its changes
+    // are forgotten (setting the text anew does that), and the history does
+    // not grow with every value of a long session.
+    void forgetEditing();
     // Hides the dialog and gives the keyboard back to the window it serves,
     // with the focus there on step.
     void hideDialog(QWidget *step);

@@ -1,3 +1,4 @@
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/display.h"
 #include "program.h"
@@ -9,6 +10,7 @@ int main(int, char **argv)
         return 1;
     // The program takes no command-line options; Qt sees the program name only.
     int argc = 1;
+    StartNoSessionBus();
     WatchDisplayConnection(true);
     Application application(argc, argv);
     WatchDisplayConnection(false);

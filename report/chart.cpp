@@ -1,6 +1,6 @@
 #include "chart.h"
 
-#include "cables.h"
+#include "cablenames.h"
 #include "measurements.h"
 #include "platform/fonts.h"
 

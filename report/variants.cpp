@@ -1,6 +1,6 @@
 #include "variants.h"
 
-#include "cables.h"
+#include "cablenames.h"
 #include "measurements.h"
 #include "model/convert.h"
 #include "model/variants.h"

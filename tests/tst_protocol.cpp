@@ -3,7 +3,7 @@
 
 #include "model/variants.h"
 #include "platform/savefile.h"
-#include "report/cables.h"
+#include "report/cablenames.h"
 #include "report/chart.h"
 #include "report/measurements.h"
 #include "report/protocoloutput.h"

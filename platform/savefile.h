@@ -49,6 +49,12 @@ QString SaveDialogFailure(unsigned long code, const QString &fileName);
 // (SaveFailureReason); then no file was written or changed.
 QString SaveAtomically(const QString &path, const QByteArray &contents);
 
+// Points Qt's user-scope settings where nothing can be read or written
+// (/dev/null), so that Qt's save dialog, which would keep its last folder
+// and view there, remembers nothing; called once at start-up, before any
+// window is made. Nothing to do on Windows, which has its own dialog.
+void KeepNoDialogSettings();
+
 // Where the save dialog first offers to put a file of that name: the user's
 // documents folder, or the home folder when there is no documents folder.
 QString SuggestedSavePath(const QString &fileName);

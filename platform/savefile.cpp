@@ -685,7 +685,7 @@ void SetSavePathQuestion(SavePathQuestion question)
     TestQuestion() = std::move(question);
 }
 
-QString ChooseSavePath(QWidget *parent, const QString &suggested, const QString &caption, const QString &filter,
+QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        const QString &suffix)
 {
     QString offered = suggested;

@@ -137,7 +137,7 @@ void ChartWindow::CopyImage()
 void ChartWindow::SaveImage()
 {
     const QString suggested = SuggestedSavePath(windowTitle() + QStringLiteral(".png"));
-    const QString path = ChooseSavePath(this, suggested, QStringLiteral("Сохранить изображение"),
+    const QString path = ChooseSavePath(this, QStringLiteral("Сохранить изображение"), suggested,
                                         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"));
     if (!path.isEmpty() && SaveImageTo(path))
         AnnounceSaved(this, QStringLiteral("Изображение сохранено"), path);

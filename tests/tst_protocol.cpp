@@ -199,7 +199,7 @@ struct Logs {
     }
     ProtocolContent Content(const QDateTime &made = QDateTime::currentDateTime(), const ProtocolHead &head = {}) const
     {
-        return ProtocolOf(partI, partII, made, head);
+        return ProtocolOf({&partI, &partII}, made, head);
     }
 };
 
@@ -554,8 +554,8 @@ private slots:
         const Logs logs(partI, partII);
         ProtocolContent content = logs.Content();
         // The tables alone: no chart numbers among the words.
-        content.partI.drawChart = nullptr;
-        content.partII.drawChart = nullptr;
+        for (ProtocolPart &part : content.parts)
+            part.drawChart = nullptr;
         const QString file = write(content, QStringLiteral("tables.pdf"));
         QVERIFY(!file.isEmpty());
         const QList<Word> words = PdfWords(file);
@@ -957,20 +957,22 @@ private slots:
         QFETCH(QStringList, extras);
 
         const Logs logs(partI, partII);
-        const VariantCheck check = CheckVariant(Seventh, logs.partI, logs.partII);
+        const VariantCheck check = CheckVariant(Seventh, {&logs.partI, &logs.partII});
         QCOMPARE(check.number, 7);
         QString shown;
-        for (const QList<VariantMark> *items : {&check.frequencies, &check.cables, &check.voltages, &check.pairs}) {
-            if (!shown.isEmpty())
-                shown += QLatin1Char(' ');
-            for (const VariantMark &mark : *items)
-                shown += mark.asAssigned ? QLatin1Char('+') : QLatin1Char('-');
+        for (const PartCheck &part : check.parts) {
+            for (const QList<VariantMark> *items : {&part.values, &part.series}) {
+                if (!shown.isEmpty())
+                    shown += QLatin1Char(' ');
+                for (const VariantMark &mark : *items)
+                    shown += mark.asAssigned ? QLatin1Char('+') : QLatin1Char('-');
+            }
         }
         QCOMPARE(shown, marks);
         QCOMPARE(check.differences, differences);
         QCOMPARE(check.extras, extras);
         QCOMPARE(check.Matches(), differences.isEmpty());
-        QCOMPARE(check.pairs[0].item, QStringLiteral("МКССтШп-4Х4 → МКСАШп-4Х4"));
+        QCOMPARE(check.parts[1].series[0].item, QStringLiteral("МКССтШп-4Х4 → МКСАШп-4Х4"));
     }
 
     void student_data()

@@ -1,6 +1,7 @@
 #include "protocol.h"
 
 #include "chart.h"
+#include "chartdescription.h"
 #include "measurements.h"
 #include "model/variants.h"
 

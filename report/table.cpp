@@ -1,6 +1,6 @@
 #include "table.h"
 
-#include "chart.h"
+#include "chartdescription.h"
 #include "measurements.h"
 
 #include <QClipboard>

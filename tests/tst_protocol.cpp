@@ -5,6 +5,7 @@
 #include "platform/savefile.h"
 #include "report/cablenames.h"
 #include "report/chart.h"
+#include "report/chartdescription.h"
 #include "report/measurements.h"
 #include "report/protocoloutput.h"
 #include "report/variants.h"

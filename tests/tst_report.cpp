@@ -7,8 +7,10 @@
 #include "platform/placement.h"
 #include "platform/savefile.h"
 #include "report/chart.h"
+#include "report/chartdescription.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
+#include "report/seriesstyle.h"
 #include "report/table.h"
 
 #include "model/convert.h"

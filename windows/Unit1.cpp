@@ -12,7 +12,7 @@
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
-#include "report/chart.h"
+#include "report/chartdescription.h"
 #include "report/measurements.h"
 
 #include <QComboBox>

@@ -893,6 +893,33 @@ private slots:
         QVERIFY(QFileInfo(path).isFile());
     }
 
+    // What a variant asks for, as the dialog, the help and the protocol word
+    // it: a line per part, its values, then its cables or its pairs.
+    void assignmentLines_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("7") << 7
+                           << QStringList{"Часть I: частоты 50, 285, 405, 585, 850 Гц; кабели МКСБ-4Х4, МКССтШп-7Х4, "
+                                          "МКТАБ-4.",
+                                          "Часть II: напряжения 9, 13, 18, 20, 22 В; пары кабелей: влияющий "
+                                          "МКССтШп-4Х4, подверженный МКСАШп-4Х4; влияющий МКСБ-4Х4, подверженный "
+                                          "МКССтШп-7Х4."};
+        QTest::newRow("30") << 30
+                            << QStringList{"Часть I: частоты 70, 200, 420, 560, 900 Гц; кабели МКСАБп-4Х4, "
+                                           "МКССтШп-4Х4, МКТАБ-4.",
+                                           "Часть II: напряжения 8, 16, 21, 23, 25 В; пары кабелей: влияющий "
+                                           "МКТАБ-4, подверженный МКССтШп-7Х4; влияющий МКСАБп-1Х4, подверженный "
+                                           "МКСАБп-4Х4."};
+    }
+
+    void assignmentLines()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, lines);
+        QCOMPARE(AssignmentLines(*FindVariant(variant)), lines);
+    }
+
     void variantCheck_data()
     {
         QTest::addColumn<QList<Series>>("partI");

@@ -110,6 +110,9 @@ protected:
 
 void HelpText::SetHelp(const QString &html)
 {
+    // The pictures' captions are blocks of the text being replaced: setting
+    // the new text resizes the view, which would fit them again.
+    m_pictures.clear();
     setHtml(html);
     // The edits below, and the pictures' margins set again as the window's
     // width changes, are nothing to undo.

@@ -296,12 +296,15 @@ void SyncToDisk(QFile &file)
 QString ReplaceWith(const QString &from, const QString &to)
 {
 #ifdef Q_OS_WIN
-    // The extended form, which takes paths beyond 260 characters.
+    // The extended form, which takes paths beyond 260 characters, of the
+    // full path as Windows makes it (GetFullPathNameW), as Qt opens files:
+    // a folder named with a dot or a space at its end has it taken off, and
+    // the extended form would otherwise name another folder.
     const auto extended = [](const QString &path) {
-        const QString native = Native(QDir::cleanPath(path));
-        return (native.startsWith(QLatin1String("\\\\")) ? QStringLiteral("\\\\?\\UNC\\") + native.mid(2)
-                                                           : QStringLiteral("\\\\?\\") + native)
-            .toStdWString();
+        const std::wstring native = Native(path).toStdWString();
+        std::wstring full(GetFullPathNameW(native.c_str(), 0, nullptr, nullptr), L'\0');
+        full.resize(GetFullPathNameW(native.c_str(), DWORD(full.size()), full.data(), nullptr));
+        return (full.rfind(L"\\\\", 0) == 0 ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full);
     };
     if (MoveFileExW(extended(from).c_str(), extended(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return QString();

@@ -226,7 +226,7 @@ int LastSystemError()
 Why ReasonOfSystemError(QFileDevice::FileError error, int code)
 {
     for (const SystemReason &known : SystemReasons)
-        if (code != 0 && known.code == code)
+        if (known.code == code)
             return known.why;
     return error == QFileDevice::ResourceError ? Why::DiskFull : Why::None;
 }
@@ -676,13 +676,6 @@ Failure FailureOf(const QString &path, QFileDevice::FileError error, int code)
     return {system};
 }
 
-// FailureOf in words, or the step that failed when nothing more is known.
-QString Reason(const QString &path, Why step, QFileDevice::FileError error = QFileDevice::NoError, int code = 0)
-{
-    const Failure failure = FailureOf(path, error, code);
-    return Words(failure.why == Why::None ? Failure(step) : failure);
-}
-
 } // namespace
 
 QString SaveFailureReason(const QString &path, const QString &stage, QFileDevice::FileError error, int systemCode)
@@ -702,11 +695,11 @@ QString SaveAtomically(const QString &path, const QByteArray &contents)
     const QFileInfo target(LinkedTarget(path));
     const bool replacing = target.exists();
     if (replacing && !target.isWritable())
-        return Reason(path, Why::NotCreated);
+        return SaveFailureReason(path, Words(Why::NotCreated));
 
     QFile file;
     if (const int code = CreateTemporary(file, target.absolutePath(), replacing); code != 0)
-        return Reason(path, Why::NotCreated, file.error(), code);
+        return SaveFailureReason(path, Words(Why::NotCreated), file.error(), code);
     auto removeTemporary = qScopeGuard([&file] { file.remove(); });
     // Unbuffered, so that a write the disk refuses fails at once, with its
     // error. A full disk takes part of the contents without an error; the
@@ -733,9 +726,9 @@ QString SaveAtomically(const QString &path, const QByteArray &contents)
             code = LastSystemError();
     }
     if (written != contents.size() || file.error() != QFileDevice::NoError)
-        return Reason(path, Why::NotWritten, file.error(), code);
+        return SaveFailureReason(path, Words(Why::NotWritten), file.error(), code);
     if (const int renameCode = ReplaceWith(file.fileName(), target.absoluteFilePath()); renameCode != 0)
-        return Reason(path, Why::NotWritten, QFileDevice::RenameError, renameCode);
+        return SaveFailureReason(path, Words(Why::NotWritten), QFileDevice::RenameError, renameCode);
     removeTemporary.dismiss();
     return QString();
 }

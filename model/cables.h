@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 // The nine cable types of the exercise and what the models know of each, in
@@ -19,7 +20,7 @@ struct CableType {
     int group;                              // the influence group of Part II (see sheath.h)
 };
 
-inline constexpr std::array<CableType, 9> CableTypes = {{
+inline constexpr CableType CableTypes[] = {
     {"МКСБ-4Х4", {0.76, 0.74, 0.67, 0.55, 0.44, 0.35, 0.41, 0.40}, 0},
     {"МКСАШп-4Х4", {0.56, 0.53, 0.51, 0.49, 0.46, 0.42, 0.35, 0.32}, 1},
     {"МКСАБп-4Х4", {0.22, 0.20, 0.18, 0.15, 0.11, 0.09, 0.14, 0.10}, 1},
@@ -29,9 +30,9 @@ inline constexpr std::array<CableType, 9> CableTypes = {{
     {"МКТСБ-4", {0.82, 0.73, 0.58, 0.46, 0.39, 0.40, 0.43, 0.40}, 0},
     {"МКТАБ-4", {0.21, 0.15, 0.10, 0.08, 0.06, 0.10, 0.14, 0.10}, 1},
     {"ТГ-30Х2Х0.5", {0.98, 0.96, 0.91, 0.88, 0.85, 0.80, 0.75, 0.70}, 0},
-}};
+};
 
-inline constexpr int CableCount = int(CableTypes.size());
+inline constexpr int CableCount = int(std::size(CableTypes));
 
 // The names alone, in the table's order.
 inline constexpr std::array<std::string_view, CableCount> CableList = [] {

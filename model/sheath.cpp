@@ -24,7 +24,7 @@ static_assert(
             if (row < 0 || row >= CableCount || seen[std::size_t(row)])
                 return false;
             seen[std::size_t(row)] = true;
-            const int group = CableTypes[std::size_t(row)].group;
+            const int group = CableTypes[row].group;
             if (group < previousGroup || group >= GroupCount)
                 return false;
             previousGroup = group;
@@ -40,8 +40,8 @@ constexpr long double GroupCoefficient[GroupCount] = {0.32L, 0.012L, 0.12L};
 int CableGroup(std::string_view name)
 {
     for (int row : GroupOrder)
-        if (CableTypes[std::size_t(row)].name == name)
-            return CableTypes[std::size_t(row)].group;
+        if (CableTypes[row].name == name)
+            return CableTypes[row].group;
     return -1;
 }
 

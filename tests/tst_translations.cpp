@@ -68,10 +68,13 @@ QStringList Untranslated(QIODevice &ts)
     return untranslated;
 }
 
-// The .ts files the build compiles in, separated by "|".
+// The .ts files of the program, compiled into the test.
 QStringList TsFiles()
 {
-    return QString::fromUtf8(LAB14_TS_FILES).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList files;
+    for (const QString &name : QDir(QStringLiteral(":/ts")).entryList({QStringLiteral("*.ts")}, QDir::Files))
+        files << QStringLiteral(":/ts/") + name;
+    return files;
 }
 
 // A window of the program that counts how often it was told to set its
@@ -169,7 +172,8 @@ private slots:
         QFETCH(QStringList, untranslated);
         QBuffer buffer(&ts);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QCOMPARE(Untranslated(buffer), untranslated);
+        // As one text, so that a failure names the entries.
+        QCOMPARE(Untranslated(buffer).join(QStringLiteral(" | ")), untranslated.join(QStringLiteral(" | ")));
     }
 
     // English and back: every window is told, shown or hidden; Qt's own

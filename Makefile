@@ -13,7 +13,7 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps configure build run test test-install package clean test-sanitize fuzz-build fuzz bench longuse screenshots windows windows-qt test-windows
+.PHONY: all deps configure build run test test-install package update-translations clean test-sanitize fuzz-build fuzz bench longuse screenshots windows windows-qt test-windows
 
 all: build
 
@@ -61,6 +61,11 @@ fuzz: fuzz-build
 # default package list, as the tests build it too.
 package: build
 	@cmake --build $(BUILD_DIR) --target package
+
+# The .ts files of translations/ brought up to date with the program's
+# texts by lupdate (new texts come in unfinished, for Qt Linguist).
+update-translations: configure
+	@cmake --build $(BUILD_DIR) --target update_translations
 
 # Speed and memory figures for this machine (a benchmark, not a test): its own
 # Xvfb, a RelWithDebInfo build in $(BENCH_BUILD_DIR), a table of medians with

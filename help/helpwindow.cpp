@@ -3,6 +3,7 @@
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/placement.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,9 +38,12 @@ std::map<QString, std::function<QString()>> &Inserts()
     return inserts;
 }
 
+} // namespace
+
 QString HelpHtml()
 {
-    QFile file(QStringLiteral(":/help/help.html"));
+    QFile file(CurrentLanguage() == Language::English ? QStringLiteral(":/help/help_en.html")
+                                                      : QStringLiteral(":/help/help.html"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     QString html = QString::fromUtf8(file.readAll());
@@ -47,6 +51,8 @@ QString HelpHtml()
         html.replace(QStringLiteral("<!-- %1 -->").arg(name), insert ? insert() : QString());
     return html;
 }
+
+namespace {
 
 // A list draws its numbers and bullets in the margin, outside the text, so a
 // screen reader reading the text never hears them. Each item gets its
@@ -110,6 +116,9 @@ protected:
 
 void HelpText::SetHelp(const QString &html)
 {
+    // The pictures' captions are blocks of the text being replaced: setting
+    // the new text resizes the view, which would fit them again.
+    m_pictures.clear();
     setHtml(html);
     // The edits below, and the pictures' margins set again as the window's
     // width changes, are nothing to undo.

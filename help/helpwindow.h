@@ -80,6 +80,10 @@ void ShowHelp();
 HelpWindow *ExistingHelpWindow();
 // Destroys the help window if there is one (the program's windows go too).
 void DestroyHelp();
+// The help's HTML in the interface's language (CurrentLanguage()): help.html,
+// in English help_en.html, a faithful translation of it with the same
+// structure; the inserts (SetHelpInsert) in place.
+QString HelpHtml();
 // A part of the help's text that the program supplies: html() is put in
 // place of the comment <!-- name --> of help.html when the help window is
 // made, and at once when it is open. An empty function puts nothing there.

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "cables.h"
+
 #include <string_view>
 
 // Screening factor (КЗД) of a cable at a frequency: a table of factors at
 // eight node frequencies, linear interpolation between neighbouring nodes up
 // to 500 Hz and one flat value from 501 to 1000 Hz.
 
-inline constexpr int CableCount = 9;
-inline constexpr int NodeCount = 8;
-inline constexpr int NodeFrequencies[NodeCount] = {50, 80, 100, 200, 300, 400, 500, 1000};
-
-// Rows follow CableList, columns follow NodeFrequencies.
+// Rows follow the cable table (CableTypes), columns follow NodeFrequencies.
 extern double ScreeningTable[CableCount][NodeCount];
 
-// Writes the 72 table values. Called once when the Part I window is created.
+// Writes the 72 table values, the factors of the cable table. Called once
+// when the Part I window is created.
 void FillScreeningTable();
 
-// Position of the name in CableList (exact, case-sensitive), or -1.
+// Position of the name in the cable table (exact, case-sensitive), or -1.
 int CableIndex(std::string_view name);
 
 // Band 1..7 of a whole frequency from 50 to 1000 Hz; a node frequency belongs

@@ -1,22 +1,37 @@
 #include "sheath.h"
 
+#include "cables.h"
 #include "convert.h"
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-struct GroupMember {
-    std::string_view name;
-    int group;
-};
+// The order in which CableGroup compares the names: group by group, as the
+// exercise lists them (МКСБ-4Х4, ТГ-30Х2Х0.5, МКТСБ-4; МКСАШп-4Х4, …).
+constexpr std::array<int, CableCount> GroupOrder = {0, 8, 6, 1, 2, 5, 7, 3, 4};
 
-constexpr GroupMember groupMembers[] = {
-    {"МКСБ-4Х4", 0},    {"ТГ-30Х2Х0.5", 0}, {"МКТСБ-4", 0},
-    {"МКСАШп-4Х4", 1},  {"МКСАБп-4Х4", 1},  {"МКСАБп-1Х4", 1}, {"МКТАБ-4", 1},
-    {"МКССтШп-4Х4", 2}, {"МКССтШп-7Х4", 2},
-};
+// Every cable of the table in it once, in a group that has a coefficient,
+// the groups in increasing order.
+static_assert(
+    [] {
+        std::array<bool, CableCount> seen{};
+        int previousGroup = 0;
+        for (int row : GroupOrder) {
+            if (row < 0 || row >= CableCount || seen[std::size_t(row)])
+                return false;
+            seen[std::size_t(row)] = true;
+            const int group = CableTypes[row].group;
+            if (group < previousGroup || group >= GroupCount)
+                return false;
+            previousGroup = group;
+        }
+        return true;
+    }(),
+    "GroupOrder must hold every cable of the table once, group by group");
 
 constexpr long double GroupCoefficient[GroupCount] = {0.32L, 0.012L, 0.12L};
 
@@ -24,9 +39,9 @@ constexpr long double GroupCoefficient[GroupCount] = {0.32L, 0.012L, 0.12L};
 
 int CableGroup(std::string_view name)
 {
-    for (const GroupMember &member : groupMembers)
-        if (member.name == name)
-            return member.group;
+    for (int row : GroupOrder)
+        if (CableTypes[row].name == name)
+            return CableTypes[row].group;
     return -1;
 }
 

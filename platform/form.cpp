@@ -128,6 +128,17 @@ void BaseForm::Close()
     hide();
 }
 
+void BaseForm::Retranslate()
+{
+}
+
+void BaseForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
+}
+
 void BaseForm::closeEvent(QCloseEvent *event)
 {
     // From outside: a disabled window stays inert; an enabled one decides

@@ -64,7 +64,12 @@ protected:
     // What a close request from outside (title-bar close, Alt+F4) does on an
     // enabled window; by default it hides the window.
     virtual void CloseRequested();
+    // Sets the window's texts anew, in the language the interface has now;
+    // called on QEvent::LanguageChange, which every window gets when the
+    // language is switched (SetLanguage). Does nothing by default.
+    virtual void Retranslate();
 
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

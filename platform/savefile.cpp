@@ -45,63 +45,190 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The system's errors the program words itself, as the file engine reports
-// them: errno values on Unix, Win32 error codes on Windows.
+// Why a file could not be saved, in the program's own terms; Words() says
+// each in Russian. Some concern a name, a folder or a drive (subject).
+enum class Why {
+    None,
+    // The name (Windows).
+    NoName,
+    ForbiddenSign,
+    DotOrSpaceAtEnd,
+    ReservedName,
+    // The way to the file.
+    NoDrive,
+    PathTooLong,
+    FolderLinksCircle,
+    FolderNoAccess,
+    NoFolder,
+    NotAFolder,
+    // What stands at the path.
+    FolderThere,
+    LinksCircle,
+    DeviceThere,
+    FifoThere,
+    SocketThere,
+    OtherThere,
+    // The disk, the file and the rights.
+    DiskFull,
+    ReadOnlyDisk,
+    DiskNotReady,
+    OpenElsewhere,
+    InUse,
+    NoRights,
+    NameTooLong,
+    InvalidName,
+    NetworkFolder,
+    WriteFault,
+    TooLarge,
+    TooManyFiles,
+    ReadOnlyFile,
+    FolderNotWritable,
+    // The step that failed, when nothing more is known.
+    NotCreated,
+    NotWritten,
+};
+
+struct Failure {
+    Failure(Why why = Why::None, const QString &subject = QString()) : why(why), subject(subject) {}
+    Why why;
+    QString subject;
+};
+
+// The one place where a reason becomes words.
+QString Words(const Failure &failure)
+{
+    const QString &subject = failure.subject;
+    switch (failure.why) {
+    case Why::None:
+        break;
+    case Why::NoName:
+        return QStringLiteral("не указано имя файла");
+    case Why::ForbiddenSign:
+        return QStringLiteral("в имени файла нельзя использовать знаки < > : \" / \\ | ? *");
+    case Why::DotOrSpaceAtEnd:
+        return QStringLiteral("имя файла не может кончаться точкой или пробелом");
+    case Why::ReservedName:
+        return QStringLiteral("имя «%1» занято системой Windows, выберите другое").arg(subject);
+    case Why::NoDrive:
+        return QStringLiteral("диска %1 нет").arg(subject);
+    case Why::PathTooLong:
+        return QStringLiteral("слишком длинный путь к файлу");
+    case Why::FolderLinksCircle:
+        return QStringLiteral("в пути «%1» ссылки ведут по кругу").arg(subject);
+    case Why::FolderNoAccess:
+        return QStringLiteral("нет доступа к папке «%1»").arg(subject);
+    case Why::NoFolder:
+        return QStringLiteral("папка «%1» не существует").arg(subject);
+    case Why::NotAFolder:
+        return QStringLiteral("«%1» — не папка").arg(subject);
+    case Why::FolderThere:
+        return QStringLiteral("под этим именем уже есть папка");
+    case Why::LinksCircle:
+        return QStringLiteral("под этим именем ссылка, которая ведёт по кругу");
+    case Why::DeviceThere:
+        return QStringLiteral("под этим именем уже есть устройство");
+    case Why::FifoThere:
+        return QStringLiteral("под этим именем уже есть канал (FIFO)");
+    case Why::SocketThere:
+        return QStringLiteral("под этим именем уже есть сокет");
+    case Why::OtherThere:
+        return QStringLiteral("под этим именем уже есть не обычный файл");
+    case Why::DiskFull:
+        return QStringLiteral("на диске не хватает места");
+    case Why::ReadOnlyDisk:
+        return QStringLiteral("диск защищён от записи");
+    case Why::DiskNotReady:
+        return QStringLiteral("диск не готов");
+    case Why::OpenElsewhere:
+        return QStringLiteral("файл открыт в другой программе");
+    case Why::InUse:
+        return QStringLiteral("файл занят другой программой");
+    case Why::NoRights:
+        return QStringLiteral("нет прав на запись");
+    case Why::NameTooLong:
+        return QStringLiteral("слишком длинное имя файла");
+    case Why::InvalidName:
+        return QStringLiteral("недопустимое имя файла");
+    case Why::NetworkFolder:
+        return QStringLiteral("сетевая папка недоступна");
+    case Why::WriteFault:
+        return QStringLiteral("ошибка записи на диск");
+    case Why::TooLarge:
+        return QStringLiteral("файл слишком велик для этого диска");
+    case Why::TooManyFiles:
+        return QStringLiteral("открыто слишком много файлов");
+    case Why::ReadOnlyFile:
+        return QStringLiteral("файл «%1» доступен только для чтения").arg(subject);
+    case Why::FolderNotWritable:
+        return QStringLiteral("в папку «%1» нельзя записывать").arg(subject);
+    case Why::NotCreated:
+        return QStringLiteral("файл не удалось создать");
+    case Why::NotWritten:
+        return QStringLiteral("не удалось записать файл");
+    }
+    return QString();
+}
+
+// The system's errors the program words itself: errno values on Unix,
+// Win32 error codes on Windows, as the failing call left them.
 struct SystemReason {
     int code;
-    const char16_t *reason;
+    Why why;
 };
-
-constexpr char16_t DiskFull[] = u"на диске не хватает места";
-// Said only when nothing more telling is found (see SaveFailureReason).
-constexpr char16_t NoRights[] = u"нет прав на запись";
 
 #ifdef Q_OS_WIN
-const SystemReason SystemReasons[] = {
-    {ERROR_DISK_FULL, DiskFull},
-    {ERROR_HANDLE_DISK_FULL, DiskFull},
-    {ERROR_WRITE_PROTECT, u"диск защищён от записи"},
-    {ERROR_NOT_READY, u"диск не готов"},
-    {ERROR_SHARING_VIOLATION, u"файл открыт в другой программе"},
-    {ERROR_LOCK_VIOLATION, u"файл открыт в другой программе"},
-    {ERROR_ACCESS_DENIED, NoRights},
-    {ERROR_FILENAME_EXCED_RANGE, u"слишком длинное имя файла"},
-    {ERROR_INVALID_NAME, u"недопустимое имя файла"},
-    {ERROR_BAD_NETPATH, u"сетевая папка недоступна"},
-    {ERROR_WRITE_FAULT, u"ошибка записи на диск"},
-    {ERROR_CRC, u"ошибка записи на диск"},
+constexpr SystemReason SystemReasons[] = {
+    {ERROR_DISK_FULL, Why::DiskFull},
+    {ERROR_HANDLE_DISK_FULL, Why::DiskFull},
+    {ERROR_WRITE_PROTECT, Why::ReadOnlyDisk},
+    {ERROR_NOT_READY, Why::DiskNotReady},
+    {ERROR_SHARING_VIOLATION, Why::OpenElsewhere},
+    {ERROR_LOCK_VIOLATION, Why::OpenElsewhere},
+    {ERROR_ACCESS_DENIED, Why::NoRights},
+    {ERROR_FILENAME_EXCED_RANGE, Why::NameTooLong},
+    {ERROR_INVALID_NAME, Why::InvalidName},
+    {ERROR_BAD_NETPATH, Why::NetworkFolder},
+    {ERROR_WRITE_FAULT, Why::WriteFault},
+    {ERROR_CRC, Why::WriteFault},
 };
+
+// The code the last failed system call left.
+int LastSystemError()
+{
+    return int(GetLastError());
+}
 #else
-const SystemReason SystemReasons[] = {
-    {ENOSPC, DiskFull},
+constexpr SystemReason SystemReasons[] = {
+    {ENOSPC, Why::DiskFull},
 #ifdef EDQUOT
-    {EDQUOT, DiskFull},
+    {EDQUOT, Why::DiskFull},
 #endif
-    {EROFS, u"диск защищён от записи"},
-    {EFBIG, u"файл слишком велик для этого диска"},
-    {EIO, u"ошибка записи на диск"},
-    {ETXTBSY, u"файл занят другой программой"},
-    {EBUSY, u"файл занят другой программой"},
-    {EACCES, NoRights},
-    {EPERM, NoRights},
-    {ENAMETOOLONG, u"слишком длинное имя файла"},
-    {EMFILE, u"открыто слишком много файлов"},
-    {ENFILE, u"открыто слишком много файлов"},
+    {EROFS, Why::ReadOnlyDisk},
+    {EFBIG, Why::TooLarge},
+    {EIO, Why::WriteFault},
+    {ETXTBSY, Why::InUse},
+    {EBUSY, Why::InUse},
+    {EACCES, Why::NoRights},
+    {EPERM, Why::NoRights},
+    {ENAMETOOLONG, Why::NameTooLong},
+    {EMFILE, Why::TooManyFiles},
+    {ENFILE, Why::TooManyFiles},
 };
+
+int LastSystemError()
+{
+    return errno;
+}
 #endif
 
-// The reason for the system's error: a full disk whenever the file says so
-// (QFileDevice::ResourceError), else the code whose text Qt reported.
-QString ReasonOfSystemError(QFileDevice::FileError error, const QString &systemText)
+// The reason for the system's error code; a full disk when the file says so
+// (QFileDevice::ResourceError) and the code tells nothing else.
+Why ReasonOfSystemError(QFileDevice::FileError error, int code)
 {
-    if (error == QFileDevice::ResourceError)
-        return QString::fromUtf16(DiskFull);
-    if (systemText.isEmpty())
-        return QString();
     for (const SystemReason &known : SystemReasons)
-        if (qt_error_string(known.code) == systemText)
-            return QString::fromUtf16(known.reason);
-    return QString();
+        if (known.code == code)
+            return known.why;
+    return error == QFileDevice::ResourceError ? Why::DiskFull : Why::None;
 }
 
 #ifdef Q_OS_WIN
@@ -164,39 +291,39 @@ QString LinkedTarget(const QString &path)
 
 // What stands at the path when it is neither a file nor a folder, as the
 // reason not to replace it.
-QString SpecialFileProblem(const QString &path)
+Why SpecialFileProblem(const QString &path)
 {
 #ifndef Q_OS_WIN
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-            return QStringLiteral("под этим именем уже есть устройство");
+            return Why::DeviceThere;
         if (S_ISFIFO(status.st_mode))
-            return QStringLiteral("под этим именем уже есть канал (FIFO)");
+            return Why::FifoThere;
         if (S_ISSOCK(status.st_mode))
-            return QStringLiteral("под этим именем уже есть сокет");
+            return Why::SocketThere;
     }
 #else
     Q_UNUSED(path);
 #endif
-    return QStringLiteral("под этим именем уже есть не обычный файл");
+    return Why::OtherThere;
 }
 
 // Why the folder cannot be seen, when it is not simply missing.
-QString HiddenFolderProblem(const QString &folder)
+Why HiddenFolderProblem(const QString &folder)
 {
 #ifndef Q_OS_WIN
     struct stat status {};
     if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
         if (errno == ELOOP)
-            return QStringLiteral("в пути «%1» ссылки ведут по кругу").arg(Native(folder));
+            return Why::FolderLinksCircle;
         if (errno == EACCES)
-            return QStringLiteral("нет доступа к папке «%1»").arg(Native(folder));
+            return Why::FolderNoAccess;
     }
 #else
     Q_UNUSED(folder);
 #endif
-    return QString();
+    return Why::NoFolder;
 }
 
 // Whether the folder lies on a disk mounted read-only (Unix; Windows says so
@@ -212,50 +339,69 @@ bool OnReadOnlyDisk(const QString &folder)
 #endif
 }
 
+// What Windows refuses in a file name (see WindowsNameProblem).
+Failure WindowsName(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return {Why::NoName};
+    static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
+    for (const QChar c : fileName) {
+        if (forbidden.contains(c) || c.unicode() < 0x20)
+            return {Why::ForbiddenSign};
+    }
+    if (fileName.endsWith(QLatin1Char('.')) || fileName.endsWith(QLatin1Char(' ')))
+        return {Why::DotOrSpaceAtEnd};
+    // The device names, also with a suffix ("CON.pdf") and with spaces
+    // before it ("CON .pdf").
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9¹²³]|LPT[0-9¹²³]) *(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(fileName).hasMatch())
+        return {Why::ReservedName, fileName.section(QLatin1Char('.'), 0, 0).trimmed()};
+    return {};
+}
+
 // What is wrong with the path itself: its name (Windows), its drive
 // (Windows), its length, its folder, what stands at the path now: a folder,
 // a device, a FIFO or a socket, or links that go round in a circle, all of
 // which a save leaves as they are.
-QString PathProblem(const QFileInfo &file)
+Failure PathProblem(const QFileInfo &file)
 {
 #ifdef Q_OS_WIN
-    if (const QString name = WindowsNameProblem(file.fileName()); !name.isEmpty())
+    if (Failure name = WindowsName(file.fileName()); name.why != Why::None)
         return name;
     if (const QString drive = DriveOf(file.absoluteFilePath());
         !drive.isEmpty() && !QFileInfo::exists(drive + QLatin1Char('/')))
-        return QStringLiteral("диска %1 нет").arg(drive);
+        return {Why::NoDrive, drive};
 #endif
     if (PathTooLong(file))
-        return QStringLiteral("слишком длинный путь к файлу");
+        return {Why::PathTooLong};
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) {
-        if (const QString hidden = HiddenFolderProblem(folder.filePath()); !hidden.isEmpty())
-            return hidden;
-        return QStringLiteral("папка «%1» не существует").arg(Native(folder.filePath()));
-    }
+    if (!folder.exists())
+        return {HiddenFolderProblem(folder.filePath()), Native(folder.filePath())};
     if (!folder.isDir())
-        return QStringLiteral("«%1» — не папка").arg(Native(folder.filePath()));
+        return {Why::NotAFolder, Native(folder.filePath())};
     if (file.isDir())
-        return QStringLiteral("под этим именем уже есть папка");
+        return {Why::FolderThere};
     const QString target = LinkedTarget(file.absoluteFilePath());
     if (target.isEmpty())
-        return QStringLiteral("под этим именем ссылка, которая ведёт по кругу");
+        return {Why::LinksCircle};
     if (const QFileInfo linked(target); linked.exists() && !linked.isFile())
-        return SpecialFileProblem(target);
-    return QString();
+        return {SpecialFileProblem(target)};
+    return {};
 }
 
 // The new contents' file beside the target, made for writing only under a
 // name no file has: with the owner's rights alone when it is to replace a
 // file (whose permissions it takes later), else with the rights a new file
 // gets (the umask applies). On Windows the folder's rights apply as for any
-// new file.
-bool CreateTemporary(QFile &file, const QString &folder, bool replacing)
+// new file. Returns 0, or the system's error code of the failed attempt.
+int CreateTemporary(QFile &file, const QString &folder, bool replacing)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(replacing);
 #endif
     static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    int code = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
         QString name = folder + QLatin1Char('/') + TemporaryPrefix;
         for (int i = 0; i < TemporaryLetters; ++i)
@@ -264,19 +410,20 @@ bool CreateTemporary(QFile &file, const QString &folder, bool replacing)
         const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
 #ifdef Q_OS_WIN
         if (file.open(mode))
-            return true;
+            return 0;
 #else
         const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
         const QFile::Permissions everyone =
             ownerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
         if (file.open(mode, replacing ? ownerOnly : everyone))
-            return true;
+            return 0;
 #endif
+        code = LastSystemError();
         // Another name, unless the failure was not that this one is taken.
         if (!QFileInfo::exists(name))
-            return false;
+            break;
     }
-    return false;
+    return code != 0 ? code : -1;
 }
 
 // Puts the file's contents on the disk, as far as the disk lets it be told.
@@ -292,25 +439,27 @@ void SyncToDisk(QFile &file)
 }
 
 // Gives the file at from the name to, in one step, replacing a file there.
-// Returns the system's error text, or an empty text on success.
-QString ReplaceWith(const QString &from, const QString &to)
+// Returns 0, or the system's error code.
+int ReplaceWith(const QString &from, const QString &to)
 {
 #ifdef Q_OS_WIN
-    // The extended form, which takes paths beyond 260 characters.
+    // The extended form, which takes paths beyond 260 characters, of the
+    // full path as Windows makes it (GetFullPathNameW), as Qt opens files:
+    // a folder named with a dot or a space at its end has it taken off, and
+    // the extended form would otherwise name another folder.
     const auto extended = [](const QString &path) {
-        const QString native = Native(QDir::cleanPath(path));
-        return (native.startsWith(QLatin1String("\\\\")) ? QStringLiteral("\\\\?\\UNC\\") + native.mid(2)
-                                                           : QStringLiteral("\\\\?\\") + native)
-            .toStdWString();
+        const std::wstring native = Native(path).toStdWString();
+        std::wstring full(GetFullPathNameW(native.c_str(), 0, nullptr, nullptr), L'\0');
+        full.resize(GetFullPathNameW(native.c_str(), DWORD(full.size()), full.data(), nullptr));
+        return (full.rfind(L"\\\\", 0) == 0 ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full);
     };
     if (MoveFileExW(extended(from).c_str(), extended(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return QString();
-    return qt_error_string(int(GetLastError()));
+        return 0;
 #else
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return QString();
-    return qt_error_string(errno);
+        return 0;
 #endif
+    return LastSystemError();
 }
 
 #ifndef Q_OS_WIN
@@ -485,71 +634,70 @@ QString SaveDialogFailure(unsigned long code, const QString &fileName)
 
 QString WindowsNameProblem(const QString &fileName)
 {
-    if (fileName.isEmpty())
-        return QStringLiteral("не указано имя файла");
-    static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
-    for (const QChar c : fileName) {
-        if (forbidden.contains(c) || c.unicode() < 0x20)
-            return QStringLiteral("в имени файла нельзя использовать знаки < > : \" / \\ | ? *");
-    }
-    if (fileName.endsWith(QLatin1Char('.')) || fileName.endsWith(QLatin1Char(' ')))
-        return QStringLiteral("имя файла не может кончаться точкой или пробелом");
-    // The device names, also with a suffix ("CON.pdf") and with spaces
-    // before it ("CON .pdf").
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9¹²³]|LPT[0-9¹²³]) *(\\..*)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (device.match(fileName).hasMatch())
-        return QStringLiteral("имя «%1» занято системой Windows, выберите другое")
-            .arg(fileName.section(QLatin1Char('.'), 0, 0).trimmed());
-    return QString();
+    return Words(WindowsName(fileName));
 }
 
-QString SaveFailureReason(const QString &path, const QString &stage, QFileDevice::FileError error,
-                          const QString &systemText)
+namespace {
+
+// Why the file at path could not be written: what is wrong with the path;
+// else the system's error (error, code), when the program words it and it
+// says more than a lack of rights; else a read-only disk, file or folder;
+// else the lack of rights the system reported, or nothing (Why::None).
+Failure FailureOf(const QString &path, QFileDevice::FileError error, int code)
 {
     const QFileInfo file(path);
-    if (const QString problem = PathProblem(file); !problem.isEmpty())
+    if (Failure problem = PathProblem(file); problem.why != Why::None)
         return problem;
-    const QString system = ReasonOfSystemError(error, systemText);
-    // A full or write-protected disk, or a file in use, says more than the
-    // rights the file and its folder seem to have.
-    if (!system.isEmpty() && system != QString::fromUtf16(NoRights))
-        return system;
+    const Why system = ReasonOfSystemError(error, code);
+    if (system != Why::None && system != Why::NoRights)
+        return {system};
     const QFileInfo folder(file.absolutePath());
     if (OnReadOnlyDisk(folder.filePath()))
-        return QStringLiteral("диск защищён от записи");
+        return {Why::ReadOnlyDisk};
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("файл «%1» доступен только для чтения").arg(file.fileName());
+        return {Why::ReadOnlyFile, file.fileName()};
     if (!folder.isWritable())
-        return QStringLiteral("в папку «%1» нельзя записывать").arg(Native(folder.filePath()));
-    return system.isEmpty() ? stage : system;
+        return {Why::FolderNotWritable, Native(folder.filePath())};
+    return {system};
+}
+
+} // namespace
+
+QString SaveFailureReason(const QString &path, const QString &stage, QFileDevice::FileError error, int systemCode)
+{
+    const Failure failure = FailureOf(path, error, systemCode);
+    return failure.why == Why::None ? stage : Words(failure);
 }
 
 QString SaveAtomically(const QString &path, const QByteArray &contents)
 {
     // Nothing is written where the path names no file that can be replaced,
     // nor (on Windows) a name Windows would take for a device or change.
-    if (const QString problem = PathProblem(QFileInfo(path)); !problem.isEmpty())
-        return problem;
+    if (const Failure problem = PathProblem(QFileInfo(path)); problem.why != Why::None)
+        return Words(problem);
     // Through links, to the file they lead to; a file there that may not be
     // written is left alone, as its read-only mark asks.
     const QFileInfo target(LinkedTarget(path));
     const bool replacing = target.exists();
     if (replacing && !target.isWritable())
-        return SaveFailureReason(path, QStringLiteral("файл не удалось создать"));
+        return SaveFailureReason(path, Words(Why::NotCreated));
 
     QFile file;
-    if (!CreateTemporary(file, target.absolutePath(), replacing))
-        return SaveFailureReason(path, QStringLiteral("файл не удалось создать"), file.error(), file.errorString());
+    if (const int code = CreateTemporary(file, target.absolutePath(), replacing); code != 0)
+        return SaveFailureReason(path, Words(Why::NotCreated), file.error(), code);
     auto removeTemporary = qScopeGuard([&file] { file.remove(); });
     // Unbuffered, so that a write the disk refuses fails at once, with its
     // error. A full disk takes part of the contents without an error; the
-    // next write fails with it.
+    // next write fails with it. The system's code is taken at once, before
+    // any other call can change it.
+    int code = 0;
     qint64 written = 0;
     while (written < contents.size()) {
         const qint64 count = file.write(contents.constData() + written, contents.size() - written);
-        if (count <= 0)
+        if (count <= 0) {
+            code = file.error() != QFileDevice::NoError ? LastSystemError() : 0;
             break;
+        }
         written += count;
     }
     if (written == contents.size()) {
@@ -559,11 +707,13 @@ QString SaveAtomically(const QString &path, const QByteArray &contents)
             QFile::setPermissions(file.fileName(), target.permissions());
         SyncToDisk(file);
         file.close();
+        if (file.error() != QFileDevice::NoError)
+            code = LastSystemError();
     }
     if (written != contents.size() || file.error() != QFileDevice::NoError)
-        return SaveFailureReason(path, QStringLiteral("не удалось записать файл"), file.error(), file.errorString());
-    if (const QString system = ReplaceWith(file.fileName(), target.absoluteFilePath()); !system.isEmpty())
-        return SaveFailureReason(path, QStringLiteral("не удалось записать файл"), QFileDevice::RenameError, system);
+        return SaveFailureReason(path, Words(Why::NotWritten), file.error(), code);
+    if (const int renameCode = ReplaceWith(file.fileName(), target.absoluteFilePath()); renameCode != 0)
+        return SaveFailureReason(path, Words(Why::NotWritten), QFileDevice::RenameError, renameCode);
     removeTemporary.dismiss();
     return QString();
 }

@@ -20,11 +20,12 @@ class QWidget;
 // what is wrong with its name, its drive, its length, its folder or what
 // stands at the path already (a read-only file or disk, a device, a FIFO,
 // links that go round in a circle), when that can be seen; else the
-// system's error (error and systemText, as the file reported them), such as
-// "на диске не хватает места"; else stage (the step that failed). Never the
-// system's own text, which may be English.
+// system's error (error, as the file reported it, and systemCode, the errno
+// value on Unix or the Win32 error code on Windows that the failed call
+// left), such as "на диске не хватает места"; else stage (the step that
+// failed). Never the system's own text, which may be English.
 QString SaveFailureReason(const QString &path, const QString &stage,
-                          QFileDevice::FileError error = QFileDevice::NoError, const QString &systemText = QString());
+                          QFileDevice::FileError error = QFileDevice::NoError, int systemCode = 0);
 
 // What Windows refuses in a file name (a name without its folder): a
 // reserved device name such as CON or LPT1, with or without a suffix; one of

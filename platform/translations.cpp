@@ -5,28 +5,75 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool InstallQtTranslations()
+#include <memory>
+
+namespace {
+
+Language current = Language::Russian;
+// Qt's own catalogue of the language in use, if it has one, and the
+// program's translation while the interface is in English.
+QTranslator *qtTexts = nullptr;
+QTranslator *programTexts = nullptr;
+
+// Qt's catalogue of the language ("ru", "en"), loaded: compiled into the
+// program (the Windows build), else where Qt is installed (Debian:
+// qt6-translations-l10n), else beside the program, where a deployed Windows
+// folder carries them; windeployqt merges the catalogues it deploys into
+// qt_<language>.qm. Null when there is none.
+QTranslator *LoadQtTexts(const QString &language)
 {
-    // Qt's translations compiled into the program (the Windows build), else
-    // where Qt is installed (Debian: qt6-translations-l10n), else beside the
-    // program, where a deployed Windows folder carries them; windeployqt
-    // merges the catalogues it deploys into qt_ru.qm.
-    static QTranslator *translator = nullptr;
-    if (translator)
-        return true;
-    auto *candidate = new QTranslator(QCoreApplication::instance());
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
     const QStringList folders = {QStringLiteral(":/translations"),
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                  QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
-    for (const QString &folder : folders) {
-        for (const QString &name : {QStringLiteral("qtbase_ru"), QStringLiteral("qt_ru")}) {
-            if (candidate->load(name, folder)) {
-                QCoreApplication::installTranslator(candidate);
-                translator = candidate;
-                return true;
-            }
-        }
+    for (const QString &folder : folders)
+        for (const QString &name : {QStringLiteral("qtbase_"), QStringLiteral("qt_")})
+            if (translator->load(name + language, folder))
+                return translator.release();
+    return nullptr;
+}
+
+// Puts translator in the place of the one in slot, removing and deleting
+// that one; either may be null.
+void Replace(QTranslator *&slot, QTranslator *translator)
+{
+    if (slot) {
+        QCoreApplication::removeTranslator(slot);
+        delete slot;
     }
-    delete candidate;
-    return false;
+    slot = translator;
+    if (slot)
+        QCoreApplication::installTranslator(slot);
+}
+
+} // namespace
+
+bool InstallQtTranslations()
+{
+    if (!qtTexts)
+        Replace(qtTexts, LoadQtTexts(QStringLiteral("ru")));
+    return qtTexts != nullptr;
+}
+
+Language CurrentLanguage()
+{
+    return current;
+}
+
+bool SetLanguage(Language language)
+{
+    if (language == current)
+        return true;
+    if (language == Language::English) {
+        auto english = std::make_unique<QTranslator>(QCoreApplication::instance());
+        if (!english->load(QStringLiteral(":/i18n/lab14_en.qm")))
+            return false;
+        Replace(qtTexts, LoadQtTexts(QStringLiteral("en")));
+        Replace(programTexts, english.release());
+    } else {
+        Replace(programTexts, nullptr);
+        Replace(qtTexts, LoadQtTexts(QStringLiteral("ru")));
+    }
+    current = language;
+    return true;
 }

@@ -1,8 +1,25 @@
 #pragma once
 
-// Qt's own texts in Russian (the edit fields' context menus, the buttons
-// and titles of the standard dialogs), whatever the system's language: the
-// whole interface is Russian. The system locale still chooses the decimal
-// separator. To be called once the application exists and before the first
-// widget; tells whether the translation was found.
+// The languages of the interface. Russian is the program's own: its texts
+// are the source texts, and Qt's own texts (the edit fields' context menus,
+// the buttons and titles of the standard dialogs) come in Russian from Qt's
+// catalogue. English comes from the program's translation, compiled in.
+enum class Language { Russian, English };
+
+// Qt's own texts in Russian, whatever the system's language: every run
+// starts in Russian. The system locale still chooses the decimal separator.
+// To be called once the application exists and before the first widget;
+// tells whether the translation was found.
 bool InstallQtTranslations();
+
+// The language of the interface now: Russian until SetLanguage changes it.
+Language CurrentLanguage();
+
+// Switches the running program's interface. English installs the program's
+// English translation and puts Qt's English texts in place of its Russian
+// ones (an English Qt needs no catalogue; one is taken where Qt has it);
+// Russian removes them and installs Qt's Russian texts again. Every window
+// then receives QEvent::LanguageChange, hidden ones too. Nothing of it is
+// kept: the next run starts in Russian. Returns false, and changes nothing,
+// when the English translation cannot be loaded.
+bool SetLanguage(Language language);

@@ -14,8 +14,8 @@ namespace report {
 namespace {
 
 // Five shapes filled, then the same five hollow, so that they differ
-// without colour too. The nine cables take the first nine; the last is
-// spare.
+// without colour too. The cables of the table take one each, in its order;
+// the last is spare.
 struct MarkerLook {
     MarkerShape shape;
     bool filled;
@@ -26,7 +26,8 @@ constexpr MarkerLook Markers[] = {
     {MarkerShape::Circle, false},          {MarkerShape::Square, false},  {MarkerShape::Triangle, false},
     {MarkerShape::Diamond, false},         {MarkerShape::InvertedTriangle, false},
 };
-constexpr int SpareMarker = 9;
+constexpr int SpareMarker = CableCount;
+static_assert(std::size(Markers) == CableCount + 1, "one marker for each cable of the table, and a spare one");
 
 SeriesStyle WithMarker(SeriesStyle style, const MarkerLook &marker)
 {
@@ -45,6 +46,7 @@ SeriesStyle StyleOf(int cableIndex)
                                      QColor(0xFF, 0x7F, 0x0E), QColor(0x94, 0x67, 0xBD), QColor(0x8C, 0x56, 0x4B),
                                      QColor(0xE0, 0x10, 0xA0), QColor(0x17, 0xBE, 0xCF), QColor(0x00, 0x00, 0x00)};
     constexpr int count = int(std::size(colours));
+    static_assert(count == CableCount, "one colour for each cable of the table");
     const int i = ((cableIndex % count) + count) % count;
     return WithMarker({colours[i], MarkerShape::Circle, true, Qt::SolidLine}, Markers[i]);
 }

@@ -16,6 +16,8 @@ packages=(
     qt6-charts-dev      # Qt Charts, for the charts of the measured characteristics
     libqt6opengl6-dev   # Qt6OpenGL, without which Qt Charts' CMake package does not configure
     qt6-translations-l10n  # Qt's own texts in Russian (qtbase_ru.qm): edit menus, standard dialogs
+    qt6-tools-dev       # Qt6LinguistTools' CMake package: qt_add_translations, also as the Windows build's host tools
+    qt6-l10n-tools      # lupdate and lrelease, which make the program's translations
     libqt6svg6          # Qt SVG's image plugin, which draws the help's measurement schemes
     libx11-dev          # Xlib's XSync, with which the X library lets its records of requests go
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New

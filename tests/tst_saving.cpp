@@ -35,6 +35,7 @@
 #include <QTreeView>
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -603,6 +604,30 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("%PDF-1.4"));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
+    }
+
+    // No descriptor left for the temporary file: the system's own reason,
+    // not a full disk, though Qt calls both a resource error.
+    void tooManyOpenFiles()
+    {
+        const QString folder = m_scratch.filePath(QStringLiteral("без дескрипторов"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Протокол ЛР14.pdf");
+        rlimit limit{};
+        QVERIFY(getrlimit(RLIMIT_NOFILE, &limit) == 0);
+        // The lowest descriptor free now is the one the save would take.
+        const int next = ::dup(0);
+        QVERIFY(next >= 0);
+        ::close(next);
+        rlimit lowered = limit;
+        lowered.rlim_cur = rlim_t(next);
+        QVERIFY(setrlimit(RLIMIT_NOFILE, &lowered) == 0);
+        const QString reason = SaveAtomically(path, "%PDF-1.4");
+        setrlimit(RLIMIT_NOFILE, &limit);
+
+        QCOMPARE(reason, QStringLiteral("открыто слишком много файлов"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 #endif
 

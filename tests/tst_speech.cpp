@@ -333,6 +333,9 @@ private slots:
     // silent for seconds; each save dialog, the second one too, stays below.
     void saveDialogEvents()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' own save dialog tells screen readers itself, not through Qt");
+#endif
         Form1->show();
         for (int save = 1; save <= 2; ++save) {
             activate(Form1);

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QThreadPool>
 
 void SetUpApplication()
 {
@@ -34,6 +35,12 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(LAB14_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setFont(UiFont(Face::SansSerif, 10));
+    // Qt's painting hands a large fill to the global thread pool, split over
+    // as many threads as there are cores, each of which keeps memory of its
+    // own once made: the program's memory would creep up, step by step, as
+    // ever more of them happen to be needed at once. Two are plenty for
+    // windows of this size.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     InstallHelpKey();
     // The help lists every variant, from the one table of them.
     SetHelpInsert(QStringLiteral("variants"), report::VariantsHtml);

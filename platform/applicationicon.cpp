@@ -1,5 +1,9 @@
 #include "applicationicon.h"
 
+#include "pictures.h"
+
+#include <QPixmap>
+
 QIcon ApplicationIcon()
 {
     // Window icons go to the window system with every size at each window's
@@ -7,6 +11,6 @@ QIcon ApplicationIcon()
     // icon of the installed desktop entry instead.
     QIcon icon;
     for (int size : WindowIconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/lab14.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/%1x%1/lab14.png").arg(size))));
     return icon;
 }

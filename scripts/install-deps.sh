@@ -16,6 +16,7 @@ packages=(
     qt6-charts-dev      # Qt Charts, for the charts of the measured characteristics
     libqt6opengl6-dev   # Qt6OpenGL, without which Qt Charts' CMake package does not configure
     qt6-translations-l10n  # Qt's own texts in Russian (qtbase_ru.qm): edit menus, standard dialogs
+    libfontconfig-dev   # fontconfig, which the program sets up on a thread of its own while Qt starts
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
     python3             # checks that the committed pictures match resources/make_pictures.py

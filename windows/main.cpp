@@ -1,5 +1,6 @@
 #include "platform/application.h"
 #include "platform/display.h"
+#include "platform/fonts.h"
 #include "program.h"
 
 int main(int, char **argv)
@@ -9,8 +10,10 @@ int main(int, char **argv)
         return 1;
     // The program takes no command-line options; Qt sees the program name only.
     int argc = 1;
+    StartFontSetUp();
     WatchDisplayConnection(true);
     Application application(argc, argv);
     WatchDisplayConnection(false);
+    FinishFontSetUp();
     return RunProgram();
 }

@@ -66,8 +66,8 @@ public:
     // a control's font, sizing it to its text — when the window is first
     // shown, before it appears; at once when it has been. The five windows
     // are made at start, yet only the start screen is shown then: the others
-    // load no typeface until they are shown. Steps run in the order they were
-    // given. SetFont and FitToText below use it.
+    // load their controls' typefaces only when they are shown. Steps run in
+    // the order they were given. SetFont and FitToText below use it.
     void WhenShown(std::function<void()> step);
 
 protected:

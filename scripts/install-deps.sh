@@ -43,6 +43,7 @@ for group in "$@"; do
             xvfb                # the X server the benchmark starts for itself
             libxcb1-dev         # the benchmark's own X client: window maps, clicks
             libxcb-xtest0-dev   # clicks through the XTEST extension
+            libxcb-damage0-dev  # the first drawing into a window, through the DAMAGE extension
             python3             # the benchmark's driver script
         ) ;;
         # make screenshots: the program under its own X server, driven by xdotool.

@@ -5,6 +5,10 @@
 //                  first top-level window, as this client receives it from
 //                  the X server (no window manager: top-level windows are
 //                  children of the root window, whose substructure we watch)
+//   paint_ms       from just before fork() to the first drawing into that
+//                  window, the DamageNotify of a DAMAGE object made for each
+//                  top-level window as it is created (the program's window
+//                  has no background the X server would draw)
 //   rss_kb         VmRSS of the program once its window has been mapped and
 //                  the program has been left alone for the settle time
 //
@@ -26,6 +30,7 @@
 //
 // Usage: lab14_bench_launch [--settle MS] [--click X,Y] [--idle SECONDS] -- PROGRAM [ARG...]
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -40,6 +45,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,34 +100,85 @@ bool childAlive()
     return true;
 }
 
-// Waits until a top-level window other than `except` is mapped; returns it,
-// with the time it was seen, or 0 when the deadline passes or the program ends.
-xcb_window_t waitForMap(xcb_connection_t *c, double deadline, xcb_window_t except, double &seenAt)
+// The first drawing into each top-level window: a DAMAGE object is made for
+// every top-level window as it is created, and the time of its first
+// DamageNotify kept. Without the extension nothing is kept.
+struct FirstPaints {
+    uint8_t damageEvent = 0;  // the extension's first event code, 0 without it
+    std::map<xcb_damage_damage_t, xcb_window_t> windowOf;
+    std::map<xcb_window_t, double> paintedAt;
+
+    void take(xcb_connection_t *c, const xcb_generic_event_t *event, double t)
+    {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY && damageEvent) {
+            const auto *create = reinterpret_cast<const xcb_create_notify_event_t *>(event);
+            const xcb_damage_damage_t damage = xcb_generate_id(c);
+            xcb_damage_create(c, damage, create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(c);
+            windowOf[damage] = create->window;
+        } else if (damageEvent && type == damageEvent + XCB_DAMAGE_NOTIFY) {
+            const auto *notify = reinterpret_cast<const xcb_damage_notify_event_t *>(event);
+            const auto window = windowOf.find(notify->damage);
+            if (window != windowOf.end())
+                paintedAt.emplace(window->second, t);
+        }
+    }
+};
+FirstPaints firstPaints;
+
+// Waits for a condition on the X server's events, taking each in (first
+// paints included); false when the deadline passes or the program ends.
+template <class Seen>
+bool waitFor(xcb_connection_t *c, double deadline, Seen seen)
 {
     const int fd = xcb_get_file_descriptor(c);
     for (;;) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
             const double t = nowMs();
-            xcb_window_t mapped = 0;
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-                auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                if (!map->override_redirect && map->window != except)
-                    mapped = map->window;
-            }
+            firstPaints.take(c, event, t);
+            const bool done = seen(event, t);
             std::free(event);
-            if (mapped) {
-                seenAt = t;
-                return mapped;
-            }
+            if (done)
+                return true;
         }
         if (xcb_connection_has_error(c))
             failAndEnd("lost the connection to the X server");
         const double left = deadline - nowMs();
         if (left <= 0 || !childAlive())
-            return 0;
+            return false;
         pollfd p{fd, POLLIN, 0};
         poll(&p, 1, left < 20 ? static_cast<int>(left) + 1 : 20);
     }
+}
+
+// Waits until a top-level window other than `except` is mapped; returns it,
+// with the time it was seen, or 0 when the deadline passes or the program ends.
+xcb_window_t waitForMap(xcb_connection_t *c, double deadline, xcb_window_t except, double &seenAt)
+{
+    xcb_window_t mapped = 0;
+    waitFor(c, deadline, [&](const xcb_generic_event_t *event, double t) {
+        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+            return false;
+        const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+        if (map->override_redirect || map->window == except)
+            return false;
+        mapped = map->window;
+        seenAt = t;
+        return true;
+    });
+    return mapped;
+}
+
+// Waits for the first drawing into a window; its time, or 0 when the
+// deadline passes, the program ends or the X server has no DAMAGE extension.
+double waitForPaint(xcb_connection_t *c, double deadline, xcb_window_t window)
+{
+    if (!firstPaints.damageEvent)
+        return 0;
+    waitFor(c, deadline, [&](const xcb_generic_event_t *, double) { return firstPaints.paintedAt.count(window) > 0; });
+    const auto painted = firstPaints.paintedAt.find(window);
+    return painted == firstPaints.paintedAt.end() ? 0 : painted->second;
 }
 
 // Lets time pass while taking in (and dropping) the X server's events.
@@ -129,8 +186,10 @@ void idle(xcb_connection_t *c, double ms)
 {
     const double deadline = nowMs() + ms;
     while (nowMs() < deadline) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(c))
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            firstPaints.take(c, event, nowMs());
             std::free(event);
+        }
         const double left = deadline - nowMs();
         if (left > 0)
             usleep(static_cast<useconds_t>(std::min(left, 50.0) * 1000));
@@ -233,6 +292,15 @@ int main(int argc, char **argv)
         xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
 
+    if (const xcb_query_extension_reply_t *damage = xcb_get_extension_data(c, &xcb_damage_id);
+        damage && damage->present) {
+        xcb_damage_query_version_reply_t *version =
+            xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr);
+        if (version)
+            firstPaints.damageEvent = damage->first_event;
+        std::free(version);
+    }
+
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_void_cookie_t set = xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask);
     if (xcb_generic_error_t *error = xcb_request_check(c, set)) {
@@ -255,6 +323,8 @@ int main(int argc, char **argv)
     if (!window)
         failAndEnd("the program mapped no window within 30 s");
     std::printf("map_ms=%.3f\n", mappedAt - started);
+    if (const double paintedAt = waitForPaint(c, mappedAt + 30000, window))
+        std::printf("paint_ms=%.3f\n", paintedAt - started);
 
     idle(c, settleMs);
     const long rss = statusField(readFile("/proc/" + std::to_string(child) + "/status"), "VmRSS");

@@ -2,7 +2,8 @@
 """Speed and memory benchmark of lab14 under its own Xvfb (no window manager).
 
 Compares lab14 with its reference, a bare Qt window of the start screen's
-size with a label and a button (bench/bare.cpp): start-up and memory at the
+size with a label and a button (bench/bare.cpp): start-up (to the first
+mapped window; the first drawing into it is shown beside) and memory at the
 start screen at most 1.2 times the reference's, CPU idling in the Part I
 window at most 1.1 times that of the reference with one 10 ms timer. Prints a
 table of median, min and max over the runs, each ratio with its target and
@@ -176,6 +177,13 @@ def main():
     row("launch to mapped window, reference (ms)", b_map)
     row("start-up ratio lab14 / reference", ratios(l_map, b_map), 1.2)
     row("  reference linked to Charts, PrintSupport (ms)", figures(launches["linked"], "map_ms"))
+    # The first drawing into that window (where the X server has DAMAGE): the
+    # reference loads its fonts between the two, the program before it maps.
+    if all("paint_ms" in r for r in launches["lab14"] + launches["bare"]):
+        l_paint, b_paint = figures(launches["lab14"], "paint_ms"), figures(launches["bare"], "paint_ms")
+        row("launch to first paint, lab14 (ms)", l_paint)
+        row("launch to first paint, reference (ms)", b_paint)
+        row("  first-paint ratio lab14 / reference", ratios(l_paint, b_paint))
     row("resident memory at the start screen, lab14 (MiB)", l_rss)
     row("resident memory, reference (MiB)", b_rss)
     row("memory ratio lab14 / reference", ratios(l_rss, b_rss), 1.2)

@@ -1,6 +1,8 @@
 #include "applicationicon.h"
 
-#include "picturefile.h"
+#include "pictures.h"
+
+#include <QPixmap>
 
 QIcon ApplicationIcon()
 {
@@ -9,6 +11,6 @@ QIcon ApplicationIcon()
     // icon of the installed desktop entry instead.
     QIcon icon;
     for (int size : WindowIconSizes)
-        icon.addPixmap(ReadPicture(QStringLiteral(":/icons/%1x%1/lab14.png").arg(size)));
+        icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/%1x%1/lab14.png").arg(size))));
     return icon;
 }

@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <array>
 
+#ifdef LAB14_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 namespace {
 struct Typeface {
     QStringList families; // in order of preference
@@ -77,3 +83,29 @@ QFont UiFont(Face face, int pixelSize, bool bold)
     font.setBold(bold);
     return font;
 }
+
+#ifdef LAB14_FONTCONFIG
+namespace {
+std::thread fontSetUp;
+} // namespace
+
+void StartFontSetUp()
+{
+    if (!fontSetUp.joinable())
+        fontSetUp = std::thread([] { FcInit(); });
+}
+
+void FinishFontSetUp()
+{
+    if (fontSetUp.joinable())
+        fontSetUp.join();
+}
+#else
+void StartFontSetUp()
+{
+}
+
+void FinishFontSetUp()
+{
+}
+#endif

@@ -12,10 +12,12 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +118,27 @@ void BaseForm::SetButtonModalResult(QPushButton *button, int result)
     connect(button, &QPushButton::clicked, this, [this, result] { SetModalResult(result); });
 }
 
+void BaseForm::WhenShown(std::function<void()> step)
+{
+    if (m_shown)
+        step();
+    else
+        m_whenShown.push_back(std::move(step));
+}
+
+bool BaseForm::event(QEvent *event)
+{
+    // The first show event comes before the window system shows the window
+    // and before the subclasses' showEvent(): the controls have their fonts
+    // before anything is drawn, sized or focused.
+    if (event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
+        for (const std::function<void()> &step : std::exchange(m_whenShown, {}))
+            step();
+    }
+    return QWidget::event(event);
+}
+
 void BaseForm::CloseRequested()
 {
     hide();
@@ -201,4 +224,31 @@ void Paint(QWidget *widget, const QColor &background, const QColor &text)
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+namespace {
+// Runs step now or, for a widget of a BaseForm, when that window is first shown.
+void whenShown(QWidget *widget, std::function<void()> step)
+{
+    if (auto *form = qobject_cast<BaseForm *>(widget->window()))
+        form->WhenShown(std::move(step));
+    else
+        step();
+}
+} // namespace
+
+void SetFont(QWidget *widget, const QFont &font)
+{
+    whenShown(widget, [target = QPointer<QWidget>(widget), font] {
+        if (target)
+            target->setFont(font);
+    });
+}
+
+void FitToText(QLabel *label)
+{
+    whenShown(label, [target = QPointer<QLabel>(label)] {
+        if (target)
+            target->adjustSize();
+    });
 }

@@ -5,10 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QColor;
 class QEventLoop;
+class QFont;
+class QLabel;
 class QPushButton;
 
 // Modal results of a window, as buttons carry them.
@@ -60,6 +64,14 @@ public:
     // Pressing the button sets this window's modal result.
     void SetButtonModalResult(QPushButton *button, int result);
 
+    // Runs a step of the window's making that needs its typefaces — setting
+    // a control's font, sizing it to its text — when the window is first
+    // shown, before it appears; at once when it has been. The five windows
+    // are made at start, yet only the start screen is shown then: the others
+    // load their controls' typefaces only when they are shown. Steps run in
+    // the order they were given. SetFont and FitToText below use it.
+    void WhenShown(std::function<void()> step);
+
 protected:
     // What a close request from outside (title-bar close, Alt+F4) does on an
     // enabled window; by default it hides the window.
@@ -70,12 +82,15 @@ protected:
     virtual void Retranslate();
 
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const Kind m_kind;
+    bool m_shown = false;
+    std::vector<std::function<void()>> m_whenShown;
     int m_modalResult = mrNone;
     QEventLoop *m_loop = nullptr;
     QPointer<QPushButton> m_defaultButton;
@@ -91,3 +106,9 @@ void Place(QWidget *widget, const QRect &place);
 void SetTabOrder(std::initializer_list<QWidget *> order);
 // Fills a widget's background with a colour and sets its text colour.
 void Paint(QWidget *widget, const QColor &background, const QColor &text);
+// Gives a widget its font, or, in a BaseForm not yet shown, has the window
+// give it when it is first shown (BaseForm::WhenShown).
+void SetFont(QWidget *widget, const QFont &font);
+// Sizes a label to its text, in its font: in a BaseForm not yet shown, once
+// its font is given.
+void FitToText(QLabel *label);

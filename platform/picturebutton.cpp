@@ -1,6 +1,6 @@
 #include "picturebutton.h"
 
-#include "picturefile.h"
+#include "pictures.h"
 
 #include <QBitmap>
 #include <QIcon>
@@ -23,25 +23,20 @@ QPixmap frame(const QPixmap &picture, int index, qreal ratio)
     return pixmap;
 }
 
-// The frames of a picture at 1x and, when there is one, at 2x. Any screen
-// scale above 100 % draws from the 2x frame, scaled down where the scale is
-// not 200 %; 100 % and below draw from the 1x frame.
+// The frames of a picture at 1x and, when there is one, at 2x, decoded when
+// the picture is first drawn. Any screen scale above 100 % draws from the 2x
+// frame, scaled down where the scale is not 200 %; 100 % and below draw from
+// the 1x frame.
 class PictureEngine : public QIconEngine {
 public:
-    PictureEngine(const QPixmap &frames, const QPixmap &sharpFrames)
-    {
-        for (int index = 0; index < 2; ++index) {
-            m_frames[index] = frame(frames, index, 1.0);
-            if (!sharpFrames.isNull())
-                m_sharp[index] = frame(sharpFrames, index, 2.0);
-        }
-    }
+    PictureEngine(const QString &picture, QSize frameSize) : m_picture(picture), m_frameSize(frameSize) {}
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
+        decode();
         const int index = mode == QIcon::Disabled ? 1 : 0;
         const QPixmap &source = scale > 1.0 && !m_sharp[index].isNull() ? m_sharp[index] : m_frames[index];
-        const QSize logical = m_frames[index].size().scaled(size, Qt::KeepAspectRatio).boundedTo(m_frames[index].size());
+        const QSize logical = m_frameSize.scaled(size, Qt::KeepAspectRatio).boundedTo(m_frameSize);
         const QSize device(static_cast<int>(std::lround(logical.width() * scale)),
                            static_cast<int>(std::lround(logical.height() * scale)));
         QPixmap result = source.size() == device
@@ -69,17 +64,34 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return m_frames[0].size().scaled(size, Qt::KeepAspectRatio).boundedTo(m_frames[0].size());
+        return m_frameSize.scaled(size, Qt::KeepAspectRatio).boundedTo(m_frameSize);
     }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_frames[0].size()}; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_frameSize}; }
     QIconEngine *clone() const override { return new PictureEngine(*this); }
     QString key() const override { return QStringLiteral("PictureEngine"); }
-    bool isNull() override { return m_frames[0].isNull(); }
+    bool isNull() override { return m_frameSize.isEmpty(); }
 
 private:
     PictureEngine(const PictureEngine &) = default;
 
+    void decode()
+    {
+        if (m_decoded)
+            return;
+        m_decoded = true;
+        const QPixmap frames = QPixmap::fromImage(ReadPicture(m_picture));
+        const QPixmap sharpFrames = QPixmap::fromImage(ReadPicture(HighResolutionPath(m_picture)));
+        for (int index = 0; index < 2; ++index) {
+            m_frames[index] = frame(frames, index, 1.0);
+            if (!sharpFrames.isNull())
+                m_sharp[index] = frame(sharpFrames, index, 2.0);
+        }
+    }
+
+    QString m_picture;
+    QSize m_frameSize;    // of one frame at 1x
+    bool m_decoded = false;
     QPixmap m_frames[2];  // normal, disabled at 1x
     QPixmap m_sharp[2];   // the same at 2x, or null
 };
@@ -96,16 +108,16 @@ QString HighResolutionPath(const QString &picture)
 
 QIcon TwoFramePicture(const QString &picture)
 {
-    const QPixmap frames = ReadPicture(picture);
-    if (frames.isNull())
+    const QSize frameSize = TwoFramePictureSize(picture);
+    if (frameSize.isEmpty())
         return {};
-    return QIcon(new PictureEngine(frames, ReadPicture(HighResolutionPath(picture))));
+    return QIcon(new PictureEngine(picture, frameSize));
 }
 
 QSize TwoFramePictureSize(const QString &picture)
 {
-    const QPixmap frames = ReadPicture(picture);
-    return {frames.width() / 2, frames.height()};
+    const QSize size = PictureSize(picture);
+    return {size.width() / 2, size.height()};
 }
 
 PictureButton::PictureButton(const QString &caption, const QString &picture, QWidget *parent)

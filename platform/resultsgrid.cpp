@@ -64,10 +64,12 @@ private:
 
 ResultsGrid::ResultsGrid(const std::array<int, Columns> &columnWidths, const std::array<int, Rows> &rowHeights,
                          QWidget *parent)
-    : QTableWidget(Rows, Columns, parent)
+    : QTableWidget(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setRowCount(Rows);
+    setColumnCount(Columns);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     for (int c = 0; c < Columns; ++c)

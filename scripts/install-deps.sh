@@ -20,6 +20,7 @@ packages=(
     qt6-l10n-tools      # lupdate and lrelease, which make the program's translations
     libqt6svg6          # Qt SVG's image plugin, which draws the help's measurement schemes
     libx11-dev          # Xlib's XSync, with which the X library lets its records of requests go
+    libfontconfig-dev   # fontconfig, which the program sets up on a thread of its own while Qt starts
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
     python3             # checks that the committed pictures match resources/make_pictures.py
@@ -48,6 +49,7 @@ for group in "$@"; do
             xvfb                # the X server the benchmark starts for itself
             libxcb1-dev         # the benchmark's own X client: window maps, clicks
             libxcb-xtest0-dev   # clicks through the XTEST extension
+            libxcb-damage0-dev  # the first drawing into a window, through the DAMAGE extension
             python3             # the benchmark's driver script
         ) ;;
         # make screenshots: the program under its own X server, driven by xdotool.

@@ -16,10 +16,29 @@
 #include "windows/resultsmenu.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
+
+// The files of Qt's image-format plugins mapped into this process, where the
+// system tells (Linux); nullopt elsewhere.
+std::optional<QStringList> imagePluginsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString file = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains("/imageformats/") && !plugins.contains(file))
+            plugins << file;
+    }
+    return plugins;
+}
 
 // Counts the times a window is shown.
 class ShowCounter : public QObject {
@@ -48,6 +67,22 @@ class TestFlow : public UiTest {
     Q_OBJECT
 
 private slots:
+    // The start: the five windows made and the start screen drawn with the
+    // window icon, and not one of Qt's image-format plugins (nor the SVG, GIF
+    // or JPEG code behind them) loaded. The program reads its pictures in
+    // their own formats, those of the buttons when they are first drawn.
+    // (Qt's own style loads the plugins later, drawing its first group box.)
+    // The first test of this file: no other has drawn a window yet.
+    void startWithoutImagePlugins()
+    {
+        if (!imagePluginsLoaded())
+            QSKIP("no list of the files mapped into the process here");
+        Form5->show();
+        QVERIFY(!Form5->grab().isNull());
+        QVERIFY(!Form5->windowIcon().pixmap(QSize(32, 32)).isNull());
+        QCOMPARE(*imagePluginsLoaded(), QStringList());
+    }
+
     void creation()
     {
         DestroyForms();

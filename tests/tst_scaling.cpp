@@ -1,12 +1,14 @@
 // The windows at the screen scale the test runs at (CTest runs it at 100 %
 // and at 200 %, QT_SCALE_FACTOR=2, on a 1280 x 1024 screen; it holds at
-// other scales too): every caption fits its control, every control stays
-// inside its window, the pictures are the sharp ones, and the chart windows
-// and the help open inside the screen's available area.
+// other scales too): every control has its font once its window is shown,
+// every caption fits its control, every control stays inside its window, the
+// pictures are the sharp ones, and the chart windows and the help open
+// inside the screen's available area.
 
 #include "uitest.h"
 
 #include "help/helpwindow.h"
+#include "platform/fonts.h"
 #include "platform/picturebutton.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
@@ -15,6 +17,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/controls.h"
 #include "windows/resultsmenu.h"
 
 #include <QChart>
@@ -26,6 +29,65 @@
 #include <QStyleOptionGroupBox>
 
 namespace {
+
+// A control of a window, and the font it is drawn in.
+struct ShownFont {
+    QWidget *control;
+    Face face;
+    int pixels;
+    bool bold;
+};
+
+// The fonts of the controls of window `index` (see windows_data()).
+QList<ShownFont> fontsOf(int index)
+{
+    const auto dialog = [](EntryDialog *form, QLineEdit *edit) {
+        return QList<ShownFont>{{form, Face::SansSerif, 10, false},
+                                {edit, Face::SansSerif, 15, true},
+                                {form->BitBtn1, Face::SansSerif, 15, true},
+                                {form->BitBtn2, Face::SansSerif, 15, true}};
+    };
+    switch (index) {
+    case 0:
+        return {{Form5->Label2, Face::CourierNew, 27, true},
+                {Form5->Label3, Face::CourierNew, 21, true},
+                {Form5->Label4, Face::CourierNew, 21, true},
+                {Form5->BitBtn1, Face::TimesNewRoman, 13, true}};
+    case 1:
+        return {{Form1, Face::SansSerif, 10, false},
+                {Form1->GroupBox1, Face::SansSerif, 16, false},
+                {Form1->cb1, Face::SansSerifNarrow, 15, false},
+                {Form1->cb1->lineEdit(), Face::SansSerifNarrow, 15, false},
+                {Form1->gb2, Face::SansSerif, 16, false},
+                {Form1->sg1, Face::SansSerif, 15, true},
+                {Form1->GroupBox3, Face::SansSerif, 16, true},
+                {Form1->BitBtn3, Face::SansSerif, 15, true},
+                {Form1->BitBtn1, Face::SansSerif, 13, true},
+                {Form1->bb2, Face::SansSerif, 15, true},
+                {Form1->BitBtn2, Face::SansSerif, 15, true},
+                {Form1->BitBtn4, Face::SansSerif, 13, true}};
+    case 2:
+        return dialog(Form2, Form2->Edit1);
+    case 3:
+        return {{Form3, Face::SansSerif, 10, false},
+                {Form3->GroupBox1, Face::SansSerif, 15, true},
+                {Form3->Label2, Face::SansSerif, 11, true},
+                {Form3->cb2, Face::SansSerifNarrow, 15, false},
+                {Form3->Label3, Face::SansSerif, 11, true},
+                {Form3->cb1, Face::SansSerifNarrow, 15, false},
+                {Form3->cb1->lineEdit(), Face::SansSerifNarrow, 15, false},
+                {Form3->GroupBox2, Face::SansSerif, 15, true},
+                {Form3->Label1, Face::SansSerif, 11, true},
+                {Form3->sg1, Face::SansSerif, 15, true},
+                {Form3->GroupBox3, Face::SansSerif, 15, true},
+                {Form3->BitBtn1, Face::SansSerif, 15, true},
+                {Form3->Bb1, Face::SansSerif, 15, true},
+                {Form3->BitBtn2, Face::SansSerif, 15, true},
+                {Form3->BitBtn4, Face::SansSerif, 15, true}};
+    default:
+        return dialog(Form4, Form4->e1);
+    }
+}
 
 BaseForm *form(int index)
 {
@@ -184,6 +246,38 @@ private slots:
         QTest::newRow("frequency dialog") << 2;
         QTest::newRow("Part II") << 3;
         QTest::newRow("voltage dialog") << 4;
+    }
+
+    // Once a window is shown, each control is drawn in its own font, its
+    // window's or its group's, and each label is sized to its text in it.
+    void fontsWhenShown_data() { windows_data(); }
+    void fontsWhenShown()
+    {
+        QFETCH(int, index);
+        BaseForm *window = form(index);
+        window->show();
+        for (const ShownFont &expected : fontsOf(index)) {
+            const QFont font = expected.control->font();
+            const QFont wanted = UiFont(expected.face, expected.pixels, expected.bold);
+            QVERIFY2(font.families() == wanted.families() && font.pixelSize() == wanted.pixelSize()
+                         && font.bold() == wanted.bold(),
+                     qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                    .arg(where(expected.control), font.toString(), wanted.toString())));
+        }
+        for (QLabel *label : window->findChildren<QLabel *>())
+            QCOMPARE(label->size(), label->sizeHint());
+        window->hide();
+    }
+
+    // A control made in a window already shown has its font at once.
+    void fontOfControlMadeLater()
+    {
+        Form1->show();
+        QLabel *label = CreateLabel(QStringLiteral("Проба"), Form1->gb2, 4, 4, UiFont(Face::SansSerif, 11, true));
+        QCOMPARE(label->font().pixelSize(), 11);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->size(), label->sizeHint());
+        Form1->hide();
     }
 
     void captionsFit_data() { windows_data(); }

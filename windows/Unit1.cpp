@@ -32,7 +32,7 @@ constexpr report::Characteristic ThisPart = report::Characteristic::ScreeningFac
 TForm1::TForm1(LabSession &session)
     : ExerciseForm(QStringLiteral("Лабораторная работа №14 (Часть I)"), QSize(654, 202)), m_session(session)
 {
-    setFont(UiFont(Face::SansSerif, 10));
+    SetFont(this, UiFont(Face::SansSerif, 10));
 
     Splitter1 = new QFrame(this);
     Place(Splitter1, 0, 0, 2, 202);

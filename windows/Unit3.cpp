@@ -29,7 +29,7 @@ constexpr report::Characteristic ThisPart = report::Characteristic::SheathVoltag
 TForm3::TForm3(LabSession &session)
     : ExerciseForm(QStringLiteral("Часть II"), QSize(685, 208)), m_session(session)
 {
-    setFont(UiFont(Face::SansSerif, 10));
+    SetFont(this, UiFont(Face::SansSerif, 10));
 
     createCableGroup();
     createResultsGroup();

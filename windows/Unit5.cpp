@@ -22,7 +22,7 @@ TForm5::TForm5()
                          UiFont(Face::CourierNew, 21, true));
 
     BitBtn1 = new QPushButton(QStringLiteral("НАЧАТЬ ВЫПОЛНЕНИЕ ЛАБОРАТОРНОЙ РАБОТЫ?"), this);
-    BitBtn1->setFont(UiFont(Face::TimesNewRoman, 13, true));
+    SetFont(BitBtn1, UiFont(Face::TimesNewRoman, 13, true));
     Place(BitBtn1, 88, 176, 369, 33);
     ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
 

@@ -75,8 +75,9 @@ QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QStrin
     box->setMaxVisibleItems(8);
     box->addItems(report::CableNames());
     ClearCableBox(box);
-    box->setFont(UiFont(Face::SansSerifNarrow, 15));
-    box->lineEdit()->setFont(box->font());
+    const QFont font = UiFont(Face::SansSerifNarrow, 15);
+    SetFont(box, font);
+    SetFont(box->lineEdit(), font);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -119,7 +120,7 @@ QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, const QRect &
     palette.setColor(QPalette::Text, Qt::white);
     group->setPalette(palette);
     Place(group, place);
-    group->setFont(font);
+    SetFont(group, font);
     return group;
 }
 
@@ -127,7 +128,7 @@ ResultsGrid *CreateResultsGrid(QGroupBox *group, const std::array<int, ResultsGr
                                const std::array<int, ResultsGrid::Rows> &rowHeights, const QRect &place)
 {
     auto *grid = new ResultsGrid(columnWidths, rowHeights, group);
-    grid->setFont(UiFont(Face::SansSerif, 15, true));
+    SetFont(grid, UiFont(Face::SansSerif, 15, true));
     Place(grid, place);
     return grid;
 }
@@ -136,7 +137,7 @@ QGroupBox *CreateButtonBar(QWidget *parent, const QRect &place, const QColor &te
 {
     auto *bar = new QGroupBox(parent);
     Paint(bar, Teal, text);
-    bar->setFont(font);
+    SetFont(bar, font);
     Place(bar, place);
     return bar;
 }
@@ -144,12 +145,12 @@ QGroupBox *CreateButtonBar(QWidget *parent, const QRect &place, const QColor &te
 QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font)
 {
     auto *label = new QLabel(text, parent);
-    label->setFont(font);
+    SetFont(label, font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
     label->move(left, top);
-    label->adjustSize();
+    FitToText(label);
     return label;
 }
 

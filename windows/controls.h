@@ -104,7 +104,7 @@ void CreateButtons(Form *form, QWidget *bar, std::initializer_list<ButtonRow<For
         else
             button = form->*row.plainButton = new QPushButton(row.caption.toString(), bar);
         if (row.font)
-            button->setFont(*row.font);
+            SetFont(button, *row.font);
         Place(button, row.place);
         if (row.modalResult != mrNone)
             form->SetButtonModalResult(button, row.modalResult);
@@ -112,7 +112,8 @@ void CreateButtons(Form *form, QWidget *bar, std::initializer_list<ButtonRow<For
     }
 }
 
-// A white label placed at left, top and sized to its text.
+// A white label placed at left, top and sized to its text, in a BaseForm once
+// the window is first shown (BaseForm::WhenShown).
 QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font);
 
 // The key-down rule of the cable boxes: Delete acts as Escape, so it never

@@ -18,23 +18,23 @@ EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
     : BaseForm(EntryPrompt(owner.values.Count()), settings.clientSize, TitleBar::NoButtons, Kind::Dialog),
       m_settings(settings), m_owner(owner)
 {
-    setFont(UiFont(Face::SansSerif, 10));
+    SetFont(this, UiFont(Face::SansSerif, 10));
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
 
     m_edit = new QLineEdit(this);
-    m_edit->setFont(buttonFont);
+    SetFont(m_edit, buttonFont);
     Place(m_edit, settings.editBox);
     // A screen reader reads the edit box by the prompt in the caption.
     m_edit->setAccessibleName(windowTitle());
 
     BitBtn1 = new PictureButton(QStringLiteral("&Ввести"), QStringLiteral(":/check.xpm"), this);
-    BitBtn1->setFont(buttonFont);
+    SetFont(BitBtn1, buttonFont);
     Place(BitBtn1, settings.acceptButton);
     ConnectHandler(BitBtn1, &QPushButton::clicked, this, &EntryDialog::BitBtn1Click);
     SetDefaultButton(BitBtn1);
 
     BitBtn2 = new PictureButton(QStringLiteral("&Отмена"), QStringLiteral(":/no.xpm"), this);
-    BitBtn2->setFont(buttonFont);
+    SetFont(BitBtn2, buttonFont);
     Place(BitBtn2, settings.cancelButton);
     ConnectHandler(BitBtn2, &QPushButton::clicked, this, &EntryDialog::BitBtn2Click);
     SetCancelButton(BitBtn2);

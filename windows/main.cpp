@@ -1,6 +1,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/display.h"
+#include "platform/fonts.h"
 #include "program.h"
 
 int main(int, char **argv)
@@ -11,8 +12,10 @@ int main(int, char **argv)
     // The program takes no command-line options; Qt sees the program name only.
     int argc = 1;
     StartNoSessionBus();
+    StartFontSetUp();
     WatchDisplayConnection(true);
     Application application(argc, argv);
     WatchDisplayConnection(false);
+    FinishFontSetUp();
     return RunProgram();
 }

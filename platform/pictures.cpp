@@ -1,0 +1,25 @@
+#include "pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+QByteArray formatOf(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower().toLatin1();
+}
+} // namespace
+
+QImage ReadPicture(const QString &path)
+{
+    QImageReader reader(path, formatOf(path));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QSize PictureSize(const QString &path)
+{
+    QImageReader reader(path, formatOf(path));
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The pictures compiled into the program, read in the format their names end
+// in (".xpm", ".png") and in no other: left to guess, Qt would first load
+// every image-format plugin it has (SVG, GIF, ICO, JPEG, and the libraries
+// behind them) to ask each whether it reads the file. A null image, or an
+// empty size, when the picture is missing.
+QImage ReadPicture(const QString &path);
+// The picture's size from its header, without decoding it.
+QSize PictureSize(const QString &path);

@@ -89,5 +89,6 @@ QString HelpHtml();
 // made, and at once when it is open. An empty function puts nothing there.
 void SetHelpInsert(const QString &name, std::function<QString()> html);
 // F1 in any window of the program (not in a message box or a standard
-// dialog, which are modal) opens the help window.
+// dialog, which are modal) opens the help window. This is the one way the
+// key opens it: a menu item that shows F1 leaves the key to it.
 void InstallHelpKey();

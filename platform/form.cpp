@@ -21,8 +21,7 @@
 #include <vector>
 
 namespace {
-// The windows whose modal runs are under way, innermost last; each has its
-// run's event loop.
+// The windows whose modal runs are under way, innermost last.
 std::vector<BaseForm *> modalStack;
 
 // Our windows are plain widgets, which assistive technology would see as
@@ -77,8 +76,7 @@ int BaseForm::ShowModal()
     QEventLoop loop;
     m_loop = &loop;
     modalStack.push_back(this);
-    if (!IsTerminated())
-        loop.exec(QEventLoop::DialogExec);
+    RunModalLoop(loop);
     modalStack.erase(std::remove(modalStack.begin(), modalStack.end(), this), modalStack.end());
     m_loop = nullptr;
 
@@ -94,12 +92,6 @@ void BaseForm::SetModalResult(int result)
     m_modalResult = result;
     if (result != mrNone && m_loop)
         m_loop->exit();
-}
-
-void BaseForm::EndModalRuns()
-{
-    for (BaseForm *form : modalStack)
-        form->m_loop->exit();
 }
 
 bool BaseForm::ActivateCurrentRun()

@@ -57,9 +57,6 @@ public:
     // Gives the keyboard to the window of the innermost modal run, if that
     // window is on screen; tells whether it did.
     static bool ActivateCurrentRun();
-    // Ends every modal run under way at its next turn, as the program
-    // terminates.
-    static void EndModalRuns();
 
     // Enter presses the default button (or the focused button), Escape the cancel button.
     void SetDefaultButton(QPushButton *button);

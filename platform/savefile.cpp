@@ -463,24 +463,6 @@ int ReplaceWith(const QString &from, const QString &to)
 }
 
 #ifndef Q_OS_WIN
-// Qt's own file dialog keeps its last folder, view and history in the
-// user's configuration (QSettings(UserScope, "QtProject")), read when a
-// dialog is made and written when it is destroyed. Its native format is an
-// INI file on Unix, found through the user-scope paths of QSettings: they are
-// pointed at /dev/null, which is no folder, so that the file can neither be
-// read nor created, not even by root. (Windows uses its own dialog instead,
-// see AskForSavePath.)
-void KeepNoDialogSettings()
-{
-    static const bool done = [] {
-        const QString nowhere = QStringLiteral("/dev/null");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 // The "Тип" column of the dialog in Russian: Qt's own words for folders and
 // drives are missing from its Russian catalogue, and a file's type comes in
 // the system's language; files of the filter are named by its own words.
@@ -736,6 +718,22 @@ QString SaveAtomically(const QString &path, const QByteArray &contents)
     return QString();
 }
 
+void KeepNoDialogSettings()
+{
+#ifndef Q_OS_WIN
+    // Qt's own file dialog keeps its last folder, view and history in the
+    // user's configuration (QSettings(UserScope, "QtProject")), read when a
+    // dialog is made and written when it is destroyed. Its native format is
+    // an INI file on Unix, found through the user-scope paths of QSettings:
+    // they are pointed at /dev/null, which is no folder, so that the file
+    // can neither be read nor created, not even by root. (Windows uses its
+    // own dialog instead, see AskForSavePath.)
+    const QString nowhere = QStringLiteral("/dev/null");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+#endif
+}
+
 QString SuggestedSavePath(const QString &fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -791,7 +789,6 @@ QString AskForSavePath(QWidget *parent, const QString &caption, const QString &s
 #ifdef Q_OS_WIN
     return AskWindows(parent, caption, suggested, filter, suffix);
 #else
-    KeepNoDialogSettings();
     RussianTypes types(suffix, FilterName(filter));
     // Opened at the suggested path, the dialog starts in its folder with its
     // name filled in. Qt's own dialog everywhere: a desktop's native one
@@ -838,7 +835,7 @@ void SetSavePathQuestion(SavePathQuestion question)
     TestQuestion() = std::move(question);
 }
 
-QString ChooseSavePath(QWidget *parent, const QString &suggested, const QString &caption, const QString &filter,
+QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        const QString &suffix)
 {
     QString offered = suggested;

@@ -50,6 +50,12 @@ QString SaveDialogFailure(unsigned long code, const QString &fileName);
 // (SaveFailureReason); then no file was written or changed.
 QString SaveAtomically(const QString &path, const QByteArray &contents);
 
+// Points Qt's user-scope settings where nothing can be read or written
+// (/dev/null), so that Qt's save dialog, which would keep its last folder
+// and view there, remembers nothing; called once at start-up, before any
+// window is made. Nothing to do on Windows, which has its own dialog.
+void KeepNoDialogSettings();
+
 // Where the save dialog first offers to put a file of that name: the user's
 // documents folder, or the home folder when there is no documents folder.
 QString SuggestedSavePath(const QString &fileName);
@@ -61,13 +67,13 @@ QString SuggestedSavePath(const QString &fileName);
 QString AskForSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        const QString &suffix);
 
-// Asks for a path, first at suggested: the save dialog (AskForSavePath with
-// caption, filter and suffix), or the answer a test put in its place
+// Asks for a path, first at suggested: the save dialog (AskForSavePath, its
+// arguments in the same order), or the answer a test put in its place
 // (SetSavePathQuestion). A path naming an existing file is taken only when
 // the student agrees to replace it (ReplaceQuestion, "Да"); "Нет" opens the
 // dialog again at that path, so that another name can be given. Returns the
 // path, or an empty text when the student cancels.
-QString ChooseSavePath(QWidget *parent, const QString &suggested, const QString &caption, const QString &filter,
+QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        const QString &suffix);
 
 // What a test answers in place of the save dialog of every save, the

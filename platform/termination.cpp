@@ -1,18 +1,23 @@
 #include "termination.h"
 
-#include "form.h"
-
 #include <QApplication>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 bool terminated = false;
 bool inEventLoop = false;
+// The loops of the modal runs under way, innermost last.
+std::vector<QEventLoop *> modalLoops;
 } // namespace
 
 void Terminate()
 {
     terminated = true;
-    BaseForm::EndModalRuns();
+    for (QEventLoop *loop : modalLoops)
+        loop->exit();
     if (inEventLoop)
         QCoreApplication::exit(0);
 }
@@ -35,4 +40,13 @@ int RunEventLoop()
     const int status = QApplication::exec();
     inEventLoop = false;
     return status;
+}
+
+void RunModalLoop(QEventLoop &loop)
+{
+    if (terminated)
+        return;
+    modalLoops.push_back(&loop);
+    loop.exec(QEventLoop::DialogExec);
+    modalLoops.erase(std::remove(modalLoops.begin(), modalLoops.end(), &loop), modalLoops.end());
 }

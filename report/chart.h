@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QColor>
+#include "parts.h"
+
 #include <QList>
-#include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
-#include <QString>
 #include <QStringList>
-
-#include <vector>
 
 class QChart;
 class QPainter;
@@ -16,69 +13,20 @@ class QPainter;
 // The chart of one characteristic: Part I "КЗД" against "f, Гц" (0 to 1000
 // Hz, 0 to 1), Part II "U об, В" against "U вых, В" (0 to 25 V, 0 to the
 // largest value plotted); one marked line per measured cable (Part II per
-// pair of cables), named after it (Part II after both cables). Each cable
-// has a look of its own, the same in every chart: a colour, a marker shape
-// and a line, so that nine cables are told apart on screen and in a
-// black-and-white print. Every marker is drawn whole inside the plot area,
-// also at the ends of the axes; markers that coincide are drawn one around
-// the other, so that each one shows. The legend lies below the plot, as
-// many names to a row as fit, every name in full, and then says which
-// series coincide, where that leaves the plot a readable height. Axis
-// numbers use the default locale's decimal separator.
+// pair of cables), named after it (Part II after both cables), each in its
+// cable's look (seriesstyle.h). Every marker is drawn whole inside the plot
+// area, also at the ends of the axes; markers that coincide are drawn one
+// around the other, so that each one shows. The legend lies below the plot,
+// as many names to a row as fit, every name in full, and then says which
+// series coincide (chartdescription.h), where that leaves the plot a
+// readable height. Axis numbers use the default locale's decimal separator.
+// Here the chart is made, laid out and drawn; its axes (chartaxes.h) and
+// what it draws over Qt's own, markers and legend (chartoverlay.h), are the
+// report library's own.
 
 namespace report {
 
-enum class Characteristic;
 class MeasurementLog;
-struct Series;
-
-enum class MarkerShape { Circle, Square, Triangle, Diamond, InvertedTriangle };
-
-// The look of a cable's series.
-struct SeriesStyle {
-    QColor colour;
-    MarkerShape shape;
-    bool filled;            // else drawn hollow, its outline in the colour
-    Qt::PenStyle line;      // solid for filled markers, dashed for hollow ones
-};
-
-// The look of the cable at this position of the cable list; any other
-// position (a cable the list does not know) takes one of them in turn.
-SeriesStyle StyleOf(int cableIndex);
-// The look of each series of the log: its cable's (Part II the affected
-// cable's); a further pair of an affected cable already in the log keeps
-// that cable's colour and takes a marker (and with it a line) that no
-// earlier series has, so that the pairs differ in grey too.
-std::vector<SeriesStyle> StylesOf(const MeasurementLog &log);
-// A marker of the style, centred on (0, 0), size across; fill it with
-// MarkerBrush and outline it with MarkerPen.
-QPainterPath MarkerPath(MarkerShape shape, qreal size);
-QPen MarkerPen(const SeriesStyle &style);
-QBrush MarkerBrush(const SeriesStyle &style);
-
-// The series' name in the legend and the description: Part I the cable,
-// Part II "МКСАБп-1Х4 (влияющий МКСБ-4Х4)".
-QString SeriesName(const Series &series);
-
-// The x axis's title: "f, Гц" (Part I), "U вых, В" (Part II).
-QString XAxisTitle(Characteristic characteristic);
-// The caption of the chart's window, which is also its accessible name.
-QString ChartCaption(Characteristic characteristic);
-// For screen readers: one series with its cable and its points as the grid
-// shows them, for example "МКСБ-4Х4: 50 Гц — 0,76; 75 Гц — 0,743333333333333; …".
-QString SeriesDescription(Characteristic characteristic, const Series &series);
-// Every series so, one line each, then the notes of the legend
-// (CoincidenceNotes).
-QString ChartDescription(const MeasurementLog &log);
-// Which series of the log coincide, as the legend says it below their
-// names: "Совпадают во всех точках: МКСАШп-4Х4 и МКТАБ-4 (влияющий
-// МКСБ-4Х4)", "Совпадают при 500 и 1000 Гц: МКСБ-4Х4 и МКСАБп-1Х4". Series
-// coincide where they have a point of the same value at the same x.
-QStringList CoincidenceNotes(const MeasurementLog &log);
-// What a screen reader is told after series was measured into the log:
-// SeriesDescription, then with which series it coincides ("… . Во всех
-// точках совпадает с МКСАБп-1Х4 (влияющий МКСБ-4Х4)").
-QString MeasuredDescription(const MeasurementLog &log, const Series &series);
 
 // A new chart of the log as it is now, at the linear scales; the caller
 // owns it.

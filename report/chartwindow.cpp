@@ -1,6 +1,7 @@
 #include "chartwindow.h"
 
 #include "chart.h"
+#include "chartdescription.h"
 #include "measurements.h"
 #include "platform/accessibility.h"
 #include "platform/application.h"
@@ -36,7 +37,7 @@ constexpr int MinimumBaseHeight = 220;
 ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     : QDialog(exerciseWindow), m_log(log), m_exerciseWindow(exerciseWindow)
 {
-    const QString caption = ChartCaption(log.Kind());
+    const QString caption = PartText(PartOf(log.Kind()).chartCaption);
     setWindowTitle(caption);
     setAccessibleName(caption);
     setModal(false);
@@ -52,7 +53,7 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     connect(m_saveButton, &QPushButton::clicked, this, Guarded([this] { SaveImage(); }));
 
     auto *buttons = new QHBoxLayout;
-    if (log.Kind() == Characteristic::ScreeningFactor) {
+    if (PartOf(log.Kind()).logarithmicScale) {
         // 50, 75 and 100 Hz lie within a few per cent of the linear axis;
         // on the logarithmic one they lie apart.
         m_logarithmicBox = new QCheckBox(QStringLiteral("Логарифмическая шкала частот"), this);
@@ -137,7 +138,7 @@ void ChartWindow::CopyImage()
 void ChartWindow::SaveImage()
 {
     const QString suggested = SuggestedSavePath(windowTitle() + QStringLiteral(".png"));
-    const QString path = ChooseSavePath(this, suggested, QStringLiteral("Сохранить изображение"),
+    const QString path = ChooseSavePath(this, QStringLiteral("Сохранить изображение"), suggested,
                                         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"));
     if (!path.isEmpty() && SaveImageTo(path))
         AnnounceSaved(this, QStringLiteral("Изображение сохранено"), path);

@@ -9,18 +9,6 @@
 
 namespace report {
 
-QString EntryUnit(Characteristic characteristic)
-{
-    return characteristic == Characteristic::ScreeningFactor ? QStringLiteral("Гц") : QStringLiteral(" ,В");
-}
-
-QString ResultsCaption(Characteristic characteristic)
-{
-    return characteristic == Characteristic::ScreeningFactor
-               ? QStringLiteral("Результаты измерения КЗД")
-               : QStringLiteral("Результаты измерения взаимного влияния между цепями");
-}
-
 QString Point::ShownY() const
 {
     return yText.trimmed().isEmpty() ? QLocale().toString(y, 'g', 15) : yText.trimmed();

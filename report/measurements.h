@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parts.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,21 +13,6 @@
 // they hand over the cables, the texts as typed and shown, and the numbers.
 
 namespace report {
-
-// The two characteristics of the exercise: the screening factor (КЗД) of
-// one cable against frequency (Part I), and the voltage on the sheath of the
-// affected cable against the generator voltage (Part II).
-enum class Characteristic { ScreeningFactor, SheathVoltage };
-
-// What follows each entered value in the grid's first row, in the copied
-// table and in the protocol: "Гц" after a frequency, " ,В" after a voltage.
-// The entry dialogs write it, the report reads it.
-QString EntryUnit(Characteristic characteristic);
-
-// The caption of the results group, the first words of the copied table's
-// title: "Результаты измерения КЗД" (Part I), "Результаты измерения
-// взаимного влияния между цепями" (Part II).
-QString ResultsCaption(Characteristic characteristic);
 
 // One plotted point: x read from the entered text by the whole-number rule
 // of the entry dialogs ("075" is 75, "$64" is 100), y the computed value, and

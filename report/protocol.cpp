@@ -1,6 +1,7 @@
 #include "protocol.h"
 
 #include "chart.h"
+#include "chartdescription.h"
 #include "measurements.h"
 #include "model/variants.h"
 
@@ -36,10 +37,13 @@ QString InputCell(const QString &entered, const QString &unit, ProtocolSeries &r
     return text.left(CutEnds) + QStringLiteral("…") + text.right(CutEnds) + unit + QLatin1Char(' ') + mark;
 }
 
-ProtocolPart PartOf(const MeasurementLog &log, const QString &heading, const QString &unit, int &notes)
+// The log's part: its heading, its series, its chart.
+ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
 {
+    const QString unit = PartText(PartOf(log.Kind()).entryUnit);
     ProtocolPart part;
-    part.heading = heading;
+    part.kind = log.Kind();
+    part.heading = PartText(PartOf(log.Kind()).protocolHeading);
     for (const Series &series : log.AllSeries()) {
         if (part.series.isEmpty()) {
             part.inputLabel = series.enteredLabel;
@@ -77,10 +81,15 @@ ProtocolTable AssignedTable(const QString &caption, const QString &label, const 
 void AddVariant(ProtocolContent &content, const VariantCheck &check)
 {
     const QString caption = QStringLiteral("Задание варианта %1").arg(check.number);
-    content.partI.assignment = {AssignedTable(caption, QStringLiteral("Частота, Гц"), check.frequencies),
-                                AssignedTable(QString(), QStringLiteral("Кабель"), check.cables)};
-    content.partII.assignment = {AssignedTable(caption, QStringLiteral("U вых, В"), check.voltages),
-                                 AssignedTable(QString(), QStringLiteral("Влияющий → подверженный"), check.pairs)};
+    for (ProtocolPart &part : content.parts) {
+        for (const PartCheck &assigned : check.parts) {
+            if (assigned.part != part.kind)
+                continue;
+            const Part &row = PartOf(part.kind);
+            part.assignment = {AssignedTable(caption, PartText(row.valuesHeader), assigned.values),
+                               AssignedTable(QString(), PartText(row.seriesHeader), assigned.series)};
+        }
+    }
     content.variantLines << QStringLiteral("Вариант %1: %2 варианту %1.")
                                 .arg(check.number)
                                 .arg(check.Matches() ? QStringLiteral("соответствует")
@@ -95,7 +104,7 @@ void AddVariant(ProtocolContent &content, const VariantCheck &check)
 
 } // namespace
 
-ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made,
+ProtocolContent ProtocolOf(const QList<const MeasurementLog *> &logs, const QDateTime &made,
                            const ProtocolHead &head)
 {
     ProtocolContent content;
@@ -103,12 +112,10 @@ ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &pa
     content.version = QStringLiteral(LAB14_VERSION);
     content.head = head;
     int notes = 0;
-    content.partI = PartOf(partI, QStringLiteral("Часть I. Коэффициент защитного действия (КЗД)"),
-                           EntryUnit(partI.Kind()), notes);
-    content.partII = PartOf(partII, QStringLiteral("Часть II. Взаимное влияние между цепями"),
-                            EntryUnit(partII.Kind()), notes);
+    for (const MeasurementLog *log : logs)
+        content.parts << ProtocolPartOf(*log, notes);
     if (const Variant *variant = FindVariant(head.student.variant))
-        AddVariant(content, CheckVariant(*variant, partI, partII));
+        AddVariant(content, CheckVariant(*variant, logs));
     return content;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parts.h"
 #include "variants.h"
 
 #include <QDateTime>
@@ -42,8 +43,9 @@ struct ProtocolTable {
     QList<QStringList> rows;
 };
 
-// One half of the exercise.
+// One part of the exercise.
 struct ProtocolPart {
+    Characteristic kind;
     QString heading;
     QString inputLabel;     // the row labels of its table
     QString resultLabel;
@@ -77,16 +79,16 @@ struct ProtocolContent {
     // or "Вариант 7: не соответствует варианту 7.", then what differs and
     // what was measured beyond it, a paragraph each.
     QStringList variantLines;
-    ProtocolPart partI;
-    ProtocolPart partII;
+    // A part for each log, in the order of the logs: Part I, Part II.
+    QList<ProtocolPart> parts;
 };
 
-// The protocol of what the two logs hold now, made at the given time by
-// the student of head: every series of each log with its cables, its
-// entered values with their unit and its results as the window showed them,
-// and the log's chart; with a variant, how the measurements compare with
-// it. The logs must outlive the content, which draws their charts.
-ProtocolContent ProtocolOf(const MeasurementLog &partI, const MeasurementLog &partII, const QDateTime &made,
+// The protocol of what the logs hold now, one part each, made at the given
+// time by the student of head: every series of each log with its cables,
+// its entered values with their unit and its results as the window showed
+// them, and the log's chart; with a variant, how the measurements compare
+// with it. The logs must outlive the content, which draws their charts.
+ProtocolContent ProtocolOf(const QList<const MeasurementLog *> &logs, const QDateTime &made,
                            const ProtocolHead &head = {});
 
 } // namespace report

@@ -266,11 +266,11 @@ QList<qreal> ColumnWidths(const QList<QStringList> &rows, qreal points, qreal wi
 QList<QList<QStringList>> TableGroups(const ProtocolContent &content)
 {
     QList<QList<QStringList>> groups;
-    for (const ProtocolPart *part : {&content.partI, &content.partII}) {
-        for (const ProtocolTable &table : part->assignment)
+    for (const ProtocolPart &part : content.parts) {
+        for (const ProtocolTable &table : part.assignment)
             groups << table.rows;
-        if (!part->series.isEmpty())
-            groups << PartRows(*part);
+        if (!part.series.isEmpty())
+            groups << PartRows(part);
     }
     return groups;
 }
@@ -468,8 +468,8 @@ int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &con
     if (!content.variantLines.isEmpty())
         pages.gap(GapAfterTitle);
     const qreal tablePoints = TablePoints(content, pages.width(), pages.pt(CellPadding), &device);
-    AddPart(pages, &device, content.partI, tablePoints);
-    AddPart(pages, &device, content.partII, tablePoints);
+    for (const ProtocolPart &part : content.parts)
+        AddPart(pages, &device, part, tablePoints);
     return pages.finish();
 }
 

@@ -69,8 +69,8 @@ QString SuggestedProtocolPath(const QString &studentName)
 
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
 {
-    const QString path = ChooseSavePath(parent, SuggestedProtocolPath(content.head.student.name),
-                                        QStringLiteral("Сохранить протокол в PDF"),
+    const QString path = ChooseSavePath(parent, QStringLiteral("Сохранить протокол в PDF"),
+                                        SuggestedProtocolPath(content.head.student.name),
                                         QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;

@@ -1,6 +1,6 @@
 #include "table.h"
 
-#include "chart.h"
+#include "chartdescription.h"
 #include "measurements.h"
 
 #include <QClipboard>
@@ -16,14 +16,13 @@ namespace report {
 
 QString TableTitle(const MeasurementLog &log)
 {
+    const Part &part = PartOf(log.Kind());
+    const QString caption = PartText(part.resultsCaption);
     const Series *latest = log.Latest();
-    const QString caption = ResultsCaption(log.Kind());
-    if (log.Kind() == Characteristic::ScreeningFactor)
-        return latest ? caption + QLatin1Char(' ') + latest->cable : caption;
     if (!latest)
         return caption;
-    return caption + QStringLiteral(": влияющий ") + latest->influencingCable + QStringLiteral(", подверженный ")
-           + latest->cable;
+    const QString title = PartText(part.tableTitle);
+    return part.pairs ? title.arg(caption, latest->cable, latest->influencingCable) : title.arg(caption, latest->cable);
 }
 
 ResultsTable TableOf(const MeasurementLog &log)
@@ -31,14 +30,14 @@ ResultsTable TableOf(const MeasurementLog &log)
     const Series *latest = log.Latest();
     if (!latest)
         return {TableTitle(log), {}};
-    return {TableTitle(log), {latest->EnteredRow(EntryUnit(log.Kind())), latest->ResultRow()}};
+    return {TableTitle(log), {latest->EnteredRow(PartText(PartOf(log.Kind()).entryUnit)), latest->ResultRow()}};
 }
 
 ResultsTable AllMeasurementsTable(const MeasurementLog &log)
 {
     constexpr double None = std::numeric_limits<double>::quiet_NaN();
     ResultsTable table;
-    QStringList header{XAxisTitle(log.Kind())};
+    QStringList header{PartText(PartOf(log.Kind()).xTitle)};
     std::vector<std::vector<Point>> points;
     std::vector<double> xs;
     for (const Series &series : log.AllSeries()) {

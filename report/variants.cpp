@@ -1,6 +1,6 @@
 #include "variants.h"
 
-#include "cables.h"
+#include "cablenames.h"
 #include "measurements.h"
 #include "model/convert.h"
 #include "model/variants.h"
@@ -45,10 +45,10 @@ bool MeasuredAt(const Series &series, const std::array<int, 5> &assigned)
     return series.enteredTexts.size() == qsizetype(wanted.size()) && WholeNumbers(series.enteredTexts) == wanted;
 }
 
-// Marks the assigned values of a part; what/unit name them in the
-// differences and extras ("частота", " Гц").
-void CheckValues(const MeasurementLog &log, const std::array<int, 5> &assigned, const QString &what,
-                 const QString &unit, QList<VariantMark> &marks, VariantCheck &check)
+// Marks the assigned values of the part (its log), and words what differs
+// and what was measured beyond them.
+void CheckValues(const MeasurementLog &log, const std::array<int, 5> &assigned, const Part &part,
+                 QList<VariantMark> &marks, VariantCheck &check)
 {
     std::vector<int> measured;
     for (const Series &series : log.AllSeries()) {
@@ -59,20 +59,38 @@ void CheckValues(const MeasurementLog &log, const std::array<int, 5> &assigned, 
         const bool found = std::find(measured.begin(), measured.end(), value) != measured.end();
         marks << VariantMark{QString::number(value), found};
         if (!found)
-            check.differences << QStringLiteral("%1 %2%3: не измерено").arg(what).arg(value).arg(unit);
+            check.differences << PartText(part.valueMissing).arg(value);
     }
     std::sort(measured.begin(), measured.end());
     measured.erase(std::unique(measured.begin(), measured.end()), measured.end());
     for (int value : measured)
         if (std::find(assigned.begin(), assigned.end(), value) == assigned.end())
-            check.extras << QStringLiteral("%1 %2%3").arg(what).arg(value).arg(unit);
+            check.extras << PartText(part.valueExtra).arg(value);
+}
+
+// An assigned series in words: a cable, or a pair as PairText words it.
+QString SeriesText(const QString &influencing, const QString &affected)
+{
+    return influencing.isEmpty() ? affected : QStringLiteral("влияющий %1, подверженный %2").arg(influencing, affected);
+}
+
+QString SeriesText(const CablePair &series)
+{
+    return SeriesText(CableText(series.influencing), CableText(series.affected));
+}
+
+// Whether the series is a measurement of the assigned one: of its cable,
+// or of both cables of its pair.
+bool IsOf(const Series &series, const CablePair &assigned)
+{
+    return series.influencingCable == CableText(assigned.influencing) && series.cable == CableText(assigned.affected);
 }
 
 } // namespace
 
 QString PairText(const CablePair &pair)
 {
-    return QStringLiteral("влияющий %1, подверженный %2").arg(CableText(pair.influencing), CableText(pair.affected));
+    return SeriesText(pair);
 }
 
 QString PairCell(const CablePair &pair)
@@ -82,16 +100,15 @@ QString PairCell(const CablePair &pair)
 
 QStringList AssignmentLines(const Variant &variant)
 {
-    QStringList cables;
-    for (std::string_view cable : variant.cables)
-        cables << CableText(cable);
-    QStringList pairs;
-    for (const CablePair &pair : variant.pairs)
-        pairs << PairText(pair);
-    return {QStringLiteral("Часть I: частоты %1 Гц; кабели %2.")
-                .arg(NumberList(variant.frequencies), cables.join(QStringLiteral(", "))),
-            QStringLiteral("Часть II: напряжения %1 В; пары кабелей: %2.")
-                .arg(NumberList(variant.voltages), pairs.join(QStringLiteral("; ")))};
+    QStringList lines;
+    for (const Part &part : Parts) {
+        QStringList series;
+        for (const CablePair &assigned : part.assignedSeries(variant))
+            series << SeriesText(assigned);
+        lines << PartText(part.assignmentLine)
+                     .arg(NumberList(variant.*part.assignedValues), series.join(PartText(part.seriesSeparator)));
+    }
+    return lines;
 }
 
 QString VariantsHtml()
@@ -106,50 +123,34 @@ QString VariantsHtml()
     return html;
 }
 
-VariantCheck CheckVariant(const Variant &variant, const MeasurementLog &partI, const MeasurementLog &partII)
+VariantCheck CheckVariant(const Variant &variant, const QList<const MeasurementLog *> &logs)
 {
     VariantCheck check;
     check.number = variant.number;
-
-    CheckValues(partI, variant.frequencies, QStringLiteral("частота"), QStringLiteral(" Гц"), check.frequencies,
-                check);
-    for (std::string_view name : variant.cables) {
-        const QString cable = CableText(name);
-        const auto &all = partI.AllSeries();
-        const auto series = std::find_if(all.begin(), all.end(), [&](const Series &s) { return s.cable == cable; });
-        const bool asAssigned = series != all.end() && MeasuredAt(*series, variant.frequencies);
-        check.cables << VariantMark{cable, asAssigned};
-        if (series == all.end())
-            check.differences << QStringLiteral("кабель %1: не измерен").arg(cable);
-        else if (!asAssigned)
-            check.differences << QStringLiteral("кабель %1: измерен не при заданных частотах").arg(cable);
-    }
-    for (const Series &series : partI.AllSeries()) {
-        const bool assigned = std::any_of(variant.cables.begin(), variant.cables.end(),
-                                          [&](std::string_view name) { return CableText(name) == series.cable; });
-        if (!assigned)
-            check.extras << QStringLiteral("кабель %1").arg(series.cable);
-    }
-
-    CheckValues(partII, variant.voltages, QStringLiteral("напряжение"), QStringLiteral(" В"), check.voltages, check);
-    const auto samePair = [](const Series &series, const CablePair &pair) {
-        return series.influencingCable == CableText(pair.influencing) && series.cable == CableText(pair.affected);
-    };
-    for (const CablePair &pair : variant.pairs) {
-        const auto &all = partII.AllSeries();
-        const auto series = std::find_if(all.begin(), all.end(), [&](const Series &s) { return samePair(s, pair); });
-        const bool asAssigned = series != all.end() && MeasuredAt(*series, variant.voltages);
-        check.pairs << VariantMark{PairCell(pair), asAssigned};
-        if (series == all.end())
-            check.differences << QStringLiteral("пара %1: не измерена").arg(PairText(pair));
-        else if (!asAssigned)
-            check.differences << QStringLiteral("пара %1: измерена не при заданных напряжениях").arg(PairText(pair));
-    }
-    for (const Series &series : partII.AllSeries()) {
-        const bool assigned = std::any_of(variant.pairs.begin(), variant.pairs.end(),
-                                          [&](const CablePair &pair) { return samePair(series, pair); });
-        if (!assigned)
-            check.extras << QStringLiteral("пара влияющий %1, подверженный %2").arg(series.influencingCable, series.cable);
+    for (const MeasurementLog *log : logs) {
+        const Part &part = PartOf(log->Kind());
+        const std::array<int, 5> &values = variant.*part.assignedValues;
+        const std::vector<CablePair> assigned = part.assignedSeries(variant);
+        const std::vector<Series> &all = log->AllSeries();
+        PartCheck checked{log->Kind(), {}, {}};
+        CheckValues(*log, values, part, checked.values, check);
+        for (const CablePair &wanted : assigned) {
+            const auto series = std::find_if(all.begin(), all.end(), [&](const Series &s) { return IsOf(s, wanted); });
+            const bool asAssigned = series != all.end() && MeasuredAt(*series, values);
+            checked.series << VariantMark{wanted.influencing.empty() ? CableText(wanted.affected) : PairCell(wanted),
+                                          asAssigned};
+            if (series == all.end())
+                check.differences << PartText(part.seriesMissing).arg(SeriesText(wanted));
+            else if (!asAssigned)
+                check.differences << PartText(part.seriesOtherwise).arg(SeriesText(wanted));
+        }
+        for (const Series &series : all) {
+            const bool isAssigned = std::any_of(assigned.begin(), assigned.end(),
+                                                [&](const CablePair &wanted) { return IsOf(series, wanted); });
+            if (!isAssigned)
+                check.extras << PartText(part.seriesExtra).arg(SeriesText(series.influencingCable, series.cable));
+        }
+        check.parts << checked;
     }
     return check;
 }

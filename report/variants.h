@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,9 +33,9 @@ QString PairText(const CablePair &pair);
 // The same, short, for a table cell: "МКСБ-4Х4 → МКСАБп-1Х4".
 QString PairCell(const CablePair &pair);
 
-// What the variant asks for, one line per part: "Часть I: частоты 85, 250,
-// 430, 710, 1000 Гц; кабели …." and "Часть II: напряжения …; пары кабелей:
-// влияющий …, подверженный …; ….".
+// What the variant asks for, one line per part, in their order: "Часть I:
+// частоты 85, 250, 430, 710, 1000 Гц; кабели …." and "Часть II: напряжения
+// …; пары кабелей: влияющий …, подверженный …; ….".
 QStringList AssignmentLines(const Variant &variant);
 
 // Every variant as HTML, a paragraph each, a line per part, for the help.
@@ -45,6 +47,13 @@ struct VariantMark {
     bool asAssigned = false;
 };
 
+// What a variant assigns to one part, each item marked.
+struct PartCheck {
+    Characteristic part;
+    QList<VariantMark> values;  // Part I the frequencies, Part II the voltages
+    QList<VariantMark> series;  // Part I the cables, Part II the pairs
+};
+
 // The measurements held now against a variant. An assigned frequency counts
 // as measured when some series of Part I was measured at it, a cable when a
 // series of it was measured at the five assigned frequencies; likewise a
@@ -53,16 +62,18 @@ struct VariantMark {
 // order.
 struct VariantCheck {
     int number = 0;
-    QList<VariantMark> frequencies, cables, voltages, pairs;
-    // What was not measured as assigned, in words, one item each:
-    // "не измерено при 250 Гц", "кабель МКТАБ-4 не измерен", ….
+    QList<PartCheck> parts;  // in the order of the logs checked
+    // What was not measured as assigned, in words, one item each, part by
+    // part: "частота 250 Гц: не измерено", "кабель МКТАБ-4: не измерен", ….
     QStringList differences;
-    // What was measured beyond the variant: "15 В", "кабель МКТСБ-4", ….
+    // What was measured beyond the variant: "напряжение 15 В", "кабель
+    // МКТСБ-4", ….
     QStringList extras;
 
     bool Matches() const { return differences.isEmpty(); }
 };
 
-VariantCheck CheckVariant(const Variant &variant, const MeasurementLog &partI, const MeasurementLog &partII);
+// Each log against what the variant assigns to its part.
+VariantCheck CheckVariant(const Variant &variant, const QList<const MeasurementLog *> &logs);
 
 } // namespace report

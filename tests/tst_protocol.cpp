@@ -3,8 +3,9 @@
 
 #include "model/variants.h"
 #include "platform/savefile.h"
-#include "report/cables.h"
+#include "report/cablenames.h"
 #include "report/chart.h"
+#include "report/chartdescription.h"
 #include "report/measurements.h"
 #include "report/protocoloutput.h"
 #include "report/variants.h"
@@ -199,7 +200,7 @@ struct Logs {
     }
     ProtocolContent Content(const QDateTime &made = QDateTime::currentDateTime(), const ProtocolHead &head = {}) const
     {
-        return ProtocolOf(partI, partII, made, head);
+        return ProtocolOf({&partI, &partII}, made, head);
     }
 };
 
@@ -554,8 +555,8 @@ private slots:
         const Logs logs(partI, partII);
         ProtocolContent content = logs.Content();
         // The tables alone: no chart numbers among the words.
-        content.partI.drawChart = nullptr;
-        content.partII.drawChart = nullptr;
+        for (ProtocolPart &part : content.parts)
+            part.drawChart = nullptr;
         const QString file = write(content, QStringLiteral("tables.pdf"));
         QVERIFY(!file.isEmpty());
         const QList<Word> words = PdfWords(file);
@@ -892,6 +893,33 @@ private slots:
         QVERIFY(QFileInfo(path).isFile());
     }
 
+    // What a variant asks for, as the dialog, the help and the protocol word
+    // it: a line per part, its values, then its cables or its pairs.
+    void assignmentLines_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("7") << 7
+                           << QStringList{"Часть I: частоты 50, 285, 405, 585, 850 Гц; кабели МКСБ-4Х4, МКССтШп-7Х4, "
+                                          "МКТАБ-4.",
+                                          "Часть II: напряжения 9, 13, 18, 20, 22 В; пары кабелей: влияющий "
+                                          "МКССтШп-4Х4, подверженный МКСАШп-4Х4; влияющий МКСБ-4Х4, подверженный "
+                                          "МКССтШп-7Х4."};
+        QTest::newRow("30") << 30
+                            << QStringList{"Часть I: частоты 70, 200, 420, 560, 900 Гц; кабели МКСАБп-4Х4, "
+                                           "МКССтШп-4Х4, МКТАБ-4.",
+                                           "Часть II: напряжения 8, 16, 21, 23, 25 В; пары кабелей: влияющий "
+                                           "МКТАБ-4, подверженный МКССтШп-7Х4; влияющий МКСАБп-1Х4, подверженный "
+                                           "МКСАБп-4Х4."};
+    }
+
+    void assignmentLines()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, lines);
+        QCOMPARE(AssignmentLines(*FindVariant(variant)), lines);
+    }
+
     void variantCheck_data()
     {
         QTest::addColumn<QList<Series>>("partI");
@@ -957,20 +985,22 @@ private slots:
         QFETCH(QStringList, extras);
 
         const Logs logs(partI, partII);
-        const VariantCheck check = CheckVariant(Seventh, logs.partI, logs.partII);
+        const VariantCheck check = CheckVariant(Seventh, {&logs.partI, &logs.partII});
         QCOMPARE(check.number, 7);
         QString shown;
-        for (const QList<VariantMark> *items : {&check.frequencies, &check.cables, &check.voltages, &check.pairs}) {
-            if (!shown.isEmpty())
-                shown += QLatin1Char(' ');
-            for (const VariantMark &mark : *items)
-                shown += mark.asAssigned ? QLatin1Char('+') : QLatin1Char('-');
+        for (const PartCheck &part : check.parts) {
+            for (const QList<VariantMark> *items : {&part.values, &part.series}) {
+                if (!shown.isEmpty())
+                    shown += QLatin1Char(' ');
+                for (const VariantMark &mark : *items)
+                    shown += mark.asAssigned ? QLatin1Char('+') : QLatin1Char('-');
+            }
         }
         QCOMPARE(shown, marks);
         QCOMPARE(check.differences, differences);
         QCOMPARE(check.extras, extras);
         QCOMPARE(check.Matches(), differences.isEmpty());
-        QCOMPARE(check.pairs[0].item, QStringLiteral("МКССтШп-4Х4 → МКСАШп-4Х4"));
+        QCOMPARE(check.parts[1].series[0].item, QStringLiteral("МКССтШп-4Х4 → МКСАШп-4Х4"));
     }
 
     void student_data()

@@ -7,8 +7,10 @@
 #include "platform/placement.h"
 #include "platform/savefile.h"
 #include "report/chart.h"
+#include "report/chartdescription.h"
 #include "report/chartwindow.h"
 #include "report/measurements.h"
+#include "report/seriesstyle.h"
 #include "report/table.h"
 
 #include "model/convert.h"
@@ -240,6 +242,8 @@ private slots:
     void placedBeside_data();
     void placedBeside();
     void windowFollowsExerciseWindow();
+    void windowCaption_data();
+    void windowCaption();
     void windowClosing_data();
     void windowClosing();
     void windowReadsLog();
@@ -1166,6 +1170,27 @@ void TestReport::windowFollowsExerciseWindow()
     exercise.hide();
     exercise.show();
     QVERIFY(!window->isVisible());
+}
+
+// Each part's chart window is named after its chart, for the eye and for a
+// screen reader.
+void TestReport::windowCaption_data()
+{
+    QTest::addColumn<Characteristic>("part");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Part I") << Characteristic::ScreeningFactor << "График КЗД — Часть I";
+    QTest::newRow("Part II") << Characteristic::SheathVoltage << "График напряжения на оболочке — Часть II";
+}
+
+void TestReport::windowCaption()
+{
+    QFETCH(Characteristic, part);
+    QFETCH(QString, caption);
+    MeasurementLog log(part);
+    ChartWindow window(log, nullptr);
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.accessibleName(), caption);
+    QCOMPARE(window.View()->accessibleName(), caption);
 }
 
 void TestReport::windowClosing_data()

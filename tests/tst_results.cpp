@@ -606,13 +606,14 @@ private slots:
                  QStringList{"Совпадают во всех точках: МКТАБ-4 (влияющий МКСБ-4Х4 и ТГ-30Х2Х0.5)"});
 
         const report::ProtocolContent protocol = report::ProtocolOf(
-            ResultsMenu::Of(Form1)->Measurements(), ResultsMenu::Of(Form3)->Measurements(), QDateTime::currentDateTime());
+            {&ResultsMenu::Of(Form1)->Measurements(), &ResultsMenu::Of(Form3)->Measurements()},
+            QDateTime::currentDateTime());
         QStringList captions;
-        for (const report::ProtocolSeries &series : protocol.partII.series)
+        for (const report::ProtocolSeries &series : protocol.parts[1].series)
             captions << series.caption;
         QCOMPARE(captions, (QStringList{"Влияющий кабель: МКСБ-4Х4, подверженный кабель: МКТАБ-4",
                                         "Влияющий кабель: ТГ-30Х2Х0.5, подверженный кабель: МКТАБ-4"}));
-        QCOMPARE(protocol.partII.chartLegend, names);
+        QCOMPARE(protocol.parts[1].chartLegend, names);
 
         // «Копировать таблицу»: the pair measured last.
         QVERIFY2(table.startsWith(QStringLiteral("Результаты измерения взаимного влияния между цепями: влияющий "

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -224,6 +225,31 @@ private slots:
     void cleanupTestCase()
     {
         m_exFat.reset();
+    }
+
+    // From the start, before any save dialog is made (so first of the
+    // tests), Qt's user settings in either format lead nowhere: what the
+    // dialog would keep of its folder and view can be neither read nor
+    // written.
+    void noSettingsFromTheStart_data()
+    {
+        QTest::addColumn<QSettings::Format>("format");
+        QTest::newRow("native") << QSettings::NativeFormat;
+        QTest::newRow("INI") << QSettings::IniFormat;
+    }
+
+    void noSettingsFromTheStart()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own save dialog, which keeps no settings of Qt's");
+#endif
+        QFETCH(QSettings::Format, format);
+        QSettings settings(format, QSettings::UserScope, QStringLiteral("QtProject"));
+        QVERIFY2(settings.fileName().startsWith(QStringLiteral("/dev/null/")), qPrintable(settings.fileName()));
+        settings.setValue(QStringLiteral("probe"), 1);
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::AccessError);
+        QCOMPARE(Listing(), Initial);
     }
 
     // The dialog in detail view over a folder with a folder and a protocol:

@@ -12,7 +12,7 @@
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
-#include "report/chart.h"
+#include "report/chartdescription.h"
 #include "report/measurements.h"
 
 #include <QComboBox>
@@ -23,6 +23,11 @@
 
 TForm1 *Form1 = nullptr;
 int EntryCounter = 0;
+
+namespace {
+// The window's part of the exercise.
+constexpr report::Characteristic ThisPart = report::Characteristic::ScreeningFactor;
+} // namespace
 
 TForm1::TForm1(LabSession &session)
     : ExerciseForm(QStringLiteral("Лабораторная работа №14 (Часть I)"), QSize(654, 202)), m_session(session)
@@ -52,10 +57,10 @@ void TForm1::createCableGroup()
 
 void TForm1::createResultsGroup()
 {
-    gb2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::ScreeningFactor), this,
+    gb2 = CreateGroupBox(report::PartText(report::PartOf(ThisPart).resultsCaption), this,
                          QRect(163, 13, 478, 100), UiFont(Face::SansSerif, 16));
     sg1 = CreateResultsGrid(gb2, {100, 66, 64, 66, 66, 70}, {24, 24}, QRect(21, 29, 441, 51));
-    ResultsMenu::Attach(this, gb2, sg1, m_session, report::Characteristic::ScreeningFactor);
+    ResultsMenu::Attach(this, gb2, sg1, m_session, ThisPart);
 }
 
 void TForm1::createButtons()
@@ -81,8 +86,8 @@ void TForm1::createButtons()
 
 void TForm1::FormCreate()
 {
-    sg1->SetCell(0, 0, QStringLiteral("Параметр"));
-    sg1->SetCell(0, 1, QStringLiteral("     КЗД"));
+    sg1->SetCell(0, 0, report::PartText(report::PartOf(ThisPart).enteredLabel));
+    sg1->SetCell(0, 1, report::PartText(report::PartOf(ThisPart).resultLabel));
     FillScreeningTable();
 }
 
@@ -125,13 +130,13 @@ void TForm1::bb2Click()
         sg1->SetCell(i + 1, 1, DisplayValue(factors.back()));
     }
     const report::Series measured = SeriesAsShown(*sg1, cb1->currentText(), lb1, factors);
-    const report::MeasurementLog &log = m_session.Record(report::Characteristic::ScreeningFactor, measured);
+    const report::MeasurementLog &log = m_session.Record(ThisPart, measured);
     FocusFirstResult(sg1, report::MeasuredDescription(log, measured));
 }
 
 void TForm1::cb1Change()
 {
-    gb2->setTitle(report::ResultsCaption(report::Characteristic::ScreeningFactor) + QLatin1Char(' ') + cb1->currentText());
+    gb2->setTitle(report::PartText(report::PartOf(ThisPart).resultsCaption) + QLatin1Char(' ') + cb1->currentText());
 }
 
 void TForm1::cb1KeyDown(int &key)

@@ -2,7 +2,7 @@
 
 #include "Unit1.h"
 #include "controls.h"
-#include "report/measurements.h"
+#include "report/parts.h"
 
 #include <QComboBox>
 
@@ -20,7 +20,7 @@ EntrySettings frequencySettings()
     settings.minimum = 50;
     settings.maximum = 1000;
     settings.rangeMessage = QStringLiteral("Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
-    settings.unitSuffix = report::EntryUnit(report::Characteristic::ScreeningFactor);
+    settings.unitSuffix = report::PartText(report::PartOf(report::Characteristic::ScreeningFactor).entryUnit);
     settings.completedMessage = QStringLiteral("Частоты введены");
     settings.selectBeforeConvert = true;
     return settings;

@@ -11,7 +11,7 @@
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
-#include "report/chart.h"
+#include "report/chartdescription.h"
 #include "report/measurements.h"
 
 #include <QComboBox>
@@ -20,6 +20,11 @@
 #include <QTimer>
 
 TForm3 *Form3 = nullptr;
+
+namespace {
+// The window's part of the exercise.
+constexpr report::Characteristic ThisPart = report::Characteristic::SheathVoltage;
+} // namespace
 
 TForm3::TForm3(LabSession &session)
     : ExerciseForm(QStringLiteral("Часть II"), QSize(685, 208)), m_session(session)
@@ -62,7 +67,7 @@ void TForm3::createCableGroup()
 
 void TForm3::createResultsGroup()
 {
-    GroupBox2 = CreateGroupBox(report::ResultsCaption(report::Characteristic::SheathVoltage), this,
+    GroupBox2 = CreateGroupBox(report::PartText(report::PartOf(ThisPart).resultsCaption), this,
                                QRect(195, 7, 478, 117), UiFont(Face::SansSerif, 15, true));
     // The last letter is a Latin B; a screen reader reads the Cyrillic В
     // instead, which a Russian voice speaks as the unit.
@@ -71,7 +76,7 @@ void TForm3::createResultsGroup()
     Label1->setAccessibleName(QStringLiteral("Напряжения на выходе генератора и оболочки, В"));
     sg1 = CreateResultsGrid(GroupBox2, {89, 64, 64, 64, 64, 64}, {28, 27}, QRect(39, 46, 420, 58));
     sg1->setAccessibleDescription(Label1->accessibleName());
-    ResultsMenu::Attach(this, GroupBox2, sg1, m_session, report::Characteristic::SheathVoltage);
+    ResultsMenu::Attach(this, GroupBox2, sg1, m_session, ThisPart);
 }
 
 void TForm3::createButtons()
@@ -95,8 +100,8 @@ void TForm3::createButtons()
 
 void TForm3::FormCreate()
 {
-    sg1->SetCell(0, 0, QStringLiteral("U вых, В"));
-    sg1->SetCell(0, 1, QStringLiteral("U об, В"));
+    sg1->SetCell(0, 0, report::PartText(report::PartOf(ThisPart).enteredLabel));
+    sg1->SetCell(0, 1, report::PartText(report::PartOf(ThisPart).resultLabel));
 }
 
 void TForm3::Timer1Timer()
@@ -131,7 +136,7 @@ void TForm3::BitBtn3Click()
         sg1->SetCell(i + 1, 1, DisplayValue(voltages.back()));
     }
     const report::Series measured = SeriesAsShown(*sg1, cb1->currentText(), ListBox1, voltages, cb2->currentText());
-    const report::MeasurementLog &log = m_session.Record(report::Characteristic::SheathVoltage, measured);
+    const report::MeasurementLog &log = m_session.Record(ThisPart, measured);
     FocusFirstResult(sg1, report::MeasuredDescription(log, measured));
 }
 

@@ -1,7 +1,7 @@
 #include "Unit4.h"
 
 #include "Unit3.h"
-#include "report/measurements.h"
+#include "report/parts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ EntrySettings voltageSettings()
     settings.minimum = 5;
     settings.maximum = 25;
     settings.rangeMessage = QStringLiteral("Напряжение должно быть не меньше 5 В и не больше 25 В");
-    settings.unitSuffix = report::EntryUnit(report::Characteristic::SheathVoltage);
+    settings.unitSuffix = report::PartText(report::PartOf(report::Characteristic::SheathVoltage).entryUnit);
     settings.completedMessage = QStringLiteral("Напряжения введены");
     settings.selectBeforeConvert = false;
     return settings;

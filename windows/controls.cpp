@@ -4,7 +4,7 @@
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
-#include "report/cables.h"
+#include "report/cablenames.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -35,6 +35,8 @@ QString AssignmentHtml(const report::Student &student)
 
 LabSession::LabSession()
 {
+    for (const report::Part &part : report::Parts)
+        m_parts.push_back(std::make_unique<PartRecord>(part.kind));
     SetHelpInsert(AssignmentInsert, [this] { return AssignmentHtml(m_student); });
 }
 
@@ -43,14 +45,14 @@ LabSession::~LabSession()
     SetHelpInsert(AssignmentInsert, {});
 }
 
-const report::MeasurementLog &LabSession::Measurements(Characteristic part) const
+LabSession::PartRecord &LabSession::record(Characteristic part) const
 {
-    return part == Characteristic::ScreeningFactor ? m_screening : m_sheath;
+    return *m_parts.at(std::size_t(part));
 }
 
-report::MeasurementLog &LabSession::log(Characteristic part)
+const report::MeasurementLog &LabSession::Measurements(Characteristic part) const
 {
-    return part == Characteristic::ScreeningFactor ? m_screening : m_sheath;
+    return record(part).log;
 }
 
 const report::MeasurementLog &LabSession::Record(Characteristic part, report::Series series)
@@ -58,14 +60,14 @@ const report::MeasurementLog &LabSession::Record(Characteristic part, report::Se
     m_lastMeasured = QDateTime::currentDateTime();
     if (!m_firstMeasured.isValid())
         m_firstMeasured = m_lastMeasured;
-    log(part).Record(std::move(series));
-    return log(part);
+    record(part).log.Record(std::move(series));
+    return record(part).log;
 }
 
 void LabSession::ClearMeasurements()
 {
-    m_screening.Clear();
-    m_sheath.Clear();
+    for (const std::unique_ptr<PartRecord> &part : m_parts)
+        part->log.Clear();
     m_firstMeasured = m_lastMeasured = QDateTime();
 }
 
@@ -110,8 +112,7 @@ bool LabSession::CopyAllMeasurements(Characteristic part) const
 
 void LabSession::OpenChart(Characteristic part, QWidget *exerciseWindow)
 {
-    QPointer<report::ChartWindow> &chart =
-        part == Characteristic::ScreeningFactor ? m_screeningChart : m_sheathChart;
+    QPointer<report::ChartWindow> &chart = record(part).chart;
     if (!chart)
         chart = new report::ChartWindow(Measurements(part), exerciseWindow);
     chart->Open();
@@ -119,13 +120,15 @@ void LabSession::OpenChart(Characteristic part, QWidget *exerciseWindow)
 
 report::ChartWindow *LabSession::ChartWindow(Characteristic part) const
 {
-    return part == Characteristic::ScreeningFactor ? m_screeningChart : m_sheathChart;
+    return record(part).chart;
 }
 
 report::ProtocolContent LabSession::Protocol() const
 {
-    return report::ProtocolOf(m_screening, m_sheath, QDateTime::currentDateTime(),
-                              {m_student, m_firstMeasured, m_lastMeasured});
+    QList<const report::MeasurementLog *> logs;
+    for (const std::unique_ptr<PartRecord> &part : m_parts)
+        logs << &part->log;
+    return report::ProtocolOf(logs, QDateTime::currentDateTime(), {m_student, m_firstMeasured, m_lastMeasured});
 }
 
 void LabSession::PrintProtocol(QWidget *parent) const

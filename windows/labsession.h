@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QWidget;
 class ResultsGrid;
@@ -31,13 +32,13 @@ public:
     LabSession(const LabSession &) = delete;
     LabSession &operator=(const LabSession &) = delete;
 
-    // The series measured since the last reset: Part I's screening factors,
-    // Part II's sheath voltages.
+    // The series measured in the part since the last reset: Part I's
+    // screening factors, Part II's sheath voltages.
     const report::MeasurementLog &Measurements(report::Characteristic part) const;
     // After a successful "&Измерить" in that part, whose time is kept;
     // returns the part's log.
     const report::MeasurementLog &Record(report::Characteristic part, report::Series series);
-    // Forgets the measurements of both parts, as "&Сброс" does.
+    // Forgets the measurements of every part, as "&Сброс" does.
     void ClearMeasurements();
 
     // The student and the variant, as last accepted in «Студент и вариант»;
@@ -66,7 +67,7 @@ public:
     // The part's chart window, or nullptr before its first opening.
     report::ChartWindow *ChartWindow(report::Characteristic part) const;
 
-    // The protocol of both parts as they stand now, with the student, the
+    // The protocol of every part as it stands now, with the student, the
     // variant and the times of the first and the last measurement.
     report::ProtocolContent Protocol() const;
     // Prints the protocol, or saves it as PDF, with their dialogs over parent.
@@ -74,13 +75,17 @@ public:
     void SaveProtocol(QWidget *parent) const;
 
 private:
-    report::MeasurementLog &log(report::Characteristic part);
+    // A part's measurements, and its chart window: a child of its exercise
+    // window, which it follows.
+    struct PartRecord {
+        explicit PartRecord(report::Characteristic part) : log(part) {}
+        report::MeasurementLog log;
+        QPointer<report::ChartWindow> chart;
+    };
+    PartRecord &record(report::Characteristic part) const;
 
-    report::MeasurementLog m_screening{report::Characteristic::ScreeningFactor};
-    report::MeasurementLog m_sheath{report::Characteristic::SheathVoltage};
-    // Each a child of its exercise window, which it follows.
-    QPointer<report::ChartWindow> m_screeningChart;
-    QPointer<report::ChartWindow> m_sheathChart;
+    // One for each characteristic, in their order.
+    std::vector<std::unique_ptr<PartRecord>> m_parts;
     report::Student m_student;
     std::unique_ptr<StudentDialog> m_studentDialog;
     // Since the last reset.

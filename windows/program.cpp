@@ -12,6 +12,7 @@
 #include "platform/focusframe.h"
 #include "platform/fonts.h"
 #include "platform/keydown.h"
+#include "platform/savefile.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
 #include "report/variants.h"
@@ -22,6 +23,7 @@
 
 void SetUpApplication()
 {
+    KeepNoDialogSettings();
     InstallQtTranslations();
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(WithFocusFrame(style));

@@ -2,7 +2,8 @@
 
 class LabSession;
 
-// Application-wide set-up: Qt's own texts in Russian, style, icon, default font.
+// Application-wide set-up: no user settings kept, Qt's own texts in
+// Russian, style, icon, default font.
 void SetUpApplication();
 
 // Creates the session and the five windows in their fixed order: Form5,

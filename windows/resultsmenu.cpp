@@ -7,6 +7,7 @@
 #include "platform/resultsgrid.h"
 #include "report/table.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -43,9 +44,13 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
                                       QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
     m_saveProtocol = AddWindowAction(window, QStringLiteral("Сохранить протокол в PDF…"),
                                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
-    // F1 opens the help in every window of the program (InstallHelpKey);
-    // here it is also the menu's last item, with its key shown.
-    m_help = AddWindowAction(window, QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), [] { ShowHelp(); });
+    // F1 opens the help in every window of the program, by one key filter
+    // (InstallHelpKey). Here the help is also the menu's last item, with
+    // its key shown: an action of the menu only, whose key Qt shows there
+    // but never takes, so that F1 keeps to that one path.
+    m_help = new QAction(QStringLiteral("Справка"), this);
+    m_help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(m_help, &QAction::triggered, this, Guarded([] { ShowHelp(); }));
 
     window->installEventFilter(this);
 

@@ -7,7 +7,7 @@
 #include "model/screening.h"
 #include "model/variants.h"
 #include "platform/resultsgrid.h"
-#include "report/cables.h"
+#include "report/cablenames.h"
 #include "report/chartwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

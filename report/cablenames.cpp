@@ -1,4 +1,4 @@
-#include "cables.h"
+#include "cablenames.h"
 
 #include "model/cables.h"
 

@@ -1,0 +1,183 @@
+#include "chartaxes.h"
+
+#include "chartoverlay.h"
+#include "measurements.h"
+#include "platform/fonts.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace report {
+
+namespace {
+
+// The logarithmic frequency axis: a grid line at every whole ten and every
+// whole hundred hertz from 50 to 1000 Hz.
+constexpr int LogGridFrequencies[] = {50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+// The labelled ones, as many as there is room for: all of the first set,
+// else of the second, else of the third.
+const QList<QList<int>> LogLabelSets = {{50, 70, 100, 200, 300, 500, 700, 1000},
+                                        {50, 100, 200, 500, 1000},
+                                        {50, 100, 1000}};
+
+// Whether a and b differ by no more than rounding, on a range of that length.
+bool Near(double a, double b, double length)
+{
+    return std::abs(a - b) <= 1e-9 * length;
+}
+
+// The logarithmic axis labelled at the richest set of LogLabelSets whose
+// labels lie apart by labelRoom at least (the first set while the chart is
+// not laid out); a grid line at every frequency of LogGridFrequencies.
+void FitLogLabels(QCategoryAxis *axis, qreal pixels, qreal labelRoom, bool laidOut)
+{
+    const double perUnit = pixels / (axis->max() - axis->min());
+    int chosen = 0;
+    for (; laidOut && chosen + 1 < LogLabelSets.size(); ++chosen) {
+        const QList<int> &labels = LogLabelSets[chosen];
+        double closest = 1e9;
+        for (int i = 1; i < labels.size(); ++i)
+            closest = std::min(closest, std::log10(double(labels[i]) / labels[i - 1]) * perUnit);
+        if (closest >= labelRoom)
+            break;
+    }
+    if (axis->property("labelSet").isValid() && axis->property("labelSet").toInt() == chosen)
+        return;
+    axis->setProperty("labelSet", chosen);
+    for (const QString &label : axis->categoriesLabels())
+        axis->remove(label);
+    // Category labels are unique: the unlabelled grid lines get blanks of
+    // different lengths.
+    int blanks = 0;
+    for (int f : LogGridFrequencies)
+        axis->append(LogLabelSets[chosen].contains(f) ? QString::number(f) : QString(++blanks, QLatin1Char(' ')),
+                     std::log10(double(f)));
+}
+
+} // namespace
+
+QValueAxis *Axis(const QChart *chart, Qt::Orientation orientation)
+{
+    const QList<QAbstractAxis *> axes = chart->axes(orientation);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.first());
+}
+
+bool IsLogarithmic(const QChart *chart)
+{
+    return qobject_cast<const QCategoryAxis *>(Axis(chart, Qt::Horizontal)) != nullptr;
+}
+
+double AxisX(const QChart *chart, double x)
+{
+    return IsLogarithmic(chart) ? std::log10(x) : x;
+}
+
+QValueAxis *NewXAxis(const Part &part, bool logarithmic)
+{
+    QValueAxis *x = nullptr;
+    if (logarithmic) {
+        auto *frequencies = new QCategoryAxis;
+        frequencies->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        frequencies->setStartValue(0);
+        const double start = std::log10(double(LogGridFrequencies[0]));
+        const double end = std::log10(double(LogGridFrequencies[std::size(LogGridFrequencies) - 1]));
+        frequencies->setProperty("labelledStart", start);
+        frequencies->setProperty("labelledEnd", end);
+        frequencies->setRange(start, end);
+        x = frequencies;
+    } else {
+        x = new QValueAxis;
+        x->setLabelFormat(QString::fromLatin1(part.xFormat));
+        SetLabelledRange(x, part.xMax, part.xIntervals);
+    }
+    x->setTitleText(PartText(part.xTitle));
+    x->setTitleFont(UiFont(Face::SansSerif, 14, true));
+    x->setLabelsFont(UiFont(Face::SansSerif, 13));
+    return x;
+}
+
+QValueAxis *NewYAxis(const Part &part)
+{
+    auto *y = new QValueAxis;
+    y->setLabelFormat(QString::fromLatin1(part.yFormat));
+    SetLabelledRange(y, 1, 10);
+    y->setTitleText(PartText(part.yTitle));
+    y->setTitleFont(UiFont(Face::SansSerif, 14, true));
+    y->setLabelsFont(UiFont(Face::SansSerif, 13));
+    return y;
+}
+
+double YMax(const MeasurementLog &log)
+{
+    const Part &part = PartOf(log.Kind());
+    if (part.yMax > 0)
+        return part.yMax;
+    double largest = 0;
+    for (const Series &series : log.AllSeries())
+        for (const Point &point : series.Points())
+            largest = std::max(largest, point.y);
+    return largest > 0 ? largest : 1;
+}
+
+void SetLabelledRange(QValueAxis *axis, double end, int intervals)
+{
+    if (intervals > 0)
+        axis->setProperty("labelIntervals", intervals);
+    axis->setProperty("labelledStart", 0.0);
+    axis->setProperty("labelledEnd", end);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(end / axis->property("labelIntervals").toInt());
+    axis->setRange(0, end);
+}
+
+void FitRanges(QChart *chart)
+{
+    QValueAxis *x = Axis(chart, Qt::Horizontal);
+    QValueAxis *y = Axis(chart, Qt::Vertical);
+    const QRectF plot = chart->plotArea();
+    const Overlay *overlay = OverlayOf(chart);
+    // A pixel more than the largest marker needs.
+    const qreal reach = (overlay ? overlay->reach() : MarkerReach()) + 1;
+    const auto fit = [reach](QValueAxis *axis, qreal pixels, qreal labelRoom) {
+        const double start = axis->property("labelledStart").toDouble();
+        const double end = axis->property("labelledEnd").toDouble();
+        const double length = end - start;
+        // No room while the chart has no room to speak of (not laid out yet).
+        const bool laidOut = pixels > 8 * (MarkerReach() + 1);
+        const double room = laidOut ? length * reach / (pixels - 2 * reach) : 0;
+        if (!Near(axis->min(), start - room, length) || !Near(axis->max(), end + room, length))
+            axis->setRange(start - room, end + room);
+        if (auto *logarithmic = qobject_cast<QCategoryAxis *>(axis)) {
+            FitLogLabels(logarithmic, pixels, labelRoom, laidOut);
+            return;
+        }
+        const int most = axis->property("labelIntervals").toInt();
+        int intervals = most;
+        // Whole-number labels (hertz, volts) only at whole numbers: 25 V
+        // is labelled every 5 V or at its ends, never at 12,5 V.
+        const bool whole = axis->labelFormat() == QLatin1String("%.0f");
+        for (int fewer : {10, 5, 2, 1}) {
+            if (fewer > most || (whole && std::fmod(end, fewer) != 0))
+                continue;
+            intervals = fewer;
+            if (!laidOut || pixels / fewer >= labelRoom)
+                break;
+        }
+        if (!qFuzzyCompare(axis->tickInterval(), end / intervals))
+            axis->setTickInterval(end / intervals);
+    };
+    const QFontMetricsF labels(x->labelsFont());
+    // Across, room for the widest number, "1000", and a gap as wide as a
+    // label is high; up, a label's height and half of it.
+    fit(x, plot.width(), labels.horizontalAdvance(QStringLiteral("1000")) + labels.height());
+    fit(y, plot.height(), labels.height() * 1.5);
+}
+
+} // namespace report

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "parts.h"
+
+#include <QString>
+#include <QStringList>
+
+// A chart in words: the names of its series, the notes of its legend on
+// which series coincide, and its description for screen readers, points and
+// notes, also what is told after a measurement.
+
+namespace report {
+
+class MeasurementLog;
+struct Series;
+
+// The series' name in the legend and the description: Part I the cable,
+// Part II "МКСАБп-1Х4 (влияющий МКСБ-4Х4)".
+QString SeriesName(const Series &series);
+
+// For screen readers: one series with its cable and its points as the grid
+// shows them, for example "МКСБ-4Х4: 50 Гц — 0,76; 75 Гц — 0,743333333333333; …".
+QString SeriesDescription(Characteristic characteristic, const Series &series);
+// Every series so, one line each, then the notes of the legend
+// (CoincidenceNotes).
+QString ChartDescription(const MeasurementLog &log);
+// Which series of the log coincide, as the legend says it below their
+// names: "Совпадают во всех точках: МКСАШп-4Х4 и МКТАБ-4 (влияющий
+// МКСБ-4Х4)", "Совпадают при 500 и 1000 Гц: МКСБ-4Х4 и МКСАБп-1Х4". Series
+// coincide where they have a point of the same value at the same x.
+QStringList CoincidenceNotes(const MeasurementLog &log);
+// What a screen reader is told after series was measured into the log:
+// SeriesDescription, then with which series it coincides ("… . Во всех
+// точках совпадает с МКСАБп-1Х4 (влияющий МКСБ-4Х4)").
+QString MeasuredDescription(const MeasurementLog &log, const Series &series);
+
+} // namespace report

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "model/variants.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+// The two parts of the exercise, and everything that differs between them,
+// in one table: its row of a characteristic holds the texts the windows, the
+// chart, the copied tables, the protocol and a screen reader give it, the
+// chart's axes and what a variant assigns to it. Code for every part reads
+// its row and makes no choice of its own; a further characteristic is one
+// more row (and its window).
+
+namespace report {
+
+// The characteristics of the exercise: the screening factor (КЗД) of one
+// cable against frequency (Part I), and the voltage on the sheath of the
+// affected cable against the generator voltage (Part II). Count is none:
+// their number.
+enum class Characteristic { ScreeningFactor, SheathVoltage, Count };
+inline constexpr std::size_t CharacteristicCount = std::size_t(Characteristic::Count);
+
+// What a variant assigns to a part (Variant, model/variants.h): the series
+// to measure, as pairs of cables, a Part I series with no influencing one.
+inline std::vector<CablePair> AssignedCables(const Variant &variant)
+{
+    std::vector<CablePair> cables;
+    for (std::string_view cable : variant.cables)
+        cables.push_back({{}, cable});
+    return cables;
+}
+
+inline std::vector<CablePair> AssignedPairs(const Variant &variant)
+{
+    return {variant.pairs.begin(), variant.pairs.end()};
+}
+
+// One characteristic's row. Its texts are UTF-8 and shown through PartText.
+struct Part {
+    Characteristic kind;
+
+    // The results grid, the copied tables and the protocol.
+    const char *enteredLabel;    // the grid's row labels: the entered values'
+    const char *resultLabel;     // and the results'
+    const char *entryUnit;       // after each entered value, as the entry dialog writes it
+    const char *resultsCaption;  // the results group's caption, the start of the copied table's title
+    // The copied table's title once a series is measured: %1 the caption,
+    // %2 the cable (Part II the affected one), %3 the influencing cable.
+    const char *tableTitle;
+    bool pairs;  // whether a series is of two cables, the influencing and the affected
+
+    // The chart.
+    const char *chartCaption;  // its window's caption and accessible name
+    const char *chartTitle;    // above the plot, and what its description is of
+    const char *xTitle;        // the axes' titles; the x axis's is also the head of the table of all measurements
+    const char *yTitle;
+    const char *xUnit;         // after each x in the description and the notes of coinciding series
+    double xMax;               // the x axis from 0 to this
+    int xIntervals;            // between its labels, at most
+    // printf-style, with the locale's separator: whole hertz and volts;
+    // tenths of the factor; three significant digits of a sheath voltage,
+    // whose range ends at the largest value.
+    const char *xFormat;
+    const char *yFormat;
+    double yMax;               // the y axis from 0 to this; 0 for up to the largest value plotted
+    bool logarithmicScale;     // whether its chart offers a logarithmic frequency axis
+
+    // The protocol.
+    const char *protocolHeading;
+
+    // A variant's assignment to the part, and its words.
+    std::array<int, 5> Variant::*assignedValues;  // the five values to enter
+    std::vector<CablePair> (*assignedSeries)(const Variant &);
+    const char *assignmentLine;   // %1 the values, %2 the series, apart by seriesSeparator
+    const char *seriesSeparator;
+    const char *valuesHeader;     // the labels of the protocol's tables of the assignment
+    const char *seriesHeader;
+    const char *valueMissing;     // %1 a value; in what differs from the variant
+    const char *valueExtra;       // in what was measured beyond it
+    const char *seriesMissing;    // %1 a series (a cable, a pair)
+    const char *seriesOtherwise;
+    const char *seriesExtra;
+};
+
+inline constexpr Part Parts[] = {
+    {
+        Characteristic::ScreeningFactor,
+        "Параметр",
+        "     КЗД",
+        "Гц",
+        "Результаты измерения КЗД",
+        "%1 %2",
+        false,
+
+        "График КЗД — Часть I",
+        "КЗД в зависимости от частоты",
+        "f, Гц",
+        "КЗД",
+        "Гц",
+        1000,
+        10,
+        "%.0f",
+        "%.1f",
+        1,
+        true,
+
+        "Часть I. Коэффициент защитного действия (КЗД)",
+
+        &Variant::frequencies,
+        AssignedCables,
+        "Часть I: частоты %1 Гц; кабели %2.",
+        ", ",
+        "Частота, Гц",
+        "Кабель",
+        "частота %1 Гц: не измерено",
+        "частота %1 Гц",
+        "кабель %1: не измерен",
+        "кабель %1: измерен не при заданных частотах",
+        "кабель %1",
+    },
+    {
+        Characteristic::SheathVoltage,
+        "U вых, В",
+        "U об, В",
+        " ,В",
+        "Результаты измерения взаимного влияния между цепями",
+        "%1: влияющий %3, подверженный %2",
+        true,
+
+        "График напряжения на оболочке — Часть II",
+        "Напряжение на оболочке в зависимости от напряжения генератора",
+        "U вых, В",
+        "U об, В",
+        "В",
+        25,
+        5,
+        "%.0f",
+        "%.3g",
+        0,
+        false,
+
+        "Часть II. Взаимное влияние между цепями",
+
+        &Variant::voltages,
+        AssignedPairs,
+        "Часть II: напряжения %1 В; пары кабелей: %2.",
+        "; ",
+        "U вых, В",
+        "Влияющий → подверженный",
+        "напряжение %1 В: не измерено",
+        "напряжение %1 В",
+        "пара %1: не измерена",
+        "пара %1: измерена не при заданных напряжениях",
+        "пара %1",
+    },
+};
+
+static_assert(std::size(Parts) == CharacteristicCount, "one row for each characteristic");
+
+namespace detail {
+constexpr bool RowsInOrder()
+{
+    for (std::size_t i = 0; i < std::size(Parts); ++i)
+        if (Parts[i].kind != Characteristic(i))
+            return false;
+    return true;
+}
+} // namespace detail
+static_assert(detail::RowsInOrder(), "each characteristic's row at its place");
+
+// The row of the characteristic.
+constexpr const Part &PartOf(Characteristic characteristic)
+{
+    return Parts[std::size_t(characteristic)];
+}
+
+// A text of the table as shown.
+inline QString PartText(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace report

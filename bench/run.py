@@ -116,8 +116,12 @@ def main():
     runtime_dir = tempfile.mkdtemp(prefix="lab14-bench-")
     os.chmod(runtime_dir, 0o700)
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
-    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
+           if not k.startswith(("QT_", "DBUS_", "AT_SPI")) and k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
+    # Both programs alike without a session bus, and neither starting one:
+    # the program starts none where there is none, but a bare Qt window's
+    # accessibility would have D-Bus launch one, and measure that.
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir,
+               DBUS_SESSION_BUS_ADDRESS="disabled:")
 
     def measure(helper_args, timeout):
         """The launch helper run `runs` times with each of its argument lists,

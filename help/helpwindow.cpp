@@ -214,7 +214,7 @@ void HelpText::resizeEvent(QResizeEvent *event)
 }
 
 HelpWindow::HelpWindow()
-    : BaseForm(QStringLiteral("Справка"), QSize(640, 600), TitleBar::CloseButton)
+    : BaseForm(QString(), QSize(640, 600), TitleBar::CloseButton)
 {
     // Unlike the exercise windows, the help may be made larger. It opens
     // centred, title bar and frame inside the screen's available area, and
@@ -225,7 +225,6 @@ HelpWindow::HelpWindow()
     setGeometry(PlacedCentred(size(), AvailableArea(reference), FrameMargins(reference)));
     setAutoFillBackground(false);
     setPalette(QApplication::palette());
-    setAccessibleName(windowTitle());
 
     // A read-only text edit, not a text browser: a browser is presented to
     // a screen reader as one static label, read by its name only. A text
@@ -241,16 +240,42 @@ HelpWindow::HelpWindow()
     font.setPointSizeF(15 * 72.0 / 96);
     Text->setFont(font);
     Text->document()->setDocumentMargin(10);
-    Reload();
-    Text->setAccessibleName(windowTitle());
-    Text->setAccessibleDescription(QStringLiteral(
-        "Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы измерения, отчёт и контрольные "
-        "вопросы. H и Shift+H — следующий и предыдущий заголовок, "
-        "Escape — закрыть справку"));
+    HelpWindow::Retranslate();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
     Text->setFocus();
+}
+
+void HelpWindow::Retranslate()
+{
+    setWindowTitle(tr("Справка"));
+    setAccessibleName(windowTitle());
+    Text->setAccessibleName(windowTitle());
+    Text->setAccessibleDescription(tr("Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы "
+                                      "измерения, отчёт и контрольные вопросы. H и Shift+H — следующий и "
+                                      "предыдущий заголовок, Escape — закрыть справку"));
+    // The caret by its paragraph and its place in it, the view by the
+    // paragraph at its top and how far into it.
+    const QTextCursor caret = Text->textCursor();
+    const int caretBlock = caret.blockNumber();
+    const int caretOffset = caret.positionInBlock();
+    const QTextBlock top = Text->cursorForPosition(QPoint(0, 0)).block();
+    const int topBlock = top.blockNumber();
+    const qreal intoTop =
+        Text->verticalScrollBar()->value() - Text->document()->documentLayout()->blockBoundingRect(top).top();
+
+    Text->SetHelp(HelpHtml());
+    const QTextDocument *document = Text->document();
+    const auto blockNumbered = [document](int number) {
+        return document->findBlockByNumber(std::min(number, document->blockCount() - 1));
+    };
+    const QTextBlock block = blockNumbered(caretBlock);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::min(caretOffset, block.length() - 1));
+    Text->setTextCursor(cursor);
+    const QRectF newTop = document->documentLayout()->blockBoundingRect(blockNumbered(topBlock));
+    Text->verticalScrollBar()->setValue(qRound(newTop.top() + intoTop));
 }
 
 void HelpWindow::Reload()
@@ -269,7 +294,7 @@ bool HelpWindow::MoveToHeading(bool forward)
     while (block.isValid() && block.blockFormat().headingLevel() == 0)
         block = step(block);
     if (!block.isValid()) {
-        Announce(this, forward ? QStringLiteral("Ниже заголовков нет") : QStringLiteral("Выше заголовков нет"));
+        Announce(this, forward ? tr("Ниже заголовков нет") : tr("Выше заголовков нет"));
         return false;
     }
     QTextCursor cursor(block);
@@ -277,7 +302,8 @@ bool HelpWindow::MoveToHeading(bool forward)
     // The heading at the top of the view, with its section below it.
     Text->verticalScrollBar()->setValue(qRound(Text->document()->documentLayout()->blockBoundingRect(block).top()));
     Text->ensureCursorVisible();
-    Announce(this, QStringLiteral("%1, заголовок уровня %2").arg(block.text()).arg(block.blockFormat().headingLevel()));
+    const QString level = QString::number(block.blockFormat().headingLevel());
+    Announce(this, tr("%1, заголовок уровня %2").arg(block.text(), level));
     return true;
 }
 

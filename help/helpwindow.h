@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
@@ -50,13 +51,16 @@ private:
 };
 
 // "Справка": the program's help, a read-only text compiled in from
-// help/help.html, read with a keyboard caret as in a browser, so that a
-// screen reader can read it line by line and from the caret to the end.
-// Not modal; created on first use. Like every window it
+// help/help.html (in English help_en.html), read with a keyboard caret as in
+// a browser, so that a screen reader can read it line by line and from the
+// caret to the end. In either language it shows its own text, a switch of
+// the language keeping its place. Not modal; created on first use. Like every window it
 // follows the modal-run rule: open when a run starts, it is disabled for that
 // run; F1 during the run shows it anew, usable, as any window shown during a
 // run is.
 class HelpWindow : public BaseForm {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
 public:
     HelpWindow();
 
@@ -72,6 +76,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The caption and the text in the interface's language, the caret and
+    // the view at the same paragraphs: the two helps are built alike,
+    // paragraph for paragraph.
+    void Retranslate() override;
 };
 
 // Opens the help window, creating it on first use, or raises it if it is open.

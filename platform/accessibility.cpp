@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -228,7 +229,7 @@ public:
     QString localizedActionDescription(const QString &name) const override
     {
         if (name == showMenuAction() || name == pressAction())
-            return QStringLiteral("Открыть список");
+            return QCoreApplication::translate("Accessibility", "Открыть список");
         return {};
     }
     void doAction(const QString &name) override

@@ -77,3 +77,9 @@ bool SetLanguage(Language language)
     current = language;
     return true;
 }
+
+QLocale InterfaceLocale()
+{
+    return current == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                        : QLocale(QLocale::Russian, QLocale::Russia);
+}

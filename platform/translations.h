@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+
 // The languages of the interface. Russian is the program's own: its texts
 // are the source texts, and Qt's own texts (the edit fields' context menus,
 // the buttons and titles of the standard dialogs) come in Russian from Qt's
@@ -23,3 +25,9 @@ Language CurrentLanguage();
 // kept: the next run starts in Russian. Returns false, and changes nothing,
 // when the English translation cannot be loaded.
 bool SetLanguage(Language language);
+
+// The locale of the interface's words where Qt takes them from a locale:
+// the names of the months in a date, the units of a file's size. Numbers
+// keep the user's own locale (QLocale()), whose decimal separator the
+// program shows in either language.
+QLocale InterfaceLocale();

@@ -7,6 +7,7 @@
 #include "report/cablenames.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -58,7 +59,7 @@ private:
 
 QString EntryPrompt(int valuesEntered)
 {
-    return QStringLiteral("Введите %1-ое значение").arg(valuesEntered + 1);
+    return QCoreApplication::translate("EntryDialog", "Введите %1-ое значение").arg(valuesEntered + 1);
 }
 
 QString DisplayValue(double value)
@@ -66,10 +67,9 @@ QString DisplayValue(double value)
     return QString::fromStdString(FormatValue(value, QLocale().decimalPoint().toStdString()));
 }
 
-QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QString &name)
+QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place)
 {
     auto *box = new QComboBox(parent);
-    box->setAccessibleName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(8);
@@ -152,6 +152,12 @@ QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, con
     label->move(left, top);
     FitToText(label);
     return label;
+}
+
+void SetLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    FitToText(label);
 }
 
 void DeleteActsAsEscape(int &key)

@@ -14,6 +14,14 @@
 #include <QMenu>
 #include <QTimer>
 
+namespace {
+// What a screen reader hears when there is nothing to copy.
+QString NothingToCopy()
+{
+    return ResultsMenu::tr("Нечего копировать: результатов измерения нет");
+}
+} // namespace
+
 ResultsMenu *ResultsMenu::Attach(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
                                  report::Characteristic part)
 {
@@ -29,33 +37,42 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
                          report::Characteristic part)
     : QObject(window), m_window(window), m_group(group), m_grid(grid), m_session(session), m_part(part)
 {
-    grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C), «Копировать все "
-                                    "измерения» (Ctrl+Shift+C) и «График…» (Ctrl+G)"));
-
-    m_copyTable = AddWindowAction(window, QStringLiteral("Копировать таблицу"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                                  [this] { CopyTable(); });
-    m_copyAll = AddWindowAction(window, QStringLiteral("Копировать все измерения"),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyAllMeasurements(); });
-    m_openChart = AddWindowAction(window, QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                                  [this] { OpenChart(); });
-    m_editStudent = AddWindowAction(window, QStringLiteral("Студент и вариант…"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                                    [this] { EditStudent(); });
-    m_printProtocol = AddWindowAction(window, QStringLiteral("Печать протокола…"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
-    m_saveProtocol = AddWindowAction(window, QStringLiteral("Сохранить протокол в PDF…"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
+    m_copyTable = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyTable(); });
+    m_copyAll = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                [this] { CopyAllMeasurements(); });
+    m_openChart = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { OpenChart(); });
+    m_editStudent = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { EditStudent(); });
+    m_printProtocol =
+        AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
+    m_saveProtocol = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
     // F1 opens the help in every window of the program, by one key filter
     // (InstallHelpKey). Here the help is also the menu's last item, with
     // its key shown: an action of the menu only, whose key Qt shows there
     // but never takes, so that F1 keeps to that one path.
-    m_help = new QAction(QStringLiteral("Справка"), this);
+    m_help = new QAction(this);
     m_help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m_help, &QAction::triggered, this, Guarded([] { ShowHelp(); }));
 
+    // Its window's events: the context-menu requests and the change of the
+    // language, on which it words itself anew.
     window->installEventFilter(this);
 
-    nameGrid();
+    retranslate();
     connect(&Measurements(), &report::MeasurementLog::Changed, this, &ResultsMenu::nameGrid);
+}
+
+void ResultsMenu::retranslate()
+{
+    m_grid->setToolTip(tr("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C), «Копировать все "
+                          "измерения» (Ctrl+Shift+C) и «График…» (Ctrl+G)"));
+    m_copyTable->setText(tr("Копировать таблицу"));
+    m_copyAll->setText(tr("Копировать все измерения"));
+    m_openChart->setText(tr("График…"));
+    m_editStudent->setText(tr("Студент и вариант…"));
+    m_printProtocol->setText(tr("Печать протокола…"));
+    m_saveProtocol->setText(tr("Сохранить протокол в PDF…"));
+    m_help->setText(tr("Справка"));
+    nameGrid();
 }
 
 const report::MeasurementLog &ResultsMenu::Measurements() const
@@ -70,12 +87,12 @@ void ResultsMenu::nameGrid()
 
 void ResultsMenu::CopyTable()
 {
-    Announce(m_window, m_session.CopyTable(m_part) ? TableCopiedMessage : NothingToCopyMessage);
+    Announce(m_window, m_session.CopyTable(m_part) ? tr("Таблица скопирована") : NothingToCopy());
 }
 
 void ResultsMenu::CopyAllMeasurements()
 {
-    Announce(m_window, m_session.CopyAllMeasurements(m_part) ? AllCopiedMessage : NothingToCopyMessage);
+    Announce(m_window, m_session.CopyAllMeasurements(m_part) ? tr("Все измерения скопированы") : NothingToCopy());
 }
 
 void ResultsMenu::OpenChart()
@@ -141,6 +158,10 @@ bool ResultsMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window)
         return false;
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return false;
+    }
     const auto groupCentre = [this] { return m_group->mapToGlobal(m_group->rect().center()); };
     if (event->type() == QEvent::ContextMenu) {
         // The right button over the results group (a click on its

@@ -142,15 +142,33 @@ QGroupBox *CreateButtonBar(QWidget *parent, const QRect &place, const QColor &te
     return bar;
 }
 
-QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font)
+namespace {
+QLabel *WhiteLabel(const QString &text, QWidget *parent, const QFont &font)
 {
     auto *label = new QLabel(text, parent);
     SetFont(label, font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
+    return label;
+}
+} // namespace
+
+QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font)
+{
+    QLabel *label = WhiteLabel(text, parent, font);
     label->move(left, top);
     FitToText(label);
+    return label;
+}
+
+QLabel *CreateTextArea(QWidget *parent, const QRect &place, const QFont &font)
+{
+    QLabel *label = WhiteLabel(QString(), parent, font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(label, place);
     return label;
 }
 

@@ -119,6 +119,9 @@ void CreateButtons(Form *form, QWidget *bar, std::initializer_list<ButtonRow<For
 QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font);
 // Gives a label made by CreateLabel a new text, and sizes it to that.
 void SetLabelText(QLabel *label, const QString &text);
+// A white label of plain text wrapped within place, which keeps that size
+// whatever its text.
+QLabel *CreateTextArea(QWidget *parent, const QRect &place, const QFont &font);
 
 // The key-down rule of the cable boxes: Delete acts as Escape, so it never
 // removes text; every other key edits as usual.

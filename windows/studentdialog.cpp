@@ -52,11 +52,7 @@ StudentDialog::StudentDialog()
     }
     RangeLabel = CreateLabel(QString(), this, 190, 91, UiFont(Face::SansSerif, 13));
 
-    Assignment = CreateLabel(QString(), this, 14, 122, UiFont(Face::SansSerif, 13));
-    Assignment->setTextFormat(Qt::PlainText);
-    Assignment->setWordWrap(true);
-    Assignment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(Assignment, 14, 122, 442, 78);
+    Assignment = CreateTextArea(this, QRect(14, 122, 442, 78), UiFont(Face::SansSerif, 13));
     ConnectHandler(VariantEdit, &QLineEdit::textChanged, this, &StudentDialog::VariantEditChange);
 
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);

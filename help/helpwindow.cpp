@@ -5,11 +5,14 @@
 #include "platform/placement.h"
 #include "platform/translations.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QAbstractTextDocumentLayout>
+#include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -207,6 +211,16 @@ void HelpText::paintEvent(QPaintEvent *event)
     }
 }
 
+void HelpText::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!m_menuActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_menuActions);
+    }
+    menu->exec(event->globalPos());
+}
+
 void HelpText::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
@@ -240,6 +254,7 @@ HelpWindow::HelpWindow()
     font.setPointSizeF(15 * 72.0 / 96);
     Text->setFont(font);
     Text->document()->setDocumentMargin(10);
+    Text->SetMenuActions({NewLanguageAction(this)});
     HelpWindow::Retranslate();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

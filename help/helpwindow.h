@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
@@ -38,8 +39,11 @@ public:
     const std::vector<Picture> &Pictures() const { return m_pictures; }
     // Where a picture is drawn, in the viewport, on whole device pixels.
     QRectF PictureRect(const Picture &picture) const;
+    // Items that its context menu offers after Qt's own (Copy, Select All).
+    void SetMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -48,13 +52,16 @@ private:
     void FitPictures();
 
     std::vector<Picture> m_pictures;
+    QList<QAction *> m_menuActions;
 };
 
 // "Справка": the program's help, a read-only text compiled in from
 // help/help.html (in English help_en.html), read with a keyboard caret as in
 // a browser, so that a screen reader can read it line by line and from the
-// caret to the end. In either language it shows its own text, a switch of
-// the language keeping its place. Not modal; created on first use. Like every window it
+// caret to the end. Its context menu (right button, Menu key, Shift+F10)
+// holds, after Qt's own items, the language item «English interface /
+// Русский интерфейс»; switched, the help shows the other language's text at
+// the same place. Not modal; created on first use. Like every window it
 // follows the modal-run rule: open when a run starts, it is disabled for that
 // run; F1 during the run shows it anew, usable, as any window shown during a
 // run is.

@@ -86,7 +86,7 @@
     <message>
         <location filename="../windows/Unit1.cpp" line="108"/>
         <source>&amp;Ввести частоты</source>
-        <translation>&amp;Enter frequencies</translation>
+        <translation>&amp;Frequencies…</translation>
     </message>
     <message>
         <location filename="../windows/Unit1.cpp" line="109"/>
@@ -139,7 +139,7 @@
     <message>
         <location filename="../windows/Unit3.cpp" line="121"/>
         <source>&amp;Ввести напряжения</source>
-        <translation>&amp;Enter voltages</translation>
+        <translation>&amp;Voltages…</translation>
     </message>
     <message>
         <location filename="../windows/Unit3.cpp" line="123"/>
@@ -157,7 +157,7 @@
     <message>
         <location filename="../help/helpwindow.cpp" line="255"/>
         <source>Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы измерения, отчёт и контрольные вопросы. H и Shift+H — следующий и предыдущий заголовок, Escape — закрыть справку</source>
-        <translation>The order of work, the buttons, the keys, the program&apos;s messages, the theory and the measurement schemes, the report and the control questions. H and Shift+H — the next and the previous heading, Escape — close the help</translation>
+        <translation>The order of work, the buttons, the keys, the program's messages, the theory and the measurement schemes, the report and the control questions. H and Shift+H — the next and the previous heading, Escape — close the help</translation>
     </message>
     <message>
         <location filename="../help/helpwindow.cpp" line="297"/>
@@ -266,7 +266,7 @@
     <message>
         <location filename="../platform/savefile.cpp" line="114"/>
         <source>в имени файла нельзя использовать знаки &lt; &gt; : &quot; / \ | ? *</source>
-        <translation>a file name cannot contain the signs &lt; &gt; : &quot; / \ | ? *</translation>
+        <translation>a file name cannot contain the signs &lt; &gt; : " / \ | ? *</translation>
     </message>
     <message>
         <location filename="../platform/savefile.cpp" line="116"/>
@@ -462,7 +462,7 @@
     <message>
         <location filename="../platform/savefile.cpp" line="637"/>
         <source>сбой системного окна сохранения</source>
-        <translation>the system&apos;s save window failed</translation>
+        <translation>the system's save window failed</translation>
     </message>
     <message>
         <location filename="../platform/savefile.cpp" line="639"/>
@@ -928,12 +928,12 @@
     <message>
         <location filename="../report/protocollayout.cpp" line="184"/>
         <source>Ф.И.О. студента, группа:</source>
-        <translation>Student&apos;s full name, group:</translation>
+        <translation>Student's full name, group:</translation>
     </message>
     <message>
         <location filename="../report/protocollayout.cpp" line="186"/>
         <source>Ф.И.О. студента:</source>
-        <translation>Student&apos;s full name:</translation>
+        <translation>Student's full name:</translation>
     </message>
     <message>
         <location filename="../report/protocollayout.cpp" line="187"/>

@@ -5,6 +5,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/resultsgrid.h"
+#include "platform/translations.h"
 #include "report/table.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
     m_printProtocol =
         AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
     m_saveProtocol = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
+    m_language = NewLanguageAction(this);
     // F1 opens the help in every window of the program, by one key filter
     // (InstallHelpKey). Here the help is also the menu's last item, with
     // its key shown: an action of the menu only, whose key Qt shows there
@@ -132,6 +134,7 @@ void ResultsMenu::show(const QPoint &globalPosition, bool byKeyboard)
         m_menu->addAction(m_printProtocol);
         m_menu->addAction(m_saveProtocol);
         m_menu->addSeparator();
+        m_menu->addAction(m_language);
         m_menu->addAction(m_help);
         // Opened from the keyboard, the menu has its first item chosen, as a
         // menu bar's menu has, and a screen reader speaks it. The window

@@ -22,8 +22,9 @@ class ChartWindow;
 // which work anywhere in that window: "Копировать таблицу" (Ctrl+C),
 // "Копировать все измерения" (Ctrl+Shift+C), "График…" (Ctrl+G), "Студент и
 // вариант…" (Ctrl+I), "Печать протокола…" (Ctrl+P), "Сохранить протокол в
-// PDF…" (Ctrl+S) and "Справка" (F1), each worded in the interface's
-// language. The right button over the results group opens it,
+// PDF…" (Ctrl+S), the language item «English interface / Русский
+// интерфейс» (NewLanguageAction) and "Справка" (F1), each worded in the
+// interface's language. The right button over the results group opens it,
 // and so do the Menu key and Shift+F10 anywhere in the window. It acts on
 // the session's measurements of its part, and names the results grid for
 // screen readers after what it holds: the cable (Part II the pair) of the
@@ -62,6 +63,8 @@ public:
     void SaveProtocol();
     // The menu, or nullptr before its first opening.
     QMenu *Menu() const { return m_menu; }
+    // Its item that switches the interface's language.
+    QAction *LanguageAction() const { return m_language; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,6 +88,7 @@ private:
     QAction *m_editStudent = nullptr;
     QAction *m_printProtocol = nullptr;
     QAction *m_saveProtocol = nullptr;
+    QAction *m_language = nullptr;
     QAction *m_help = nullptr;
     QMenu *m_menu = nullptr;
     QTimer *m_chooseFirstItem = nullptr;

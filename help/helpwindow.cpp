@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -213,12 +212,34 @@ void HelpText::paintEvent(QPaintEvent *event)
 
 void HelpText::contextMenuEvent(QContextMenuEvent *event)
 {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    if (!m_menuActions.isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(m_menuActions);
+    showMenu(event->pos(), event->reason() == QContextMenuEvent::Keyboard);
+}
+
+void HelpText::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        showMenu(cursorRect().center(), true);
+        return;
     }
-    menu->exec(event->globalPos());
+    QTextEdit::keyPressEvent(event);
+}
+
+void HelpText::showMenu(const QPoint &at, bool byKeyboard)
+{
+    if (m_menu && m_menu->isVisible())
+        return;
+    // Qt's own items, which follow the selection and the language, made
+    // anew each time; the menu goes when it closes.
+    delete m_menu;
+    m_menu = createStandardContextMenu(at);
+    connect(m_menu, &QMenu::aboutToHide, m_menu, &QObject::deleteLater);
+    if (!m_menuActions.isEmpty()) {
+        m_menu->addSeparator();
+        m_menu->addActions(m_menuActions);
+    }
+    PopUpMenu(m_menu, viewport()->mapToGlobal(at), byKeyboard);
 }
 
 void HelpText::resizeEvent(QResizeEvent *event)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 #include <QTextBlock>
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <vector>
+
+class QMenu;
 
 // The help's text, read-only, with a caret that the keyboard moves. Its
 // pictures are not kept in the text: there a picture is an object character,
@@ -44,15 +47,22 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The Menu key and Shift+F10 open the context menu, which the window
+    // systems do not all do.
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void TakeOutPictures();
     void FitPictures();
+    // The context menu at a place of the viewport, unless it is open; made
+    // each time it opens.
+    void showMenu(const QPoint &at, bool byKeyboard);
 
     std::vector<Picture> m_pictures;
     QList<QAction *> m_menuActions;
+    QPointer<QMenu> m_menu;
 };
 
 // "Справка": the program's help, a read-only text compiled in from

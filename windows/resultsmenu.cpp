@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 
 namespace {
 // What a screen reader hears when there is nothing to copy.
@@ -136,25 +135,9 @@ void ResultsMenu::show(const QPoint &globalPosition, bool byKeyboard)
         m_menu->addSeparator();
         m_menu->addAction(m_language);
         m_menu->addAction(m_help);
-        // Opened from the keyboard, the menu has its first item chosen, as a
-        // menu bar's menu has, and a screen reader speaks it. The window
-        // system answers the opening by activating the window again, which a
-        // reader presents after what it was presenting; the item is chosen a
-        // moment later, so that it is presented last. A key pressed in that
-        // moment chooses an item itself; a menu closed in it is left alone.
-        m_chooseFirstItem = new QTimer(m_menu);
-        m_chooseFirstItem->setSingleShot(true);
-        m_chooseFirstItem->setInterval(200);
-        connect(m_chooseFirstItem, &QTimer::timeout, m_menu, [this] {
-            if (m_menu->isVisible() && !m_menu->activeAction())
-                m_menu->setActiveAction(m_menu->actions().constFirst());
-        });
-        connect(m_menu, &QMenu::aboutToHide, m_chooseFirstItem, &QTimer::stop);
     }
-    m_chooseFirstItem->stop();
-    m_menu->popup(globalPosition);
-    if (byKeyboard)
-        m_chooseFirstItem->start();
+    // Opened from the keyboard, its first item chosen for a screen reader.
+    PopUpMenu(m_menu, globalPosition, byKeyboard);
 }
 
 bool ResultsMenu::eventFilter(QObject *watched, QEvent *event)

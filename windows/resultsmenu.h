@@ -10,7 +10,6 @@ class QAction;
 class QGroupBox;
 class QMenu;
 class QPoint;
-class QTimer;
 class QWidget;
 class ResultsGrid;
 
@@ -91,5 +90,4 @@ private:
     QAction *m_language = nullptr;
     QAction *m_help = nullptr;
     QMenu *m_menu = nullptr;
-    QTimer *m_chooseFirstItem = nullptr;
 };

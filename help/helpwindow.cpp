@@ -5,11 +5,14 @@
 #include "platform/placement.h"
 #include "platform/translations.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QAbstractTextDocumentLayout>
+#include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
@@ -207,6 +210,38 @@ void HelpText::paintEvent(QPaintEvent *event)
     }
 }
 
+void HelpText::contextMenuEvent(QContextMenuEvent *event)
+{
+    showMenu(event->pos(), event->reason() == QContextMenuEvent::Keyboard);
+}
+
+void HelpText::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        showMenu(cursorRect().center(), true);
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void HelpText::showMenu(const QPoint &at, bool byKeyboard)
+{
+    if (m_menu && m_menu->isVisible())
+        return;
+    // Qt's own items, which follow the selection and the language, made
+    // anew each time; the menu goes when it closes.
+    delete m_menu;
+    m_menu = createStandardContextMenu(at);
+    connect(m_menu, &QMenu::aboutToHide, m_menu, &QObject::deleteLater);
+    if (!m_menuActions.isEmpty()) {
+        m_menu->addSeparator();
+        m_menu->addActions(m_menuActions);
+    }
+    PopUpMenu(m_menu, viewport()->mapToGlobal(at), byKeyboard);
+}
+
 void HelpText::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
@@ -214,7 +249,7 @@ void HelpText::resizeEvent(QResizeEvent *event)
 }
 
 HelpWindow::HelpWindow()
-    : BaseForm(QStringLiteral("Справка"), QSize(640, 600), TitleBar::CloseButton)
+    : BaseForm(QString(), QSize(640, 600), TitleBar::CloseButton)
 {
     // Unlike the exercise windows, the help may be made larger. It opens
     // centred, title bar and frame inside the screen's available area, and
@@ -225,7 +260,6 @@ HelpWindow::HelpWindow()
     setGeometry(PlacedCentred(size(), AvailableArea(reference), FrameMargins(reference)));
     setAutoFillBackground(false);
     setPalette(QApplication::palette());
-    setAccessibleName(windowTitle());
 
     // A read-only text edit, not a text browser: a browser is presented to
     // a screen reader as one static label, read by its name only. A text
@@ -241,16 +275,43 @@ HelpWindow::HelpWindow()
     font.setPointSizeF(15 * 72.0 / 96);
     Text->setFont(font);
     Text->document()->setDocumentMargin(10);
-    Reload();
-    Text->setAccessibleName(windowTitle());
-    Text->setAccessibleDescription(QStringLiteral(
-        "Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы измерения, отчёт и контрольные "
-        "вопросы. H и Shift+H — следующий и предыдущий заголовок, "
-        "Escape — закрыть справку"));
+    Text->SetMenuActions({NewLanguageAction(this)});
+    HelpWindow::Retranslate();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
     Text->setFocus();
+}
+
+void HelpWindow::Retranslate()
+{
+    setWindowTitle(tr("Справка"));
+    setAccessibleName(windowTitle());
+    Text->setAccessibleName(windowTitle());
+    Text->setAccessibleDescription(tr("Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы "
+                                      "измерения, отчёт и контрольные вопросы. H и Shift+H — следующий и "
+                                      "предыдущий заголовок, Escape — закрыть справку"));
+    // The caret by its paragraph and its place in it, the view by the
+    // paragraph at its top and how far into it.
+    const QTextCursor caret = Text->textCursor();
+    const int caretBlock = caret.blockNumber();
+    const int caretOffset = caret.positionInBlock();
+    const QTextBlock top = Text->cursorForPosition(QPoint(0, 0)).block();
+    const int topBlock = top.blockNumber();
+    const qreal intoTop =
+        Text->verticalScrollBar()->value() - Text->document()->documentLayout()->blockBoundingRect(top).top();
+
+    Text->SetHelp(HelpHtml());
+    const QTextDocument *document = Text->document();
+    const auto blockNumbered = [document](int number) {
+        return document->findBlockByNumber(std::min(number, document->blockCount() - 1));
+    };
+    const QTextBlock block = blockNumbered(caretBlock);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::min(caretOffset, block.length() - 1));
+    Text->setTextCursor(cursor);
+    const QRectF newTop = document->documentLayout()->blockBoundingRect(blockNumbered(topBlock));
+    Text->verticalScrollBar()->setValue(qRound(newTop.top() + intoTop));
 }
 
 void HelpWindow::Reload()
@@ -269,7 +330,7 @@ bool HelpWindow::MoveToHeading(bool forward)
     while (block.isValid() && block.blockFormat().headingLevel() == 0)
         block = step(block);
     if (!block.isValid()) {
-        Announce(this, forward ? QStringLiteral("Ниже заголовков нет") : QStringLiteral("Выше заголовков нет"));
+        Announce(this, forward ? tr("Ниже заголовков нет") : tr("Выше заголовков нет"));
         return false;
     }
     QTextCursor cursor(block);
@@ -277,7 +338,8 @@ bool HelpWindow::MoveToHeading(bool forward)
     // The heading at the top of the view, with its section below it.
     Text->verticalScrollBar()->setValue(qRound(Text->document()->documentLayout()->blockBoundingRect(block).top()));
     Text->ensureCursorVisible();
-    Announce(this, QStringLiteral("%1, заголовок уровня %2").arg(block.text()).arg(block.blockFormat().headingLevel()));
+    const QString level = QString::number(block.blockFormat().headingLevel());
+    Announce(this, tr("%1, заголовок уровня %2").arg(block.text(), level));
     return true;
 }
 

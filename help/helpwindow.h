@@ -2,7 +2,10 @@
 
 #include "platform/form.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 #include <QTextBlock>
@@ -10,6 +13,8 @@
 
 #include <functional>
 #include <vector>
+
+class QMenu;
 
 // The help's text, read-only, with a caret that the keyboard moves. Its
 // pictures are not kept in the text: there a picture is an object character,
@@ -37,26 +42,42 @@ public:
     const std::vector<Picture> &Pictures() const { return m_pictures; }
     // Where a picture is drawn, in the viewport, on whole device pixels.
     QRectF PictureRect(const Picture &picture) const;
+    // Items that its context menu offers after Qt's own (Copy, Select All).
+    void SetMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // The Menu key and Shift+F10 open the context menu, which the window
+    // systems do not all do.
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void TakeOutPictures();
     void FitPictures();
+    // The context menu at a place of the viewport, unless it is open; made
+    // each time it opens.
+    void showMenu(const QPoint &at, bool byKeyboard);
 
     std::vector<Picture> m_pictures;
+    QList<QAction *> m_menuActions;
+    QPointer<QMenu> m_menu;
 };
 
 // "Справка": the program's help, a read-only text compiled in from
-// help/help.html, read with a keyboard caret as in a browser, so that a
-// screen reader can read it line by line and from the caret to the end.
-// Not modal; created on first use. Like every window it
+// help/help.html (in English help_en.html), read with a keyboard caret as in
+// a browser, so that a screen reader can read it line by line and from the
+// caret to the end. Its context menu (right button, Menu key, Shift+F10)
+// holds, after Qt's own items, the language item «English interface /
+// Русский интерфейс»; switched, the help shows the other language's text at
+// the same place. Not modal; created on first use. Like every window it
 // follows the modal-run rule: open when a run starts, it is disabled for that
 // run; F1 during the run shows it anew, usable, as any window shown during a
 // run is.
 class HelpWindow : public BaseForm {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
 public:
     HelpWindow();
 
@@ -72,6 +93,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The caption and the text in the interface's language, the caret and
+    // the view at the same paragraphs: the two helps are built alike,
+    // paragraph for paragraph.
+    void Retranslate() override;
 };
 
 // Opens the help window, creating it on first use, or raises it if it is open.

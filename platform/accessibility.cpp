@@ -5,11 +5,14 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -24,6 +27,7 @@
 namespace {
 
 const char *const AnnouncementName = "lab14-announcement";
+const char *const FirstItemChooserName = "lab14-first-item";
 
 // An edit box as Qt presents it, except that its text attributes (it has
 // none) cover the whole text in one run; Qt's own runs end one character
@@ -228,7 +232,7 @@ public:
     QString localizedActionDescription(const QString &name) const override
     {
         if (name == showMenuAction() || name == pressAction())
-            return QStringLiteral("Открыть список");
+            return QCoreApplication::translate("Accessibility", "Открыть список");
         return {};
     }
     void doAction(const QString &name) override
@@ -269,7 +273,8 @@ public:
 // that a closing dialog gives it back to) waits until the window gets it, and
 // comes after the window and its focused control were presented, so that
 // their presentation does not cut it off. It is hidden with its window, so
-// that the window's coming back does not repeat it.
+// that the window's coming back does not repeat it, and forgets its message
+// when the interface's language changes: it was said in the other language.
 class Announcement : public QWidget {
 public:
     explicit Announcement(QWidget *window) : QWidget(window)
@@ -289,6 +294,16 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange) {
+            m_pending.clear();
+            hide();
+            setAccessibleName(QString());
+        }
+        QWidget::changeEvent(event);
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == parent() && event->type() == QEvent::WindowActivate && !m_pending.isEmpty())
@@ -396,6 +411,32 @@ void PresentFocusAgain(QWidget *focused)
     }
     QAccessibleEvent back(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&back);
+}
+
+void PopUpMenu(QMenu *menu, const QPoint &globalPosition, bool byKeyboard)
+{
+    auto *chooser = menu->findChild<QTimer *>(QLatin1String(FirstItemChooserName), Qt::FindDirectChildrenOnly);
+    if (!chooser) {
+        chooser = new QTimer(menu);
+        chooser->setObjectName(QLatin1String(FirstItemChooserName));
+        chooser->setSingleShot(true);
+        chooser->setInterval(200);
+        QObject::connect(chooser, &QTimer::timeout, menu, [menu] {
+            if (!menu->isVisible() || menu->activeAction())
+                return;
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator() && action->isEnabled()) {
+                    menu->setActiveAction(action);
+                    return;
+                }
+            }
+        });
+        QObject::connect(menu, &QMenu::aboutToHide, chooser, &QTimer::stop);
+    }
+    chooser->stop();
+    menu->popup(globalPosition);
+    if (byKeyboard)
+        chooser->start();
 }
 
 void Announce(QWidget *window, const QString &message)

@@ -6,6 +6,8 @@
 
 class QAccessibleEvent;
 class QComboBox;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // What screen readers (Orca over AT-SPI) get from the program beyond Qt's own
@@ -48,6 +50,14 @@ void StartNoSessionBus();
 // Presents the focused control to screen readers again, as if the focus had
 // just arrived, so that a changed name (such as a new prompt) is spoken.
 void PresentFocusAgain(QWidget *focused);
+
+// Pops the menu up at globalPosition. Opened from the keyboard, it has its
+// first usable item chosen, as a menu bar's menu has, and a screen reader
+// speaks it. The window system answers the opening by activating the window
+// again, which a reader presents after what it was presenting; the item is
+// chosen a moment later, so that it is presented last. A key pressed in that
+// moment chooses an item itself; a menu closed in it is left alone.
+void PopUpMenu(QMenu *menu, const QPoint &globalPosition, bool byKeyboard);
 
 // Speaks a short message through a notification that belongs to the window;
 // nothing changes on screen. The message comes after whatever the window's

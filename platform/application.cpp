@@ -44,12 +44,13 @@ QString StandardErrorText(const QString &message)
 
 void ShowStandardError(const std::exception &error)
 {
-    showBox(QMessageBox::Critical, ApplicationTitle, StandardErrorText(QString::fromUtf8(error.what())));
+    showBox(QMessageBox::Critical, QCoreApplication::translate("Application", ApplicationTitle),
+            StandardErrorText(QString::fromUtf8(error.what())));
 }
 
 void ShowErrorMessage(const QString &text)
 {
-    showBox(QMessageBox::NoIcon, QStringLiteral("Ошибка"), text);
+    showBox(QMessageBox::NoIcon, QCoreApplication::translate("Application", "Ошибка"), text);
 }
 
 QAction *AddWindowAction(QWidget *window, const QString &text, const QKeySequence &key,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -10,7 +11,9 @@ class QAction;
 class QKeySequence;
 class QWidget;
 
-inline const QString ApplicationTitle = QStringLiteral("ЛАБОРАТОРНАЯ РАБОТА");
+// The application's title, the standard error box's caption: its source
+// text, shown in the interface's language (the "Application" context).
+inline constexpr char ApplicationTitle[] = QT_TRANSLATE_NOOP("Application", "ЛАБОРАТОРНАЯ РАБОТА");
 
 // The program's QApplication: catches, as a last resort, an exception that
 // escaped an event handler and shows it in the standard error box.
@@ -22,10 +25,13 @@ public:
 
 // Standard error box: the error's message with a full stop appended when its
 // last character sorts after '.', caption ApplicationTitle, error icon, OK.
+// The message is the error's own: the platform's conversion errors stay in
+// English, as they are, in either language.
 QString StandardErrorText(const QString &message);
 void ShowStandardError(const std::exception &error);
 
-// A message box with the caption "Ошибка", OK and no icon.
+// A message box with the caption "Ошибка" (in the interface's language), OK
+// and no icon.
 void ShowErrorMessage(const QString &text);
 
 // Wraps an event handler so that an exception ends the handler, not the

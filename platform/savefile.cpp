@@ -1,8 +1,10 @@
 #include "savefile.h"
 
 #include "accessibility.h"
+#include "translations.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -45,8 +47,13 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// The words of saving, in the interface's language.
+class SaveTexts {
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+};
+
 // Why a file could not be saved, in the program's own terms; Words() says
-// each in Russian. Some concern a name, a folder or a drive (subject).
+// each in the interface's language. Some concern a name, a folder or a drive (subject).
 enum class Why {
     None,
     // The name (Windows).
@@ -102,69 +109,69 @@ QString Words(const Failure &failure)
     case Why::None:
         break;
     case Why::NoName:
-        return QStringLiteral("не указано имя файла");
+        return SaveTexts::tr("не указано имя файла");
     case Why::ForbiddenSign:
-        return QStringLiteral("в имени файла нельзя использовать знаки < > : \" / \\ | ? *");
+        return SaveTexts::tr("в имени файла нельзя использовать знаки < > : \" / \\ | ? *");
     case Why::DotOrSpaceAtEnd:
-        return QStringLiteral("имя файла не может кончаться точкой или пробелом");
+        return SaveTexts::tr("имя файла не может кончаться точкой или пробелом");
     case Why::ReservedName:
-        return QStringLiteral("имя «%1» занято системой Windows, выберите другое").arg(subject);
+        return SaveTexts::tr("имя «%1» занято системой Windows, выберите другое").arg(subject);
     case Why::NoDrive:
-        return QStringLiteral("диска %1 нет").arg(subject);
+        return SaveTexts::tr("диска %1 нет").arg(subject);
     case Why::PathTooLong:
-        return QStringLiteral("слишком длинный путь к файлу");
+        return SaveTexts::tr("слишком длинный путь к файлу");
     case Why::FolderLinksCircle:
-        return QStringLiteral("в пути «%1» ссылки ведут по кругу").arg(subject);
+        return SaveTexts::tr("в пути «%1» ссылки ведут по кругу").arg(subject);
     case Why::FolderNoAccess:
-        return QStringLiteral("нет доступа к папке «%1»").arg(subject);
+        return SaveTexts::tr("нет доступа к папке «%1»").arg(subject);
     case Why::NoFolder:
-        return QStringLiteral("папка «%1» не существует").arg(subject);
+        return SaveTexts::tr("папка «%1» не существует").arg(subject);
     case Why::NotAFolder:
-        return QStringLiteral("«%1» — не папка").arg(subject);
+        return SaveTexts::tr("«%1» — не папка").arg(subject);
     case Why::FolderThere:
-        return QStringLiteral("под этим именем уже есть папка");
+        return SaveTexts::tr("под этим именем уже есть папка");
     case Why::LinksCircle:
-        return QStringLiteral("под этим именем ссылка, которая ведёт по кругу");
+        return SaveTexts::tr("под этим именем ссылка, которая ведёт по кругу");
     case Why::DeviceThere:
-        return QStringLiteral("под этим именем уже есть устройство");
+        return SaveTexts::tr("под этим именем уже есть устройство");
     case Why::FifoThere:
-        return QStringLiteral("под этим именем уже есть канал (FIFO)");
+        return SaveTexts::tr("под этим именем уже есть канал (FIFO)");
     case Why::SocketThere:
-        return QStringLiteral("под этим именем уже есть сокет");
+        return SaveTexts::tr("под этим именем уже есть сокет");
     case Why::OtherThere:
-        return QStringLiteral("под этим именем уже есть не обычный файл");
+        return SaveTexts::tr("под этим именем уже есть не обычный файл");
     case Why::DiskFull:
-        return QStringLiteral("на диске не хватает места");
+        return SaveTexts::tr("на диске не хватает места");
     case Why::ReadOnlyDisk:
-        return QStringLiteral("диск защищён от записи");
+        return SaveTexts::tr("диск защищён от записи");
     case Why::DiskNotReady:
-        return QStringLiteral("диск не готов");
+        return SaveTexts::tr("диск не готов");
     case Why::OpenElsewhere:
-        return QStringLiteral("файл открыт в другой программе");
+        return SaveTexts::tr("файл открыт в другой программе");
     case Why::InUse:
-        return QStringLiteral("файл занят другой программой");
+        return SaveTexts::tr("файл занят другой программой");
     case Why::NoRights:
-        return QStringLiteral("нет прав на запись");
+        return SaveTexts::tr("нет прав на запись");
     case Why::NameTooLong:
-        return QStringLiteral("слишком длинное имя файла");
+        return SaveTexts::tr("слишком длинное имя файла");
     case Why::InvalidName:
-        return QStringLiteral("недопустимое имя файла");
+        return SaveTexts::tr("недопустимое имя файла");
     case Why::NetworkFolder:
-        return QStringLiteral("сетевая папка недоступна");
+        return SaveTexts::tr("сетевая папка недоступна");
     case Why::WriteFault:
-        return QStringLiteral("ошибка записи на диск");
+        return SaveTexts::tr("ошибка записи на диск");
     case Why::TooLarge:
-        return QStringLiteral("файл слишком велик для этого диска");
+        return SaveTexts::tr("файл слишком велик для этого диска");
     case Why::TooManyFiles:
-        return QStringLiteral("открыто слишком много файлов");
+        return SaveTexts::tr("открыто слишком много файлов");
     case Why::ReadOnlyFile:
-        return QStringLiteral("файл «%1» доступен только для чтения").arg(subject);
+        return SaveTexts::tr("файл «%1» доступен только для чтения").arg(subject);
     case Why::FolderNotWritable:
-        return QStringLiteral("в папку «%1» нельзя записывать").arg(subject);
+        return SaveTexts::tr("в папку «%1» нельзя записывать").arg(subject);
     case Why::NotCreated:
-        return QStringLiteral("файл не удалось создать");
+        return SaveTexts::tr("файл не удалось создать");
     case Why::NotWritten:
-        return QStringLiteral("не удалось записать файл");
+        return SaveTexts::tr("не удалось записать файл");
     }
     return QString();
 }
@@ -463,25 +470,26 @@ int ReplaceWith(const QString &from, const QString &to)
 }
 
 #ifndef Q_OS_WIN
-// The "Тип" column of the dialog in Russian: Qt's own words for folders and
-// drives are missing from its Russian catalogue, and a file's type comes in
-// the system's language; files of the filter are named by its own words.
-class RussianTypes : public QFileIconProvider {
+// The "Тип" column of the dialog in the interface's language: Qt's own words
+// for folders and drives are missing from its Russian catalogue, and a
+// file's type comes in the system's language; files of the filter are named
+// by its own words.
+class TypeWords : public QFileIconProvider {
 public:
-    RussianTypes(const QString &suffix, const QString &fileType) : m_suffix(suffix), m_fileType(fileType) {}
+    TypeWords(const QString &suffix, const QString &fileType) : m_suffix(suffix), m_fileType(fileType) {}
 
     QString type(const QFileInfo &info) const override
     {
         if (info.isRoot())
-            return QStringLiteral("Диск");
+            return SaveTexts::tr("Диск");
         if (info.isDir())
-            return QStringLiteral("Папка");
+            return SaveTexts::tr("Папка");
         if (info.isSymLink() && !info.exists())
-            return QStringLiteral("Ярлык");
+            return SaveTexts::tr("Ярлык");
         if (info.suffix().compare(m_suffix, Qt::CaseInsensitive) == 0)
             return m_fileType;
-        return info.suffix().isEmpty() ? QStringLiteral("Файл")
-                                       : QStringLiteral("Файл %1").arg(info.suffix().toUpper());
+        return info.suffix().isEmpty() ? SaveTexts::tr("Файл")
+                                       : SaveTexts::tr("Файл %1").arg(info.suffix().toUpper());
     }
 
 private:
@@ -489,9 +497,9 @@ private:
     QString m_fileType;
 };
 
-// The size and date columns of the dialog in Russian, whatever the system's
-// language (Qt words them in the system locale's).
-class RussianColumns : public QIdentityProxyModel {
+// The size and date columns of the dialog in the interface's language,
+// whatever the system's (Qt words them in the system locale's).
+class ColumnWords : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -501,10 +509,10 @@ public:
         if (role != Qt::DisplayRole || !files || (index.column() != SizeColumn && index.column() != DateColumn))
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
-        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QLocale words = InterfaceLocale();
         if (index.column() == DateColumn)
-            return russian.toString(files->lastModified(source), QLocale::ShortFormat);
-        return files->isDir(source) ? QString() : russian.formattedDataSize(files->size(source));
+            return words.toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QString() : words.formattedDataSize(files->size(source));
     }
 
 private:
@@ -611,24 +619,24 @@ QString SaveDialogFailure(unsigned long code, const QString &fileName)
     QString reason;
     switch (code) {  // the extended error codes of Windows' common dialogs (cderr.h)
     case 0x3002:     // FNERR_INVALIDFILENAME
-        reason = QStringLiteral("недопустимое имя файла «%1»").arg(fileName);
+        reason = SaveTexts::tr("недопустимое имя файла «%1»").arg(fileName);
         break;
     case 0x3003:  // FNERR_BUFFERTOOSMALL
-        reason = QStringLiteral("слишком длинный путь к файлу");
+        reason = SaveTexts::tr("слишком длинный путь к файлу");
         break;
     case 0x0002:  // CDERR_INITIALIZATION
     case 0x0009:  // CDERR_MEMALLOCFAILURE
     case 0x000A:  // CDERR_MEMLOCKFAILURE
     case 0x3001:  // FNERR_SUBCLASSFAILURE
-        reason = QStringLiteral("не хватает памяти");
+        reason = SaveTexts::tr("не хватает памяти");
         break;
     case 0xFFFF:  // CDERR_DIALOGFAILURE
-        reason = QStringLiteral("Windows не смогла открыть окно");
+        reason = SaveTexts::tr("Windows не смогла открыть окно");
         break;
     default:
-        reason = QStringLiteral("сбой системного окна сохранения");
+        reason = SaveTexts::tr("сбой системного окна сохранения");
     }
-    return QStringLiteral("Ошибка окна сохранения файла: %1 (код 0x%2)")
+    return SaveTexts::tr("Ошибка окна сохранения файла: %1 (код 0x%2)")
         .arg(reason, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
 }
 
@@ -760,8 +768,8 @@ QString FolderName(const QString &folder)
 // box, so that the boxes have no name.
 void NameFolderAndType(QFileDialog &dialog)
 {
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("&Папка:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("&Тип файла:"));
+    dialog.setLabelText(QFileDialog::LookIn, SaveTexts::tr("&Папка:"));
+    dialog.setLabelText(QFileDialog::FileType, SaveTexts::tr("&Тип файла:"));
     const struct {
         const char *label;
         const char *box;
@@ -789,21 +797,21 @@ QString AskForSavePath(QWidget *parent, const QString &caption, const QString &s
 #ifdef Q_OS_WIN
     return AskWindows(parent, caption, suggested, filter, suffix);
 #else
-    RussianTypes types(suffix, FilterName(filter));
+    TypeWords types(suffix, FilterName(filter));
     // Opened at the suggested path, the dialog starts in its folder with its
     // name filled in. Qt's own dialog everywhere: a desktop's native one
     // (GTK's) keeps a list of recent files of its own.
     QFileDialog dialog(parent, caption, suggested, filter);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setIconProvider(&types);
-    dialog.setProxyModel(new RussianColumns(&dialog));
+    dialog.setProxyModel(new ColumnWords(&dialog));
     NameFolderAndType(dialog);
-    // Room for the Russian words of the size, type and date columns, which
-    // are longer than the English ones Qt sizes them for.
+    // Room for the words of the size, type and date columns, which in
+    // Russian are longer than the English ones Qt sizes them for.
     if (auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
-        const QLocale russian(QLocale::Russian, QLocale::Russia);
-        const QString samples[] = {russian.formattedDataSize(999), FilterName(filter),
-                                   russian.toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
+        const QLocale words = InterfaceLocale();
+        const QString samples[] = {words.formattedDataSize(999), FilterName(filter),
+                                   words.toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
         for (int column = 1; column <= 3; ++column)
             view->header()->resizeSection(
                 column, view->fontMetrics().horizontalAdvance(samples[column - 1] + QStringLiteral("    ")));
@@ -819,7 +827,7 @@ QString AskForSavePath(QWidget *parent, const QString &caption, const QString &s
 
 QString ReplaceQuestion(const QString &path)
 {
-    return QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(path).fileName());
+    return SaveTexts::tr("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(path).fileName());
 }
 
 namespace {
@@ -844,7 +852,7 @@ QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &s
                                             : AskForSavePath(parent, caption, offered, filter, suffix);
         if (path.isEmpty() || !QFileInfo(path).isFile())
             return path;
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Замена файла"), ReplaceQuestion(path),
+        QMessageBox question(QMessageBox::Question, SaveTexts::tr("Замена файла"), ReplaceQuestion(path),
                              QMessageBox::Yes | QMessageBox::No, parent);
         question.setDefaultButton(QMessageBox::No);
         question.setEscapeButton(QMessageBox::No);
@@ -857,7 +865,7 @@ QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &s
 QString SavedMessage(const QString &saved, const QString &path)
 {
     const QFileInfo file(path);
-    return QStringLiteral("%1 в папке «%2»: %3").arg(saved, FolderName(file.absolutePath()), file.fileName());
+    return SaveTexts::tr("%1 в папке «%2»: %3").arg(saved, FolderName(file.absolutePath()), file.fileName());
 }
 
 void AnnounceSaved(QWidget *parent, const QString &saved, const QString &path)

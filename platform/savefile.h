@@ -11,7 +11,7 @@ class QWidget;
 // Writing a file the student asked for: chosen in a save dialog, written
 // atomically (a temporary file beside it, renamed over it), so that a failed
 // save leaves no file behind and an earlier one unchanged; what went wrong is
-// worded in Russian for the message box. Nothing else is written: the save
+// worded for the message box in the interface's language. Nothing else is written: the save
 // dialog keeps no settings (Qt's own dialog would remember its last folder
 // and view in the user's configuration, QtProject.conf or, on Windows, the
 // registry).
@@ -62,8 +62,9 @@ QString SuggestedSavePath(const QString &fileName);
 
 // The save dialog, opened at suggested, showing the files of filter ("Name
 // (*.ext)") and adding suffix to a name typed without one; every text of it
-// in Russian. It asks nothing about an existing file (ChooseSavePath does).
-// Returns the chosen path, or an empty text when the student cancels.
+// in the interface's language. It asks nothing about an existing file
+// (ChooseSavePath does). Returns the chosen path, or an empty text when the
+// student cancels.
 QString AskForSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
                        const QString &suffix);
 

@@ -1,8 +1,11 @@
 #include "translations.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QList>
+#include <QPointer>
 #include <QTranslator>
 
 #include <memory>
@@ -14,6 +17,8 @@ Language current = Language::Russian;
 // program's translation while the interface is in English.
 QTranslator *qtTexts = nullptr;
 QTranslator *programTexts = nullptr;
+// The language items of the menus, which show the language on.
+QList<QPointer<QAction>> languageActions;
 
 // Qt's catalogue of the language ("ru", "en"), loaded: compiled into the
 // program (the Windows build), else where Qt is installed (Debian:
@@ -75,5 +80,31 @@ bool SetLanguage(Language language)
         Replace(qtTexts, LoadQtTexts(QStringLiteral("ru")));
     }
     current = language;
+    for (const QPointer<QAction> &action : languageActions)
+        if (action)
+            action->setChecked(language == Language::English);
     return true;
+}
+
+QLocale InterfaceLocale()
+{
+    return current == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                        : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+QAction *NewLanguageAction(QObject *parent)
+{
+    // Not translated: the same words in either language.
+    auto *action = new QAction(QStringLiteral("English interface / Русский интерфейс"), parent);
+    action->setCheckable(true);
+    action->setChecked(current == Language::English);
+    // Checkable, the item has changed its check mark by the time it is
+    // triggered; the language follows it, and a failed switch puts it back.
+    QObject::connect(action, &QAction::triggered, action, [action](bool english) {
+        if (!SetLanguage(english ? Language::English : Language::Russian))
+            action->setChecked(current == Language::English);
+    });
+    languageActions.removeAll(nullptr);
+    languageActions << action;
+    return action;
 }

@@ -133,6 +133,15 @@ void UpdateChart(QChart *chart, const MeasurementLog &log)
     LayOut(chart);
 }
 
+void RetranslateChart(QChart *chart, const MeasurementLog &log)
+{
+    const Part &part = PartOf(log.Kind());
+    chart->setTitle(PartText(part.chartTitle));
+    Axis(chart, Qt::Horizontal)->setTitleText(PartText(part.xTitle));
+    Axis(chart, Qt::Vertical)->setTitleText(PartText(part.yTitle));
+    UpdateChart(chart, log);
+}
+
 FrequencyScale FrequencyScaleOf(const QChart *chart)
 {
     return IsLogarithmic(chart) ? FrequencyScale::Logarithmic : FrequencyScale::Linear;

@@ -33,6 +33,9 @@ class MeasurementLog;
 QChart *CreateChart(const MeasurementLog &log);
 // Redraws a chart made by CreateChart from the log as it is now.
 void UpdateChart(QChart *chart, const MeasurementLog &log);
+// Words a chart made by CreateChart anew in the interface's language: its
+// title, its axes' titles, its series' names and its legend's notes.
+void RetranslateChart(QChart *chart, const MeasurementLog &log);
 
 // The frequency axis of a Part I chart: linear, 0 to 1000 Hz (the chart's
 // own), or logarithmic, 50 to 1000 Hz with a grid line at every ten and

@@ -3,18 +3,25 @@
 #include "coincidences.h"
 #include "measurements.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace report {
 
 namespace {
 
+// The words of a chart, in the interface's language.
+class ChartTexts {
+    Q_DECLARE_TR_FUNCTIONS(report::Chart)
+};
+
 // "A", "A и B", "A, B и C".
 QString Listed(const QStringList &items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + items.last();
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + ChartTexts::tr(" и ") + items.last();
 }
 
 // The series named together, as shortly as the legend allows: in Part II
@@ -34,7 +41,7 @@ QString NamedTogether(const std::vector<const Series *> &series)
         QStringList influencing;
         for (const Series *s : series)
             influencing << s->influencingCable;
-        return QStringLiteral("%1 (влияющий %2)").arg(series.front()->cable, Listed(influencing));
+        return ChartTexts::tr("%1 (влияющий %2)").arg(series.front()->cable, Listed(influencing));
     }
     QStringList influencing;
     QList<QStringList> affected;
@@ -49,7 +56,7 @@ QString NamedTogether(const std::vector<const Series *> &series)
     }
     QStringList groups;
     for (int i = 0; i < influencing.size(); ++i)
-        groups << QStringLiteral("%1 (влияющий %2)").arg(Listed(affected[i]), influencing[i]);
+        groups << ChartTexts::tr("%1 (влияющий %2)").arg(Listed(affected[i]), influencing[i]);
     return groups.join(QStringLiteral("; "));
 }
 
@@ -59,7 +66,7 @@ QString AtValues(const std::vector<double> &xs, const QString &unit)
     QStringList values;
     for (double x : xs)
         values << QString::number(x, 'g', 15);
-    return QStringLiteral("при %1 %2").arg(Listed(values), unit);
+    return ChartTexts::tr("при %1 %2").arg(Listed(values), unit);
 }
 
 } // namespace
@@ -68,7 +75,7 @@ QString SeriesName(const Series &series)
 {
     if (series.influencingCable.isEmpty())
         return series.cable;
-    return QStringLiteral("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
+    return ChartTexts::tr("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
 }
 
 QString SeriesDescription(Characteristic characteristic, const Series &series)
@@ -83,7 +90,7 @@ QString SeriesDescription(Characteristic characteristic, const Series &series)
 QString ChartDescription(const MeasurementLog &log)
 {
     if (log.IsEmpty())
-        return QStringLiteral("%1: измерений пока нет").arg(PartText(PartOf(log.Kind()).chartTitle));
+        return ChartTexts::tr("%1: измерений пока нет").arg(PartText(PartOf(log.Kind()).chartTitle));
     QStringList lines;
     for (const Series &series : log.AllSeries())
         lines.append(SeriesDescription(log.Kind(), series));
@@ -99,8 +106,8 @@ QStringList CoincidenceNotes(const MeasurementLog &log)
         std::vector<const Series *> series;
         for (int i : c.series)
             series.push_back(&log.AllSeries()[std::size_t(i)]);
-        const QString where = c.everywhere ? QStringLiteral("во всех точках") : AtValues(c.xs, unit);
-        notes << QStringLiteral("Совпадают %1: %2").arg(where, NamedTogether(series));
+        const QString where = c.everywhere ? ChartTexts::tr("во всех точках") : AtValues(c.xs, unit);
+        notes << ChartTexts::tr("Совпадают %1: %2").arg(where, NamedTogether(series));
     }
     return notes;
 }
@@ -122,9 +129,9 @@ QString MeasuredDescription(const MeasurementLog &log, const Series &series)
         for (int i : c.series)
             if (i != index)
                 others.push_back(&all[std::size_t(i)]);
-        QString where = c.everywhere ? QStringLiteral("во всех точках") : AtValues(c.xs, unit);
+        QString where = c.everywhere ? ChartTexts::tr("во всех точках") : AtValues(c.xs, unit);
         where[0] = where[0].toUpper();
-        description += QStringLiteral(". %1 совпадает с %2").arg(where, NamedTogether(others));
+        description += ChartTexts::tr(". %1 совпадает с %2").arg(where, NamedTogether(others));
     }
     return description;
 }

@@ -37,18 +37,14 @@ constexpr int MinimumBaseHeight = 220;
 ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     : QDialog(exerciseWindow), m_log(log), m_exerciseWindow(exerciseWindow)
 {
-    const QString caption = PartText(PartOf(log.Kind()).chartCaption);
-    setWindowTitle(caption);
-    setAccessibleName(caption);
     setModal(false);
     setSizeGripEnabled(true);
     setFont(UiFont(Face::SansSerif, 13));
 
     m_view = new QChartView(CreateChart(log), this);
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setAccessibleName(caption);
 
-    m_saveButton = new QPushButton(QStringLiteral("Сохранить изображение…"), this);
+    m_saveButton = new QPushButton(this);
     m_saveButton->setAutoDefault(false);
     connect(m_saveButton, &QPushButton::clicked, this, Guarded([this] { SaveImage(); }));
 
@@ -56,7 +52,7 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     if (PartOf(log.Kind()).logarithmicScale) {
         // 50, 75 and 100 Hz lie within a few per cent of the linear axis;
         // on the logarithmic one they lie apart.
-        m_logarithmicBox = new QCheckBox(QStringLiteral("Логарифмическая шкала частот"), this);
+        m_logarithmicBox = new QCheckBox(this);
         buttons->addWidget(m_logarithmicBox);
         // Tab reaches it before the button to its right.
         setTabOrder(m_logarithmicBox, m_saveButton);
@@ -66,6 +62,28 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
     layout->addLayout(buttons);
+
+    m_copyAction = AddWindowAction(this, QString(), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyImage(); });
+    m_saveAction = AddWindowAction(this, QString(), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveImage(); });
+    // The same two on the chart's context menu (right button, Menu key).
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_view->addAction(m_copyAction);
+    m_view->addAction(m_saveAction);
+    if (m_logarithmicBox) {
+        // By the key or the menu the check box may be out of sight: a screen
+        // reader is told the scale; the check box itself says its state.
+        m_logarithmic = AddWindowAction(this, QString(), QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
+            setLogarithmic(m_logarithmic->isChecked());
+            Announce(this, m_logarithmic->isChecked() ? tr("Логарифмическая шкала частот")
+                                                      : tr("Линейная шкала частот"));
+        });
+        m_logarithmic->setCheckable(true);
+        m_view->addAction(m_logarithmic);
+        m_logarithmicBox->setToolTip(m_logarithmic->shortcut().toString(QKeySequence::NativeText));
+        connect(m_logarithmicBox, &QCheckBox::toggled, this, [this](bool on) { setLogarithmic(on); });
+    }
+    retranslate();
+
     // Room for the chart of nine cables with its legend; a smaller screen
     // makes it smaller (Open).
     const QMargins margins = layout->contentsMargins();
@@ -73,28 +91,6 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
                      margins.top() + margins.bottom() + m_saveButton->sizeHint().height() + layout->spacing());
     resize(ChartSizeFor(WidestLegend(log.Kind()), ChartLayoutSize.width(), ChartLayoutSize.height()).toSize()
            + m_chrome);
-
-    QAction *copy = AddWindowAction(this, QStringLiteral("Копировать изображение"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyImage(); });
-    QAction *save = AddWindowAction(this, QStringLiteral("Сохранить изображение…"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveImage(); });
-    // The same two on the chart's context menu (right button, Menu key).
-    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_view->addAction(copy);
-    m_view->addAction(save);
-    if (m_logarithmicBox) {
-        // By the key or the menu the check box may be out of sight: a screen
-        // reader is told the scale; the check box itself says its state.
-        m_logarithmic = AddWindowAction(this, m_logarithmicBox->text(), QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
-            setLogarithmic(m_logarithmic->isChecked());
-            Announce(this, m_logarithmic->isChecked() ? QStringLiteral("Логарифмическая шкала частот")
-                                                      : QStringLiteral("Линейная шкала частот"));
-        });
-        m_logarithmic->setCheckable(true);
-        m_view->addAction(m_logarithmic);
-        m_logarithmicBox->setToolTip(m_logarithmic->shortcut().toString(QKeySequence::NativeText));
-        connect(m_logarithmicBox, &QCheckBox::toggled, this, [this](bool on) { setLogarithmic(on); });
-    }
 
     connect(&log, &MeasurementLog::Changed, this, &ChartWindow::refresh);
     refresh();
@@ -138,10 +134,10 @@ void ChartWindow::CopyImage()
 void ChartWindow::SaveImage()
 {
     const QString suggested = SuggestedSavePath(windowTitle() + QStringLiteral(".png"));
-    const QString path = ChooseSavePath(this, QStringLiteral("Сохранить изображение"), suggested,
-                                        QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"));
+    const QString path = ChooseSavePath(this, tr("Сохранить изображение"), suggested, tr("Изображение PNG (*.png)"),
+                                        QStringLiteral("png"));
     if (!path.isEmpty() && SaveImageTo(path))
-        AnnounceSaved(this, QStringLiteral("Изображение сохранено"), path);
+        AnnounceSaved(this, tr("Изображение сохранено"), path);
 }
 
 bool ChartWindow::SaveImageTo(const QString &path)
@@ -150,14 +146,13 @@ bool ChartWindow::SaveImageTo(const QString &path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     const QString failure = Image().save(&buffer, "PNG") ? SaveAtomically(path, png)
-                                                         : QStringLiteral("изображение не удалось построить");
+                                                         : tr("изображение не удалось построить");
     if (failure.isEmpty())
         return true;
-    ShowErrorMessage(QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2.")
-                         .arg(QDir::toNativeSeparators(path), failure));
+    ShowErrorMessage(
+        tr("Не удалось сохранить изображение в файл «%1»: %2.").arg(QDir::toNativeSeparators(path), failure));
     return false;
 }
-
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -171,6 +166,31 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void ChartWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        RetranslateChart(Chart(), m_log);
+        refresh();
+    }
+    QDialog::changeEvent(event);
+}
+
+void ChartWindow::retranslate()
+{
+    const QString caption = PartText(PartOf(m_log.Kind()).chartCaption);
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    m_view->setAccessibleName(caption);
+    m_saveButton->setText(tr("Сохранить изображение…"));
+    m_copyAction->setText(tr("Копировать изображение"));
+    m_saveAction->setText(m_saveButton->text());
+    if (m_logarithmicBox) {
+        m_logarithmicBox->setText(tr("Логарифмическая шкала частот"));
+        m_logarithmic->setText(m_logarithmicBox->text());
+    }
 }
 
 void ChartWindow::closeEvent(QCloseEvent *event)

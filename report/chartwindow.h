@@ -57,10 +57,14 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Its texts in the interface's language; on a change of the language its
+    // chart's follow.
+    void retranslate();
     void refresh();
     void setLogarithmic(bool on);
     // The smallest the window may be at this width, with the legend of nine
@@ -72,6 +76,8 @@ private:
     QWidget *const m_exerciseWindow;
     QChartView *m_view = nullptr;
     QPushButton *m_saveButton = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_saveAction = nullptr;
     QAction *m_logarithmic = nullptr;
     QCheckBox *m_logarithmicBox = nullptr;
     // Open when the exercise window was hidden, so it comes back with it.

@@ -16,7 +16,7 @@ QString Point::ShownY() const
 
 QStringList Series::EnteredRow(const QString &unit) const
 {
-    QStringList row{enteredLabel};
+    QStringList row{PartText(enteredLabel)};
     for (const QString &text : enteredTexts)
         row.append(text + unit);
     return row;
@@ -24,7 +24,7 @@ QStringList Series::EnteredRow(const QString &unit) const
 
 QStringList Series::ResultRow() const
 {
-    return QStringList{resultLabel} + results;
+    return QStringList{PartText(resultLabel)} + results;
 }
 
 std::vector<Point> Series::Points() const

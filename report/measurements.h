@@ -38,8 +38,9 @@ struct Series {
     // The entered values, exactly as typed, in entry order.
     QStringList enteredTexts;
     // The labels of the two rows, the entered values' and the results', as
-    // the window names them ("Параметр" and "     КЗД", "U вых, В" and
-    // "U об, В").
+    // the part's table holds them ("Параметр" and "     КЗД", "U вых, В" and
+    // "U об, В"), which the window shows in the interface's language; so
+    // are they shown in the tables (PartText).
     QString enteredLabel;
     QString resultLabel;
     // The results as the window shows them, in entry order.
@@ -49,7 +50,7 @@ struct Series {
 
     // The series' table as measured: the entered values' label, then each
     // entered value with its unit; the results' label, then each result as
-    // shown. The window itself may no longer show the first row (the Part I
+    // shown. The labels in the interface's language. The window itself may no longer show the first row (the Part I
     // reset empties the Part II voltages' row and keeps the voltages).
     QStringList EnteredRow(const QString &unit) const;
     QStringList ResultRow() const;

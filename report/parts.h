@@ -2,6 +2,7 @@
 
 #include "model/variants.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -40,7 +41,9 @@ inline std::vector<CablePair> AssignedPairs(const Variant &variant)
     return {variant.pairs.begin(), variant.pairs.end()};
 }
 
-// One characteristic's row. Its texts are UTF-8 and shown through PartText.
+// One characteristic's row. Its texts are UTF-8, the Russian source texts of
+// the "report::Part" context, shown in the interface's language through
+// PartText.
 struct Part {
     Characteristic kind;
 
@@ -90,18 +93,18 @@ struct Part {
 inline constexpr Part Parts[] = {
     {
         Characteristic::ScreeningFactor,
-        "Параметр",
-        "     КЗД",
-        "Гц",
-        "Результаты измерения КЗД",
-        "%1 %2",
+        QT_TRANSLATE_NOOP("report::Part", "Параметр"),
+        QT_TRANSLATE_NOOP("report::Part", "     КЗД"),
+        QT_TRANSLATE_NOOP("report::Part", "Гц"),
+        QT_TRANSLATE_NOOP("report::Part", "Результаты измерения КЗД"),
+        QT_TRANSLATE_NOOP("report::Part", "%1 %2"),
         false,
 
-        "График КЗД — Часть I",
-        "КЗД в зависимости от частоты",
-        "f, Гц",
-        "КЗД",
-        "Гц",
+        QT_TRANSLATE_NOOP("report::Part", "График КЗД — Часть I"),
+        QT_TRANSLATE_NOOP("report::Part", "КЗД в зависимости от частоты"),
+        QT_TRANSLATE_NOOP("report::Part", "f, Гц"),
+        QT_TRANSLATE_NOOP("report::Part", "КЗД"),
+        QT_TRANSLATE_NOOP("report::Part", "Гц"),
         1000,
         10,
         "%.0f",
@@ -109,34 +112,34 @@ inline constexpr Part Parts[] = {
         1,
         true,
 
-        "Часть I. Коэффициент защитного действия (КЗД)",
+        QT_TRANSLATE_NOOP("report::Part", "Часть I. Коэффициент защитного действия (КЗД)"),
 
         &Variant::frequencies,
         AssignedCables,
-        "Часть I: частоты %1 Гц; кабели %2.",
+        QT_TRANSLATE_NOOP("report::Part", "Часть I: частоты %1 Гц; кабели %2."),
         ", ",
-        "Частота, Гц",
-        "Кабель",
-        "частота %1 Гц: не измерено",
-        "частота %1 Гц",
-        "кабель %1: не измерен",
-        "кабель %1: измерен не при заданных частотах",
-        "кабель %1",
+        QT_TRANSLATE_NOOP("report::Part", "Частота, Гц"),
+        QT_TRANSLATE_NOOP("report::Part", "Кабель"),
+        QT_TRANSLATE_NOOP("report::Part", "частота %1 Гц: не измерено"),
+        QT_TRANSLATE_NOOP("report::Part", "частота %1 Гц"),
+        QT_TRANSLATE_NOOP("report::Part", "кабель %1: не измерен"),
+        QT_TRANSLATE_NOOP("report::Part", "кабель %1: измерен не при заданных частотах"),
+        QT_TRANSLATE_NOOP("report::Part", "кабель %1"),
     },
     {
         Characteristic::SheathVoltage,
-        "U вых, В",
-        "U об, В",
-        " ,В",
-        "Результаты измерения взаимного влияния между цепями",
-        "%1: влияющий %3, подверженный %2",
+        QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
+        QT_TRANSLATE_NOOP("report::Part", "U об, В"),
+        QT_TRANSLATE_NOOP("report::Part", " ,В"),
+        QT_TRANSLATE_NOOP("report::Part", "Результаты измерения взаимного влияния между цепями"),
+        QT_TRANSLATE_NOOP("report::Part", "%1: влияющий %3, подверженный %2"),
         true,
 
-        "График напряжения на оболочке — Часть II",
-        "Напряжение на оболочке в зависимости от напряжения генератора",
-        "U вых, В",
-        "U об, В",
-        "В",
+        QT_TRANSLATE_NOOP("report::Part", "График напряжения на оболочке — Часть II"),
+        QT_TRANSLATE_NOOP("report::Part", "Напряжение на оболочке в зависимости от напряжения генератора"),
+        QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
+        QT_TRANSLATE_NOOP("report::Part", "U об, В"),
+        QT_TRANSLATE_NOOP("report::Part", "В"),
         25,
         5,
         "%.0f",
@@ -144,19 +147,19 @@ inline constexpr Part Parts[] = {
         0,
         false,
 
-        "Часть II. Взаимное влияние между цепями",
+        QT_TRANSLATE_NOOP("report::Part", "Часть II. Взаимное влияние между цепями"),
 
         &Variant::voltages,
         AssignedPairs,
-        "Часть II: напряжения %1 В; пары кабелей: %2.",
+        QT_TRANSLATE_NOOP("report::Part", "Часть II: напряжения %1 В; пары кабелей: %2."),
         "; ",
-        "U вых, В",
-        "Влияющий → подверженный",
-        "напряжение %1 В: не измерено",
-        "напряжение %1 В",
-        "пара %1: не измерена",
-        "пара %1: измерена не при заданных напряжениях",
-        "пара %1",
+        QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
+        QT_TRANSLATE_NOOP("report::Part", "Влияющий → подверженный"),
+        QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В: не измерено"),
+        QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В"),
+        QT_TRANSLATE_NOOP("report::Part", "пара %1: не измерена"),
+        QT_TRANSLATE_NOOP("report::Part", "пара %1: измерена не при заданных напряжениях"),
+        QT_TRANSLATE_NOOP("report::Part", "пара %1"),
     },
 };
 
@@ -179,10 +182,16 @@ constexpr const Part &PartOf(Characteristic characteristic)
     return Parts[std::size_t(characteristic)];
 }
 
-// A text of the table as shown.
+// A text of the table as shown, in the interface's language.
 inline QString PartText(const char *text)
 {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("report::Part", text);
+}
+// The same for a text of the table held as text, such as a series' row
+// label; any other text is shown as it is.
+inline QString PartText(const QString &text)
+{
+    return PartText(text.toUtf8().constData());
 }
 
 } // namespace report

@@ -19,8 +19,8 @@ constexpr int CutEnds = 6;  // what a cut value keeps of its start and its end
 QString SeriesCaption(const Series &series)
 {
     if (series.influencingCable.isEmpty())
-        return QStringLiteral("Кабель: ") + series.cable;
-    return QStringLiteral("Влияющий кабель: %1, подверженный кабель: %2").arg(series.influencingCable, series.cable);
+        return ProtocolTexts::tr("Кабель: %1").arg(series.cable);
+    return ProtocolTexts::tr("Влияющий кабель: %1, подверженный кабель: %2").arg(series.influencingCable, series.cable);
 }
 
 // The entered value's cell, with its unit; a long one cut, its note added
@@ -33,7 +33,7 @@ QString InputCell(const QString &entered, const QString &unit, ProtocolSeries &r
     if (text.size() <= LongestCellText)
         return text + unit;
     const QString mark = QStringLiteral("[%1]").arg(++notes);
-    row.notes << QStringLiteral("%1 Введено полностью (знаков: %2): %3").arg(mark).arg(text.size()).arg(text);
+    row.notes << ProtocolTexts::tr("%1 Введено полностью (знаков: %2): %3").arg(mark).arg(text.size()).arg(text);
     return text.left(CutEnds) + QStringLiteral("…") + text.right(CutEnds) + unit + QLatin1Char(' ') + mark;
 }
 
@@ -46,8 +46,8 @@ ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
     part.heading = PartText(PartOf(log.Kind()).protocolHeading);
     for (const Series &series : log.AllSeries()) {
         if (part.series.isEmpty()) {
-            part.inputLabel = series.enteredLabel;
-            part.resultLabel = series.resultLabel;
+            part.inputLabel = PartText(series.enteredLabel);
+            part.resultLabel = PartText(series.resultLabel);
         }
         ProtocolSeries row{SeriesCaption(series), {}, {}, {}};
         part.chartLegend << SeriesName(series);
@@ -70,17 +70,17 @@ ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
 // One kind of assigned item: its label, then the items; under them "да" or "нет".
 ProtocolTable AssignedTable(const QString &caption, const QString &label, const QList<VariantMark> &marks)
 {
-    ProtocolTable table{caption, {{label}, {QStringLiteral("Как задано")}}};
+    ProtocolTable table{caption, {{label}, {ProtocolTexts::tr("Как задано")}}};
     for (const VariantMark &mark : marks) {
         table.rows[0] << mark.item;
-        table.rows[1] << (mark.asAssigned ? QStringLiteral("да") : QStringLiteral("нет"));
+        table.rows[1] << (mark.asAssigned ? ProtocolTexts::tr("да") : ProtocolTexts::tr("нет"));
     }
     return table;
 }
 
 void AddVariant(ProtocolContent &content, const VariantCheck &check)
 {
-    const QString caption = QStringLiteral("Задание варианта %1").arg(check.number);
+    const QString caption = ProtocolTexts::tr("Задание варианта %1").arg(check.number);
     for (ProtocolPart &part : content.parts) {
         for (const PartCheck &assigned : check.parts) {
             if (assigned.part != part.kind)
@@ -90,16 +90,14 @@ void AddVariant(ProtocolContent &content, const VariantCheck &check)
                                AssignedTable(QString(), PartText(row.seriesHeader), assigned.series)};
         }
     }
-    content.variantLines << QStringLiteral("Вариант %1: %2 варианту %1.")
-                                .arg(check.number)
-                                .arg(check.Matches() ? QStringLiteral("соответствует")
-                                                     : QStringLiteral("не соответствует"));
+    content.variantLines << (check.Matches() ? ProtocolTexts::tr("Вариант %1: соответствует варианту %1.")
+                                             : ProtocolTexts::tr("Вариант %1: не соответствует варианту %1."))
+                                .arg(check.number);
+    const QString separator = QStringLiteral("; ");
     if (!check.Matches())
-        content.variantLines << QStringLiteral("Не так, как задано: ") + check.differences.join(QStringLiteral("; "))
-                                    + QLatin1Char('.');
+        content.variantLines << ProtocolTexts::tr("Не так, как задано: %1.").arg(check.differences.join(separator));
     if (!check.extras.isEmpty())
-        content.variantLines << QStringLiteral("Сверх задания измерено: ") + check.extras.join(QStringLiteral("; "))
-                                    + QLatin1Char('.');
+        content.variantLines << ProtocolTexts::tr("Сверх задания измерено: %1.").arg(check.extras.join(separator));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "parts.h"
 #include "variants.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QRectF>
@@ -22,8 +23,17 @@ class MeasurementLog;
 // protocollayout.h lays it out on pages, protocoloutput.h writes it to a
 // file or a printer. Nothing here reads or changes a measurement.
 
+// The words of the protocol, in the interface's language: its content, its
+// pages, its file and its printing.
+class ProtocolTexts {
+    Q_DECLARE_TR_FUNCTIONS(report::Protocol)
+};
+
 // The name of the protocol's document, its first line.
-inline const QString ProtocolTitle = QStringLiteral("Лабораторная работа №14");
+inline QString ProtocolTitle()
+{
+    return ProtocolTexts::tr("Лабораторная работа №14");
+}
 
 // One measured series as its window showed it.
 struct ProtocolSeries {
@@ -47,7 +57,7 @@ struct ProtocolTable {
 struct ProtocolPart {
     Characteristic kind;
     QString heading;
-    QString inputLabel;     // the row labels of its table
+    QString inputLabel;     // the row labels of its table, as shown
     QString resultLabel;
     QList<ProtocolSeries> series;   // in the order they were measured
     // Draws the part's chart into a rectangle of the painter's device; none

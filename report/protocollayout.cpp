@@ -2,6 +2,7 @@
 
 #include "chart.h"
 #include "platform/fonts.h"
+#include "platform/translations.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -17,11 +18,6 @@ namespace report {
 
 namespace {
 
-const QString Subtitle = QStringLiteral("Исследование экранирующих характеристик оболочек и экранов кабелей связи");
-const QString StudentLine = QStringLiteral("Ф.И.О. студента, группа:");
-const QString NameLabel = QStringLiteral("Ф.И.О. студента:");
-const QString GroupLabel = QStringLiteral("Группа:");
-const QString NotDone = QStringLiteral("не выполнялась");
 
 // Sizes in points (1/72 inch).
 constexpr qreal GapAfterTitle = 10;
@@ -107,7 +103,7 @@ private:
         m_painter->setPen(Qt::black);
         const QRectF area(0, m_height, m_width, pt(FooterHeight));
         m_painter->drawText(area, Qt::AlignRight | Qt::AlignBottom,
-                            QStringLiteral("%1 — стр. %2 из %3").arg(ProtocolTitle).arg(m_page).arg(m_total));
+                            ProtocolTexts::tr("%1 — стр. %2 из %3").arg(ProtocolTitle()).arg(m_page).arg(m_total));
     }
 
     QPagedPaintDevice &m_device;
@@ -185,9 +181,10 @@ std::vector<Block> StudentBlocks(const Pages &pages, QPaintDevice *device, const
     const QString name = student.name.simplified();
     const QString group = student.group.simplified();
     if (name.isEmpty() && group.isEmpty())
-        return {FieldLine(pages, device, StudentLine)};
+        return {FieldLine(pages, device, ProtocolTexts::tr("Ф.И.О. студента, группа:"))};
     std::vector<Block> blocks;
-    for (const auto &[label, value] : {std::pair{NameLabel, name}, std::pair{GroupLabel, group}}) {
+    for (const auto &[label, value] : {std::pair{ProtocolTexts::tr("Ф.И.О. студента:"), name},
+                                       std::pair{ProtocolTexts::tr("Группа:"), group}}) {
         if (value.isEmpty()) {
             blocks.push_back(FieldLine(pages, device, label));
         } else {
@@ -400,7 +397,7 @@ void AddPart(Pages &pages, QPaintDevice *device, const ProtocolPart &part, qreal
     if (!blocks.empty())
         blocks.back().height += gap;
     if (part.series.isEmpty()) {
-        blocks.push_back(TextBlock(pages, device, NotDone, DocumentFont(11)));
+        blocks.push_back(TextBlock(pages, device, ProtocolTexts::tr("не выполнялась"), DocumentFont(11)));
     } else {
         const QList<qreal> columns = Columns(PartRows(part), tablePoints, pages, device);
         for (const ProtocolSeries &series : part.series) {
@@ -433,29 +430,34 @@ void AddPart(Pages &pages, QPaintDevice *device, const ProtocolPart &part, qreal
 // day's).
 QString WhenLine(const ProtocolContent &content)
 {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    const QString full = QStringLiteral("d MMMM yyyy 'г.,' HH:mm");
+    const QLocale words = InterfaceLocale();
+    //: The format of a date and time, as QDateTime::toString reads it.
+    const QString full = ProtocolTexts::tr("d MMMM yyyy 'г.,' HH:mm");
     const auto at = [&](const QDateTime &time) {
-        return russian.toString(time, time.date() == content.made.date() ? QStringLiteral("HH:mm") : full);
+        return words.toString(time, time.date() == content.made.date() ? QStringLiteral("HH:mm") : full);
     };
-    QString line = QStringLiteral("Дата и время: ") + russian.toString(content.made, full);
+    const QString made = words.toString(content.made, full);
     const QDateTime &first = content.head.firstMeasured;
     const QDateTime &last = content.head.lastMeasured;
     if (first.isValid() && last.isValid() && first != last)
-        line += QStringLiteral(" (первое измерение — %1, последнее — %2)").arg(at(first), at(last));
-    else if (first.isValid())
-        line += QStringLiteral(" (измерение — %1)").arg(at(first));
-    return line;
+        return ProtocolTexts::tr("Дата и время: %1 (первое измерение — %2, последнее — %3)")
+            .arg(made, at(first), at(last));
+    if (first.isValid())
+        return ProtocolTexts::tr("Дата и время: %1 (измерение — %2)").arg(made, at(first));
+    return ProtocolTexts::tr("Дата и время: %1").arg(made);
 }
 
 int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &content, int total)
 {
     Pages pages(device, painter, total);
-    pages.add(TextBlock(pages, &device, ProtocolTitle, DocumentFont(16, true), Qt::AlignHCenter));
-    pages.add(TextBlock(pages, &device, Subtitle, DocumentFont(12, true), Qt::AlignHCenter));
+    pages.add(TextBlock(pages, &device, ProtocolTitle(), DocumentFont(16, true), Qt::AlignHCenter));
+    pages.add(TextBlock(pages, &device,
+                        ProtocolTexts::tr("Исследование экранирующих характеристик оболочек и экранов кабелей связи"),
+                        DocumentFont(12, true), Qt::AlignHCenter));
     pages.gap(GapAfterTitle);
     pages.add(TextBlock(pages, &device, WhenLine(content), DocumentFont(11)));
-    pages.add(TextBlock(pages, &device, QStringLiteral("Программа «%1», версия %2").arg(ProtocolTitle, content.version),
+    pages.add(TextBlock(pages, &device,
+                        ProtocolTexts::tr("Программа «%1», версия %2").arg(ProtocolTitle(), content.version),
                         DocumentFont(9)));
     pages.gap(6);
     for (const Block &block : StudentBlocks(pages, &device, content.head.student))

@@ -18,7 +18,8 @@ namespace {
 
 QString SaveFailure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не удалось сохранить протокол в файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
+    return ProtocolTexts::tr("Не удалось сохранить протокол в файл «%1»: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -30,7 +31,7 @@ QByteArray ProtocolPdf(const ProtocolContent &content)
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Протокол: ") + ProtocolTitle);
+        writer.setTitle(ProtocolTexts::tr("Протокол: %1").arg(ProtocolTitle()));
         writer.setCreator(QStringLiteral("lab14 ") + content.version);
         SetUpProtocolPage(writer);
         if (RenderProtocol(writer, content) == 0)
@@ -42,12 +43,12 @@ QByteArray ProtocolPdf(const ProtocolContent &content)
 QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
 {
     if (path.isEmpty())
-        return SaveFailure(path, QStringLiteral("не указано имя файла"));
+        return SaveFailure(path, ProtocolTexts::tr("не указано имя файла"));
     if (QFileInfo(path).isDir())
         return SaveFailure(path, SaveFailureReason(path, QString()));
     const QByteArray pdf = ProtocolPdf(content);
     if (pdf.isEmpty())
-        return SaveFailure(path, QStringLiteral("документ не удалось построить"));
+        return SaveFailure(path, ProtocolTexts::tr("документ не удалось построить"));
     const QString reason = SaveAtomically(path, pdf);
     return reason.isEmpty() ? QString() : SaveFailure(path, reason);
 }
@@ -59,7 +60,8 @@ QString ProtocolFileName(const QString &studentName)
         const bool forbidden = c.category() == QChar::Other_Control || QStringView(u"<>:\"/\\|?*").contains(c);
         name += forbidden ? QLatin1Char('_') : c;
     }
-    return name.isEmpty() ? QStringLiteral("Протокол ЛР14.pdf") : QStringLiteral("Протокол ЛР14 %1.pdf").arg(name);
+    return name.isEmpty() ? ProtocolTexts::tr("Протокол ЛР14.pdf")
+                          : ProtocolTexts::tr("Протокол ЛР14 %1.pdf").arg(name);
 }
 
 QString SuggestedProtocolPath(const QString &studentName)
@@ -69,14 +71,14 @@ QString SuggestedProtocolPath(const QString &studentName)
 
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
 {
-    const QString path = ChooseSavePath(parent, QStringLiteral("Сохранить протокол в PDF"),
+    const QString path = ChooseSavePath(parent, ProtocolTexts::tr("Сохранить протокол в PDF"),
                                         SuggestedProtocolPath(content.head.student.name),
-                                        QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+                                        ProtocolTexts::tr("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     const QString failure = SaveProtocolPdf(path, content);
     if (failure.isEmpty())
-        AnnounceSaved(parent, QStringLiteral("Протокол сохранён"), path);
+        AnnounceSaved(parent, ProtocolTexts::tr("Протокол сохранён"), path);
     else
         ShowErrorMessage(failure);
 }
@@ -84,19 +86,20 @@ void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
 void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
 {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        ShowErrorMessage(NoPrinterMessage);
+        ShowErrorMessage(ProtocolTexts::tr(NoPrinterMessage));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Протокол ЛР14"));
+    printer.setDocName(ProtocolTexts::tr("Протокол ЛР14"));
     SetUpProtocolPage(printer);
     // A4 portrait unless the student chooses other paper in the dialog.
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать протокола"));
+    dialog.setWindowTitle(ProtocolTexts::tr("Печать протокола"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (RenderProtocol(printer, content) == 0)
-        ShowErrorMessage(QStringLiteral("Не удалось напечатать протокол на принтере %1.").arg(printer.printerName()));
+        ShowErrorMessage(
+            ProtocolTexts::tr("Не удалось напечатать протокол на принтере %1.").arg(printer.printerName()));
 }
 
 } // namespace report

@@ -16,12 +16,12 @@ namespace report {
 QByteArray ProtocolPdf(const ProtocolContent &content);
 
 // Writes the protocol's PDF to path atomically. Returns an empty text on
-// success, else the message for the student (in Russian, with the path and
-// the reason); then no file was written or changed.
+// success, else the message for the student (in the interface's language,
+// with the path and the reason); then no file was written or changed.
 QString SaveProtocolPdf(const QString &path, const ProtocolContent &content);
 
 // The protocol's file name: "Протокол ЛР14 <Ф.И.О.>.pdf", or "Протокол
-// ЛР14.pdf" without a name. Each sign that Windows or Linux forbids in a file
+// ЛР14.pdf" without a name ("Lab14 protocol …" in English). Each sign that Windows or Linux forbids in a file
 // name (< > : " / \ | ? * and control characters) becomes "_", each run of
 // blanks one space.
 QString ProtocolFileName(const QString &studentName = QString());
@@ -40,7 +40,9 @@ QString SuggestedProtocolPath(const QString &studentName = QString());
 void SaveProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
 void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content);
 
-inline const QString NoPrinterMessage =
-    QStringLiteral("Принтер не установлен. Установите принтер или сохраните протокол в PDF (Ctrl+S).");
+// Shown when no printer is installed; the source text, shown in the
+// interface's language (ProtocolTexts).
+inline constexpr char NoPrinterMessage[] = QT_TRANSLATE_NOOP(
+    "report::Protocol", "Принтер не установлен. Установите принтер или сохраните протокол в PDF (Ctrl+S).");
 
 } // namespace report

@@ -5,6 +5,8 @@
 #include "model/convert.h"
 #include "model/variants.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -12,6 +14,11 @@
 namespace report {
 
 namespace {
+
+// The words of the variants, in the interface's language.
+class VariantTexts {
+    Q_DECLARE_TR_FUNCTIONS(report::Variants)
+};
 
 template <std::size_t N>
 QString NumberList(const std::array<int, N> &numbers)
@@ -71,7 +78,8 @@ void CheckValues(const MeasurementLog &log, const std::array<int, 5> &assigned, 
 // An assigned series in words: a cable, or a pair as PairText words it.
 QString SeriesText(const QString &influencing, const QString &affected)
 {
-    return influencing.isEmpty() ? affected : QStringLiteral("влияющий %1, подверженный %2").arg(influencing, affected);
+    return influencing.isEmpty() ? affected
+                                 : VariantTexts::tr("влияющий %1, подверженный %2").arg(influencing, affected);
 }
 
 QString SeriesText(const CablePair &series)
@@ -118,7 +126,9 @@ QString VariantsHtml()
         QStringList lines;
         for (const QString &line : AssignmentLines(variant))
             lines << line.toHtmlEscaped();
-        html += QStringLiteral("<p><b>Вариант %1.</b> %2</p>\n").arg(variant.number).arg(lines.join(QStringLiteral("<br>")));
+        html += QStringLiteral("<p><b>%1</b> %2</p>\n")
+                    .arg(VariantTexts::tr("Вариант %1.").arg(variant.number).toHtmlEscaped(),
+                         lines.join(QStringLiteral("<br>")));
     }
     return html;
 }

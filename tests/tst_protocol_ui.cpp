@@ -199,7 +199,8 @@ private slots:
                                                                       + action->shortcut().toString());
         QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "Копировать все измерения Ctrl+Shift+C",
                                      "График… Ctrl+G", "—", "Студент и вариант… Ctrl+I", "Печать протокола… Ctrl+P",
-                                     "Сохранить протокол в PDF… Ctrl+S", "—", "Справка F1"}));
+                                     "Сохранить протокол в PDF… Ctrl+S", "—",
+                                     "English interface / Русский интерфейс ", "Справка F1"}));
         menu->actions().last()->trigger();
         QVERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());
         menu->hide();

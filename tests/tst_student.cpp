@@ -280,6 +280,10 @@ private slots:
         inDialog(1, [&] {
             type(Dialog()->VariantEdit, typed);
             QCOMPARE(Dialog()->Assignment->text(), shown);
+            // Shown whole, wrapped within its place below the fields.
+            const QLabel *label = Dialog()->Assignment;
+            QCOMPARE(label->width(), 442);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(shown));
             QCOMPARE(QAccessible::queryAccessibleInterface(Dialog()->VariantEdit)->text(QAccessible::Description),
                      QStringLiteral("от 1 до 30 или пусто. ") + shown);
             Key(Qt::Key_Escape);

@@ -30,7 +30,7 @@ constexpr report::Characteristic ThisPart = report::Characteristic::ScreeningFac
 } // namespace
 
 TForm1::TForm1(LabSession &session)
-    : ExerciseForm(QStringLiteral("Лабораторная работа №14 (Часть I)"), QSize(654, 202)), m_session(session)
+    : ExerciseForm(QSize(654, 202)), m_session(session)
 {
     SetFont(this, UiFont(Face::SansSerif, 10));
 
@@ -44,21 +44,20 @@ TForm1::TForm1(LabSession &session)
 
     Timer1 = CreateTimer(this, &TForm1::Timer1Timer);
 
+    TForm1::Retranslate();
     FormCreate();
 }
 
 void TForm1::createCableGroup()
 {
-    GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, QRect(13, 13, 150, 100),
-                               UiFont(Face::SansSerif, 16));
-    cb1 = CreateCableBox(GroupBox1, QRect(13, 39, 118, 24), GroupBox1->title(), &TForm1::cb1KeyDown);
+    GroupBox1 = CreateGroupBox(QString(), this, QRect(13, 13, 150, 100), UiFont(Face::SansSerif, 16));
+    cb1 = CreateCableBox(GroupBox1, QRect(13, 39, 118, 24), &TForm1::cb1KeyDown);
     ConnectHandler(cb1, &QComboBox::editTextChanged, this, &TForm1::cb1Change);
 }
 
 void TForm1::createResultsGroup()
 {
-    gb2 = CreateGroupBox(report::PartText(report::PartOf(ThisPart).resultsCaption), this,
-                         QRect(163, 13, 478, 100), UiFont(Face::SansSerif, 16));
+    gb2 = CreateGroupBox(QString(), this, QRect(163, 13, 478, 100), UiFont(Face::SansSerif, 16));
     sg1 = CreateResultsGrid(gb2, {100, 66, 64, 66, 66, 70}, {24, 24}, QRect(21, 29, 441, 51));
     ResultsMenu::Attach(this, gb2, sg1, m_session, ThisPart);
 }
@@ -69,11 +68,11 @@ void TForm1::createButtons()
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
     const QFont smallFont = UiFont(Face::SansSerif, 13, true);
     CreateButtons(this, GroupBox3, {
-        {&TForm1::BitBtn3, u"&Ввести частоты", u":/check.xpm",        {13, 28, 148, 26},  &TForm1::BitBtn3Click, buttonFont},
-        {&TForm1::BitBtn1, u"&Сброс",                                 {181, 28, 92, 26},  &TForm1::BitBtn1Click, smallFont},
-        {&TForm1::bb2,     u"&Измерить",       u":/walk.xpm",         {295, 28, 106, 26}, &TForm1::bb2Click,     buttonFont},
-        {&TForm1::BitBtn2, u"&2 часть",        u":/double_check.xpm", {423, 28, 82, 26},  &TForm1::BitBtn2Click, buttonFont},
-        {&TForm1::BitBtn4, u"&Выход",          u":/cross.xpm",        {527, 28, 85, 26},  &TForm1::BitBtn4Click, smallFont},
+        {&TForm1::BitBtn3, u":/check.xpm",        {13, 28, 148, 26},  &TForm1::BitBtn3Click, buttonFont},
+        {&TForm1::BitBtn1,                        {181, 28, 92, 26},  &TForm1::BitBtn1Click, smallFont},
+        {&TForm1::bb2,     u":/walk.xpm",         {295, 28, 106, 26}, &TForm1::bb2Click,     buttonFont},
+        {&TForm1::BitBtn2, u":/double_check.xpm", {423, 28, 82, 26},  &TForm1::BitBtn2Click, buttonFont},
+        {&TForm1::BitBtn4, u":/cross.xpm",        {527, 28, 85, 26},  &TForm1::BitBtn4Click, smallFont},
     });
     SetDefaultButton(BitBtn3);
     SetExitButton(BitBtn4);
@@ -86,9 +85,31 @@ void TForm1::createButtons()
 
 void TForm1::FormCreate()
 {
+    writeHeaders();
+    FillScreeningTable();
+}
+
+void TForm1::writeHeaders()
+{
     sg1->SetCell(0, 0, report::PartText(report::PartOf(ThisPart).enteredLabel));
     sg1->SetCell(0, 1, report::PartText(report::PartOf(ThisPart).resultLabel));
-    FillScreeningTable();
+}
+
+void TForm1::Retranslate()
+{
+    setWindowTitle(tr("Лабораторная работа №14 (Часть I)"));
+    GroupBox1->setTitle(tr("Марка кабеля"));
+    cb1->setAccessibleName(GroupBox1->title());
+    if (m_captionNamesCable)
+        cb1Change();
+    else
+        gb2->setTitle(report::PartText(report::PartOf(ThisPart).resultsCaption));
+    writeHeaders();
+    BitBtn3->setText(tr("&Ввести частоты"));
+    BitBtn1->setText(tr("&Сброс"));
+    bb2->setText(tr("&Измерить"));
+    BitBtn2->setText(tr("&2 часть"));
+    BitBtn4->setText(tr("&Выход"));
 }
 
 void TForm1::Timer1Timer()
@@ -105,7 +126,7 @@ void TForm1::BitBtn3Click()
     BitBtn3->setEnabled(false);
     lb1.Clear();
     Form2->Edit1->clear();
-    Form2->setWindowTitle(EntryPrompt(lb1.Count()));
+    Form2->SetPrompt(lb1.Count());
     Form2->ShowOver(this);
     EntryCounter = 0;
     Timer1Timer();
@@ -129,13 +150,14 @@ void TForm1::bb2Click()
         factors.push_back(ScreeningFactor(band, f, row));
         sg1->SetCell(i + 1, 1, DisplayValue(factors.back()));
     }
-    const report::Series measured = SeriesAsShown(*sg1, cb1->currentText(), lb1, factors);
+    const report::Series measured = SeriesAsShown(ThisPart, *sg1, cb1->currentText(), lb1, factors);
     const report::MeasurementLog &log = m_session.Record(ThisPart, measured);
     FocusFirstResult(sg1, report::MeasuredDescription(log, measured));
 }
 
 void TForm1::cb1Change()
 {
+    m_captionNamesCable = true;
     gb2->setTitle(report::PartText(report::PartOf(ThisPart).resultsCaption) + QLatin1Char(' ') + cb1->currentText());
 }
 
@@ -166,7 +188,7 @@ void TForm1::BitBtn1Click()
     // once five frequencies are in the list.
     EntryCounter = 0;
     if (Form2->isVisible())
-        Form2->setWindowTitle(EntryPrompt(lb1.Count()));
+        Form2->SetPrompt(lb1.Count());
     AnnounceCleared();
 }
 

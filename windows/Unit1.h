@@ -15,6 +15,8 @@ class ResultsGrid;
 // Part I of the exercise: five frequencies, one cable, its screening factor
 // (КЗД) at each frequency.
 class TForm1 : public ExerciseForm {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseForm)
+
 public:
     // The window records its measurements into session, which outlives it.
     explicit TForm1(LabSession &session);
@@ -43,12 +45,20 @@ public:
     void BitBtn4Click();
     void BitBtn2Click();
 
+protected:
+    void Retranslate() override;
+
 private:
     void createCableGroup();
     void createResultsGroup();
     void createButtons();
+    // The grid's row labels.
+    void writeHeaders();
 
     LabSession &m_session;
+    // Whether the results group's caption names the cable box's text, as
+    // cb1Change words it; at the start it is the bare caption.
+    bool m_captionNamesCable = false;
 };
 
 extern TForm1 *Form1;

@@ -19,9 +19,10 @@ EntrySettings frequencySettings()
     settings.cancelButton = QRect(117, 46, 92, 27);
     settings.minimum = 50;
     settings.maximum = 1000;
-    settings.rangeMessage = QStringLiteral("Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
-    settings.unitSuffix = report::PartText(report::PartOf(report::Characteristic::ScreeningFactor).entryUnit);
-    settings.completedMessage = QStringLiteral("Частоты введены");
+    settings.rangeMessage =
+        QT_TRANSLATE_NOOP("EntryDialog", "Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
+    settings.completedMessage = QT_TRANSLATE_NOOP("EntryDialog", "Частоты введены");
+    settings.part = report::Characteristic::ScreeningFactor;
     settings.selectBeforeConvert = true;
     return settings;
 }
@@ -38,7 +39,7 @@ TForm2::TForm2()
 void TForm2::FormCreate()
 {
     EntryCounter = 0;
-    setWindowTitle(EntryPrompt(Form1->lb1.Count()));
+    SetPrompt(Form1->lb1.Count());
 }
 
 void TForm2::ValueAccepted()

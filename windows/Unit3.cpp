@@ -27,7 +27,7 @@ constexpr report::Characteristic ThisPart = report::Characteristic::SheathVoltag
 } // namespace
 
 TForm3::TForm3(LabSession &session)
-    : ExerciseForm(QStringLiteral("Часть II"), QSize(685, 208)), m_session(session)
+    : ExerciseForm(QSize(685, 208)), m_session(session)
 {
     SetFont(this, UiFont(Face::SansSerif, 10));
 
@@ -37,45 +37,38 @@ TForm3::TForm3(LabSession &session)
 
     Timer1 = CreateTimer(this, &TForm3::Timer1Timer);
 
+    TForm3::Retranslate();
     FormCreate();
 }
 
 void TForm3::createCableGroup()
 {
-    GroupBox1 = CreateGroupBox(QStringLiteral("Марка кабеля"), this, QRect(13, 7, 183, 117),
-                               UiFont(Face::SansSerif, 15, true));
+    GroupBox1 = CreateGroupBox(QString(), this, QRect(13, 7, 183, 117), UiFont(Face::SansSerif, 15, true));
     // Each cable box under the label that names it.
     const QFont labelFont = UiFont(Face::SansSerif, 11, true);
     const struct {
         QLabel *TForm3::*label;
         QComboBox *TForm3::*box;
-        QStringView caption;
         QPoint labelAt;
         QRect place;
         void (TForm3::*keyDown)(int &key);
     } boxes[] = {
-        {&TForm3::Label2, &TForm3::cb2, u"влияющий",     {33, 20}, {33, 33, 117, 24}, &TForm3::cb2KeyDown},
-        {&TForm3::Label3, &TForm3::cb1, u"подверженный", {33, 65}, {33, 78, 117, 24}, &TForm3::cb1KeyDown},
+        {&TForm3::Label2, &TForm3::cb2, {33, 20}, {33, 33, 117, 24}, &TForm3::cb2KeyDown},
+        {&TForm3::Label3, &TForm3::cb1, {33, 65}, {33, 78, 117, 24}, &TForm3::cb1KeyDown},
     };
     for (const auto &row : boxes) {
         QLabel *label = this->*row.label =
-            CreateLabel(row.caption.toString(), GroupBox1, row.labelAt.x(), row.labelAt.y(), labelFont);
-        QComboBox *box = this->*row.box = CreateCableBox(GroupBox1, row.place, label->text(), row.keyDown);
+            CreateLabel(QString(), GroupBox1, row.labelAt.x(), row.labelAt.y(), labelFont);
+        QComboBox *box = this->*row.box = CreateCableBox(GroupBox1, row.place, row.keyDown);
         label->setBuddy(box);
     }
 }
 
 void TForm3::createResultsGroup()
 {
-    GroupBox2 = CreateGroupBox(report::PartText(report::PartOf(ThisPart).resultsCaption), this,
-                               QRect(195, 7, 478, 117), UiFont(Face::SansSerif, 15, true));
-    // The last letter is a Latin B; a screen reader reads the Cyrillic В
-    // instead, which a Russian voice speaks as the unit.
-    Label1 = CreateLabel(QStringLiteral("Напряжения на выходе генератора и оболочки, B"), GroupBox2, 78, 33,
-                         UiFont(Face::SansSerif, 11, true));
-    Label1->setAccessibleName(QStringLiteral("Напряжения на выходе генератора и оболочки, В"));
+    GroupBox2 = CreateGroupBox(QString(), this, QRect(195, 7, 478, 117), UiFont(Face::SansSerif, 15, true));
+    Label1 = CreateLabel(QString(), GroupBox2, 78, 33, UiFont(Face::SansSerif, 11, true));
     sg1 = CreateResultsGrid(GroupBox2, {89, 64, 64, 64, 64, 64}, {28, 27}, QRect(39, 46, 420, 58));
-    sg1->setAccessibleDescription(Label1->accessibleName());
     ResultsMenu::Attach(this, GroupBox2, sg1, m_session, ThisPart);
 }
 
@@ -84,10 +77,10 @@ void TForm3::createButtons()
     // The buttons take the bar's font.
     GroupBox3 = CreateButtonBar(this, QRect(13, 130, 660, 66), Qt::black, UiFont(Face::SansSerif, 15, true));
     CreateButtons(this, GroupBox3, {
-        {&TForm3::BitBtn1, u"&Ввести напряжения", u":/check.xpm",  {21, 26, 180, 27},  &TForm3::BitBtn1Click},
-        {&TForm3::Bb1,     u"&Измерить",          u":/walk.xpm",   {219, 26, 110, 27}, &TForm3::BitBtn3Click},
-        {&TForm3::BitBtn2, u"&Возврат к 1 части", u":/arrows.xpm", {351, 26, 178, 27}, &TForm3::BitBtn2Click},
-        {&TForm3::BitBtn4, u"&Выход",             u":/cross.xpm",  {552, 26, 89, 27},  &TForm3::BitBtn4Click, BarFont, mrAbort},
+        {&TForm3::BitBtn1, u":/check.xpm",  {21, 26, 180, 27},  &TForm3::BitBtn1Click},
+        {&TForm3::Bb1,     u":/walk.xpm",   {219, 26, 110, 27}, &TForm3::BitBtn3Click},
+        {&TForm3::BitBtn2, u":/arrows.xpm", {351, 26, 178, 27}, &TForm3::BitBtn2Click},
+        {&TForm3::BitBtn4, u":/cross.xpm",  {552, 26, 89, 27},  &TForm3::BitBtn4Click, BarFont, mrAbort},
     });
     SetDefaultButton(BitBtn1);
     SetExitButton(BitBtn4);
@@ -100,8 +93,35 @@ void TForm3::createButtons()
 
 void TForm3::FormCreate()
 {
+    writeHeaders();
+}
+
+void TForm3::writeHeaders()
+{
     sg1->SetCell(0, 0, report::PartText(report::PartOf(ThisPart).enteredLabel));
     sg1->SetCell(0, 1, report::PartText(report::PartOf(ThisPart).resultLabel));
+}
+
+void TForm3::Retranslate()
+{
+    setWindowTitle(tr("Часть II"));
+    GroupBox1->setTitle(tr("Марка кабеля"));
+    SetLabelText(Label2, tr("влияющий"));
+    SetLabelText(Label3, tr("подверженный"));
+    cb2->setAccessibleName(Label2->text());
+    cb1->setAccessibleName(Label3->text());
+    GroupBox2->setTitle(report::PartText(report::PartOf(ThisPart).resultsCaption));
+    //: The last letter is a Latin B, as the window has always shown it; the
+    //: screen reader hears the label's accessible name, with the unit's letter.
+    SetLabelText(Label1, tr("Напряжения на выходе генератора и оболочки, B"));
+    // The Cyrillic В, which a Russian voice speaks as the unit.
+    Label1->setAccessibleName(tr("Напряжения на выходе генератора и оболочки, В"));
+    sg1->setAccessibleDescription(Label1->accessibleName());
+    writeHeaders();
+    BitBtn1->setText(tr("&Ввести напряжения"));
+    Bb1->setText(tr("&Измерить"));
+    BitBtn2->setText(tr("&Возврат к 1 части"));
+    BitBtn4->setText(tr("&Выход"));
 }
 
 void TForm3::Timer1Timer()
@@ -113,7 +133,7 @@ void TForm3::BitBtn1Click()
 {
     BitBtn1->setEnabled(false);
     ListBox1.Clear();
-    Form4->setWindowTitle(EntryPrompt(ListBox1.Count()));
+    Form4->SetPrompt(ListBox1.Count());
     Form4->ShowOver(this);
     Timer1Timer();
 }
@@ -135,7 +155,8 @@ void TForm3::BitBtn3Click()
         voltages.push_back(SheathVoltage(group, ListBox1[i].toStdString()));
         sg1->SetCell(i + 1, 1, DisplayValue(voltages.back()));
     }
-    const report::Series measured = SeriesAsShown(*sg1, cb1->currentText(), ListBox1, voltages, cb2->currentText());
+    const report::Series measured =
+        SeriesAsShown(ThisPart, *sg1, cb1->currentText(), ListBox1, voltages, cb2->currentText());
     const report::MeasurementLog &log = m_session.Record(ThisPart, measured);
     FocusFirstResult(sg1, report::MeasuredDescription(log, measured));
 }

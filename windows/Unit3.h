@@ -14,6 +14,8 @@ class ResultsGrid;
 // Part II of the exercise: five generator voltages, the influencing and the
 // affected cable, the voltage on the sheath for each generator voltage.
 class TForm3 : public ExerciseForm {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseForm)
+
 public:
     // The window records its measurements into session, which outlives it.
     explicit TForm3(LabSession &session);
@@ -44,10 +46,15 @@ public:
     void BitBtn2Click();
     void BitBtn4Click();
 
+protected:
+    void Retranslate() override;
+
 private:
     void createCableGroup();
     void createResultsGroup();
     void createButtons();
+    // The grid's row labels.
+    void writeHeaders();
 
     LabSession &m_session;
 };

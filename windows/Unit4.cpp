@@ -19,9 +19,9 @@ EntrySettings voltageSettings()
     settings.cancelButton = QRect(117, 39, 92, 27);
     settings.minimum = 5;
     settings.maximum = 25;
-    settings.rangeMessage = QStringLiteral("Напряжение должно быть не меньше 5 В и не больше 25 В");
-    settings.unitSuffix = report::PartText(report::PartOf(report::Characteristic::SheathVoltage).entryUnit);
-    settings.completedMessage = QStringLiteral("Напряжения введены");
+    settings.rangeMessage = QT_TRANSLATE_NOOP("EntryDialog", "Напряжение должно быть не меньше 5 В и не больше 25 В");
+    settings.completedMessage = QT_TRANSLATE_NOOP("EntryDialog", "Напряжения введены");
+    settings.part = report::Characteristic::SheathVoltage;
     settings.selectBeforeConvert = false;
     return settings;
 }

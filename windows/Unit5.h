@@ -2,11 +2,15 @@
 
 #include "platform/form.h"
 
+#include <QCoreApplication>
+
 class QLabel;
 class QPushButton;
 
 // The start screen, the application's main window.
 class TForm5 : public BaseForm {
+    Q_DECLARE_TR_FUNCTIONS(TForm5)
+
 public:
     TForm5();
 
@@ -19,6 +23,7 @@ public:
 
 protected:
     void CloseRequested() override;
+    void Retranslate() override;
 };
 
 extern TForm5 *Form5;

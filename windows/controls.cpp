@@ -7,6 +7,7 @@
 #include "report/cablenames.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -58,7 +59,7 @@ private:
 
 QString EntryPrompt(int valuesEntered)
 {
-    return QStringLiteral("Введите %1-ое значение").arg(valuesEntered + 1);
+    return QCoreApplication::translate("EntryDialog", "Введите %1-ое значение").arg(valuesEntered + 1);
 }
 
 QString DisplayValue(double value)
@@ -66,10 +67,9 @@ QString DisplayValue(double value)
     return QString::fromStdString(FormatValue(value, QLocale().decimalPoint().toStdString()));
 }
 
-QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QString &name)
+QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place)
 {
     auto *box = new QComboBox(parent);
-    box->setAccessibleName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(8);
@@ -142,16 +142,40 @@ QGroupBox *CreateButtonBar(QWidget *parent, const QRect &place, const QColor &te
     return bar;
 }
 
-QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font)
+namespace {
+QLabel *WhiteLabel(const QString &text, QWidget *parent, const QFont &font)
 {
     auto *label = new QLabel(text, parent);
     SetFont(label, font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
+    return label;
+}
+} // namespace
+
+QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font)
+{
+    QLabel *label = WhiteLabel(text, parent, font);
     label->move(left, top);
     FitToText(label);
     return label;
+}
+
+QLabel *CreateTextArea(QWidget *parent, const QRect &place, const QFont &font)
+{
+    QLabel *label = WhiteLabel(QString(), parent, font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(label, place);
+    return label;
+}
+
+void SetLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    FitToText(label);
 }
 
 void DeleteActsAsEscape(int &key)

@@ -29,7 +29,8 @@ class QWidget;
 // the results grids.
 inline constexpr int ValuesPerEntry = 5;
 
-// "Введите N-ое значение", N being the number of the next value.
+// "Введите N-ое значение", N being the number of the next value, in the
+// interface's language.
 QString EntryPrompt(int valuesEntered);
 
 // A computed value as the grid shows it, with the user's decimal separator.
@@ -39,10 +40,11 @@ QString DisplayValue(double value);
 // place in its parent. Typing the start of a cable's name, in either case,
 // completes the text to that cable's exact name, the completed part selected,
 // so the text either names a cable exactly or was typed that way. Screen
-// readers read it by name (its group's caption or its label), then the
-// chosen cable as its value. ExerciseForm::CreateCableBox wires such a box
-// into an exercise window.
-QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place, const QString &name);
+// readers read it by name (its group's caption or its label, which its
+// window gives it as its accessible name), then the chosen cable as its
+// value. ExerciseForm::CreateCableBox wires such a box into an exercise
+// window.
+QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place);
 // The completion of a cable box for a text the student has just typed:
 // the first cable whose name starts with it, ignoring case, or nothing.
 QString CableCompletion(const QString &typed);
@@ -65,26 +67,26 @@ QGroupBox *CreateButtonBar(QWidget *parent, const QRect &place, const QColor &te
 inline constexpr std::nullopt_t BarFont = std::nullopt;
 
 // One button of an exercise window's button bar, as CreateButtons makes it:
-// the window's member that holds it, its caption, its picture (a plain
-// button has none), its place in the bar, its click handler, its font, and
-// the modal result its click sets in the window.
+// the window's member that holds it, its picture (a plain button has none),
+// its place in the bar, its click handler, its font, and the modal result
+// its click sets in the window. Its caption is one of the window's texts,
+// which its Retranslate() sets.
 template <class Form>
 struct ButtonRow {
-    ButtonRow(PictureButton *Form::*button, QStringView caption, QStringView picture, const QRect &place,
-              void (Form::*click)(), std::optional<QFont> font = BarFont, int modalResult = mrNone)
-        : pictureButton(button), caption(caption), picture(picture), place(place), click(click),
-          font(std::move(font)), modalResult(modalResult)
+    ButtonRow(PictureButton *Form::*button, QStringView picture, const QRect &place, void (Form::*click)(),
+              std::optional<QFont> font = BarFont, int modalResult = mrNone)
+        : pictureButton(button), picture(picture), place(place), click(click), font(std::move(font)),
+          modalResult(modalResult)
     {
     }
-    ButtonRow(QPushButton *Form::*button, QStringView caption, const QRect &place, void (Form::*click)(),
+    ButtonRow(QPushButton *Form::*button, const QRect &place, void (Form::*click)(),
               std::optional<QFont> font = BarFont)
-        : plainButton(button), caption(caption), place(place), click(click), font(std::move(font))
+        : plainButton(button), place(place), click(click), font(std::move(font))
     {
     }
 
     PictureButton *Form::*pictureButton = nullptr;
     QPushButton *Form::*plainButton = nullptr;
-    QStringView caption;
     QStringView picture;
     QRect place;
     void (Form::*click)();
@@ -100,9 +102,9 @@ void CreateButtons(Form *form, QWidget *bar, std::initializer_list<ButtonRow<For
     for (const ButtonRow<Form> &row : rows) {
         QPushButton *button = nullptr;
         if (row.pictureButton)
-            button = form->*row.pictureButton = new PictureButton(row.caption.toString(), row.picture.toString(), bar);
+            button = form->*row.pictureButton = new PictureButton(QString(), row.picture.toString(), bar);
         else
-            button = form->*row.plainButton = new QPushButton(row.caption.toString(), bar);
+            button = form->*row.plainButton = new QPushButton(bar);
         if (row.font)
             SetFont(button, *row.font);
         Place(button, row.place);
@@ -115,6 +117,11 @@ void CreateButtons(Form *form, QWidget *bar, std::initializer_list<ButtonRow<For
 // A white label placed at left, top and sized to its text, in a BaseForm once
 // the window is first shown (BaseForm::WhenShown).
 QLabel *CreateLabel(const QString &text, QWidget *parent, int left, int top, const QFont &font);
+// Gives a label made by CreateLabel a new text, and sizes it to that.
+void SetLabelText(QLabel *label, const QString &text);
+// A white label of plain text wrapped within place, which keeps that size
+// whatever its text.
+QLabel *CreateTextArea(QWidget *parent, const QRect &place, const QFont &font);
 
 // The key-down rule of the cable boxes: Delete acts as Escape, so it never
 // removes text; every other key edits as usual.

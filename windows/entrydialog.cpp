@@ -15,8 +15,8 @@
 #include <QWindow>
 
 EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
-    : BaseForm(EntryPrompt(owner.values.Count()), settings.clientSize, TitleBar::NoButtons, Kind::Dialog),
-      m_settings(settings), m_owner(owner)
+    : BaseForm(QString(), settings.clientSize, TitleBar::NoButtons, Kind::Dialog), m_settings(settings),
+      m_owner(owner), m_prompted(owner.values.Count())
 {
     SetFont(this, UiFont(Face::SansSerif, 10));
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
@@ -24,16 +24,13 @@ EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
     m_edit = new QLineEdit(this);
     SetFont(m_edit, buttonFont);
     Place(m_edit, settings.editBox);
-    // A screen reader reads the edit box by the prompt in the caption.
-    m_edit->setAccessibleName(windowTitle());
-
-    BitBtn1 = new PictureButton(QStringLiteral("&Ввести"), QStringLiteral(":/check.xpm"), this);
+    BitBtn1 = new PictureButton(QString(), QStringLiteral(":/check.xpm"), this);
     SetFont(BitBtn1, buttonFont);
     Place(BitBtn1, settings.acceptButton);
     ConnectHandler(BitBtn1, &QPushButton::clicked, this, &EntryDialog::BitBtn1Click);
     SetDefaultButton(BitBtn1);
 
-    BitBtn2 = new PictureButton(QStringLiteral("&Отмена"), QStringLiteral(":/no.xpm"), this);
+    BitBtn2 = new PictureButton(QString(), QStringLiteral(":/no.xpm"), this);
     SetFont(BitBtn2, buttonFont);
     Place(BitBtn2, settings.cancelButton);
     ConnectHandler(BitBtn2, &QPushButton::clicked, this, &EntryDialog::BitBtn2Click);
@@ -41,6 +38,33 @@ EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
 
     SetTabOrder({m_edit, BitBtn1, BitBtn2});
     m_edit->setFocus();
+    EntryDialog::Retranslate();
+}
+
+void EntryDialog::SetPrompt(int valuesEntered)
+{
+    m_prompted = valuesEntered;
+    setWindowTitle(EntryPrompt(valuesEntered));
+}
+
+QString EntryDialog::unitSuffix() const
+{
+    return report::PartText(report::PartOf(m_settings.part).entryUnit);
+}
+
+void EntryDialog::Retranslate()
+{
+    SetPrompt(m_prompted);
+    BitBtn1->setText(tr("&Ввести"));
+    BitBtn2->setText(tr("&Отмена"));
+    // The values this dialog wrote, where the grid still shows them so.
+    const QString unit = unitSuffix();
+    for (int column = 1; column <= m_written.size(); ++column) {
+        const QString &value = m_written[column - 1];
+        if (m_owner.grid->Cell(column, 0) == value + m_writtenUnit)
+            m_owner.grid->SetCell(column, 0, value + unit);
+    }
+    m_writtenUnit = unit;
 }
 
 void EntryDialog::BitBtn1Click()
@@ -49,7 +73,7 @@ void EntryDialog::BitBtn1Click()
         m_edit->selectAll();
     const int value = TextToInt(m_edit->text().toStdString());
     if (value < m_settings.minimum || value > m_settings.maximum) {
-        ShowErrorMessage(m_settings.rangeMessage);
+        ShowErrorMessage(tr(m_settings.rangeMessage));
         m_edit->selectAll();
         return;
     }
@@ -57,14 +81,18 @@ void EntryDialog::BitBtn1Click()
     m_edit->selectAll();
     ValueList &values = m_owner.values;
     values.Add(m_edit->text());
-    setWindowTitle(EntryPrompt(values.Count()));
+    SetPrompt(values.Count());
     ValueAccepted();
     m_owner.window->Timer1Timer();
     if (values.Count() >= ValuesPerEntry) {
         hideDialog(m_owner.nextStep);
-        for (int column = 1; column <= ValuesPerEntry; ++column)
-            m_owner.grid->SetCell(column, 0, values[column - 1] + m_settings.unitSuffix);
-        Announce(m_owner.window, m_settings.completedMessage);
+        m_written.clear();
+        m_writtenUnit = unitSuffix();
+        for (int column = 1; column <= ValuesPerEntry; ++column) {
+            m_owner.grid->SetCell(column, 0, values[column - 1] + m_writtenUnit);
+            m_written << values[column - 1];
+        }
+        Announce(m_owner.window, tr(m_settings.completedMessage));
     } else {
         // The caption, and with it the edit box's name, now asks for the
         // next value.

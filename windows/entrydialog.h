@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/form.h"
+#include "report/parts.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class ExerciseForm;
 class PictureButton;
@@ -13,15 +16,19 @@ class QPushButton;
 class ResultsGrid;
 class ValueList;
 
-// What tells the frequency and the voltage dialog apart.
+// What tells the frequency and the voltage dialog apart. Its texts are
+// source texts of the "EntryDialog" context, shown in the interface's
+// language.
 struct EntrySettings {
     QSize clientSize;
     QRect editBox, acceptButton, cancelButton;
-    int minimum, maximum;      // accepted range, inclusive
-    QString rangeMessage;
-    QString unitSuffix;        // appended to each value in row 0 of the owner's grid
-    QString completedMessage;  // a screen reader hears it after the fifth value
-    bool selectBeforeConvert;  // select the edit text before converting it, or only after
+    int minimum, maximum;          // accepted range, inclusive
+    const char *rangeMessage;
+    const char *completedMessage;  // a screen reader hears it after the fifth value
+    // The part whose values it takes: each is written into row 0 of the
+    // owner's grid with the part's unit (report::Part::entryUnit).
+    report::Characteristic part;
+    bool selectBeforeConvert;      // select the edit text before converting it, or only after
 };
 
 // The owner's state the dialog works on.
@@ -44,6 +51,8 @@ struct EntryOwner {
 // the fifth value, the entry button after «Отмена» or Escape. After the
 // fifth value the reader also hears that the values are in.
 class EntryDialog : public BaseForm {
+    Q_DECLARE_TR_FUNCTIONS(EntryDialog)
+
 public:
     EntryDialog(const EntrySettings &settings, const EntryOwner &owner);
 
@@ -55,6 +64,9 @@ public:
 
     // Shows the dialog, not modally, kept above the window that opens it.
     void ShowOver(QWidget *opener);
+    // Sets the caption to the entry prompt for the value after valuesEntered
+    // (EntryPrompt).
+    void SetPrompt(int valuesEntered);
 
 protected:
     QLineEdit *EditBox() const { return m_edit; }
@@ -62,6 +74,9 @@ protected:
     virtual void ValueAccepted() {}
     void CloseRequested() override;
     void changeEvent(QEvent *event) override;
+    // The buttons, the prompt and the unit of the values this dialog wrote
+    // into the owner's grid, in the interface's language.
+    void Retranslate() override;
 
 private:
     // An edit box keeps every change typed into it for undo, as long as it
@@ -73,8 +88,17 @@ private:
     // with the focus there on step.
     void hideDialog(QWidget *step);
 
+    // The unit after each value, as the interface's language words it.
+    QString unitSuffix() const;
+
     EntrySettings m_settings;
     EntryOwner m_owner;
     QLineEdit *m_edit = nullptr;
     QPointer<QWidget> m_opener;
+    // The number of values the prompt in the caption counts.
+    int m_prompted = 0;
+    // The values last written into row 0 of the owner's grid, column 1 on,
+    // and the unit they were written with.
+    QStringList m_written;
+    QString m_writtenUnit;
 };

@@ -12,15 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-ExerciseForm::ExerciseForm(const QString &caption, QSize clientSize)
-    : BaseForm(caption, clientSize, TitleBar::NoButtons)
+ExerciseForm::ExerciseForm(QSize clientSize)
+    : BaseForm(QString(), clientSize, TitleBar::NoButtons)
 {
 }
 
-QComboBox *ExerciseForm::createCableBox(QWidget *group, const QRect &place, const QString &name,
-                                        std::function<void(int &key)> keyDown)
+QComboBox *ExerciseForm::createCableBox(QWidget *group, const QRect &place, std::function<void(int &key)> keyDown)
 {
-    QComboBox *box = CreateCableComboBox(group, place, name);
+    QComboBox *box = CreateCableComboBox(group, place);
     OnKeyDown(box, std::move(keyDown));
     connect(box, &QComboBox::editTextChanged, this, [this] { Timer1Timer(); });
     // Ctrl+C copies the edit's selection, or the results table when there is none.
@@ -32,7 +31,7 @@ bool ExerciseForm::RefuseUnknownCables(std::initializer_list<const QComboBox *> 
 {
     for (const QComboBox *box : boxes) {
         if (CableIndex(box->currentText().toStdString()) < 0) {
-            ShowErrorMessage(UnknownCableMessage);
+            ShowErrorMessage(tr(UnknownCableMessage));
             return true;
         }
     }
@@ -101,7 +100,7 @@ void ExerciseForm::AnnounceCleared()
     // control is presented again first, then the message.
     if (QWidget *focus = focusWidget(); focus && focus->hasFocus())
         PresentFocusAgain(focus);
-    Announce(this, QStringLiteral("Результаты измерения очищены"));
+    Announce(this, tr("Результаты измерения очищены"));
 }
 
 void ExerciseForm::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -25,10 +26,17 @@ class ResultsGrid;
 // button while it is enabled); when the window comes back it is where it
 // was. A focused control that becomes disabled hands the focus to that first
 // step, never to the next control in the tab order, which may be «Выход».
+//
+// The two windows share their texts' context, "ExerciseForm", where the
+// captions they both have are translated once.
 class ExerciseForm : public BaseForm {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseForm)
+
 public:
-    // Shown when "&Измерить" finds a cable box whose text names no cable.
-    static inline const QString UnknownCableMessage = QStringLiteral("Выберите марку кабеля из списка");
+    // Shown when "&Измерить" finds a cable box whose text names no cable:
+    // the source text, shown in the interface's language.
+    static constexpr char UnknownCableMessage[] =
+        QT_TRANSLATE_NOOP("ExerciseForm", "Выберите марку кабеля из списка");
 
     // The 10 ms timer's handler: derives which controls are enabled from the
     // window's state. Whatever changes that state also calls it at once, so
@@ -41,16 +49,17 @@ public:
     void FocusStep(QWidget *step);
 
 protected:
-    ExerciseForm(const QString &caption, QSize clientSize);
+    // The caption, with the window's other texts, is set by its Retranslate().
+    explicit ExerciseForm(QSize clientSize);
 
-    // A cable box in its group, named for screen readers, whose key-down
-    // handler sees each key first; a change of its text re-derives enabling.
+    // A cable box in its group, whose key-down handler sees each key first;
+    // a change of its text re-derives enabling. The window names it for
+    // screen readers.
     template <class Form>
-    QComboBox *CreateCableBox(QWidget *group, const QRect &place, const QString &name,
-                              void (Form::*keyDown)(int &key))
+    QComboBox *CreateCableBox(QWidget *group, const QRect &place, void (Form::*keyDown)(int &key))
     {
         Form *form = static_cast<Form *>(this);
-        return createCableBox(group, place, name, [form, keyDown](int &key) { (form->*keyDown)(key); });
+        return createCableBox(group, place, [form, keyDown](int &key) { (form->*keyDown)(key); });
     }
 
     // Tells the student to choose from the list when a box names no cable,
@@ -78,8 +87,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    QComboBox *createCableBox(QWidget *group, const QRect &place, const QString &name,
-                              std::function<void(int &key)> keyDown);
+    QComboBox *createCableBox(QWidget *group, const QRect &place, std::function<void(int &key)> keyDown);
 
     QPointer<QPushButton> m_exitButton;
     std::vector<QPointer<QWidget>> m_steps;

@@ -18,17 +18,20 @@ namespace {
 
 const QString AssignmentInsert = QStringLiteral("assignment");
 
-// The help's section on the variant given, first after its title.
+// The help's section on the variant given, first after its title, in the
+// interface's language.
 QString AssignmentHtml(const report::Student &student)
 {
     const Variant *variant = FindVariant(student.variant);
     if (!variant)
         return QString();
-    QString html = QStringLiteral("<h2>Ваш вариант: %1</h2>\n<ul>\n").arg(variant->number);
+    const QString heading = LabSession::tr("Ваш вариант: %1").arg(variant->number);
+    QString html = QStringLiteral("<h2>%1</h2>\n<ul>\n").arg(heading.toHtmlEscaped());
     for (const QString &line : report::AssignmentLines(*variant))
         html += QStringLiteral("<li>%1</li>\n").arg(line.toHtmlEscaped());
-    return html + QStringLiteral("</ul>\n<p>Значения вводите сами, как обычно, в окошках ввода. В протоколе "
-                                 "каждое заданное будет отмечено: измерено ли оно так, как задано.</p>\n");
+    const QString advice = LabSession::tr("Значения вводите сами, как обычно, в окошках ввода. В протоколе каждое "
+                                          "заданное будет отмечено: измерено ли оно так, как задано.");
+    return html + QStringLiteral("</ul>\n<p>%1</p>\n").arg(advice.toHtmlEscaped());
 }
 
 } // namespace
@@ -89,9 +92,10 @@ void LabSession::EditStudent(QWidget *parent)
         return;
     SetStudent(*student);
     const Variant *variant = FindVariant(student->variant);
-    Announce(parent, variant ? QStringLiteral("Вариант %1. ").arg(variant->number)
-                                   + report::AssignmentLines(*variant).join(QLatin1Char(' '))
-                             : QStringLiteral("Студент записан"));
+    Announce(parent, variant ? tr("Вариант %1. %2")
+                                   .arg(QString::number(variant->number),
+                                        report::AssignmentLines(*variant).join(QLatin1Char(' ')))
+                             : tr("Студент записан"));
 }
 
 bool LabSession::CopyTable(Characteristic part) const
@@ -141,16 +145,17 @@ void LabSession::SaveProtocol(QWidget *parent) const
     report::SaveProtocolWithDialog(parent, Protocol());
 }
 
-report::Series SeriesAsShown(const ResultsGrid &grid, const QString &cable, const ValueList &entered,
-                             const std::vector<double> &values, const QString &influencingCable)
+report::Series SeriesAsShown(report::Characteristic part, const ResultsGrid &grid, const QString &cable,
+                             const ValueList &entered, const std::vector<double> &values,
+                             const QString &influencingCable)
 {
     report::Series series;
     series.cable = cable;
     series.influencingCable = influencingCable;
     for (int i = 0; i < entered.Count(); ++i)
         series.enteredTexts.append(entered[i]);
-    series.enteredLabel = grid.Cell(0, 0);
-    series.resultLabel = grid.Cell(0, 1);
+    series.enteredLabel = QString::fromUtf8(report::PartOf(part).enteredLabel);
+    series.resultLabel = QString::fromUtf8(report::PartOf(part).resultLabel);
     for (std::size_t i = 0; i < values.size(); ++i)
         series.results.append(grid.Cell(static_cast<int>(i) + 1, 1));
     series.values = values;

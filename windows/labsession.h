@@ -4,6 +4,7 @@
 #include "report/protocol.h"
 #include "report/variants.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
@@ -26,6 +27,8 @@ class ChartWindow;
 // protocol of both parts, printed or saved. The exercise windows record
 // into it and their results menus act on it. Nothing of it outlives the run.
 class LabSession {
+    Q_DECLARE_TR_FUNCTIONS(LabSession)
+
 public:
     LabSession();
     ~LabSession();
@@ -93,9 +96,10 @@ private:
     QDateTime m_lastMeasured;
 };
 
-// The series a window shows after a successful "&Измерить": the cable
-// measured (Part II the affected one, with the influencing one), the values
-// as entered, the grid's row labels and results as they now stand, and the
-// values computed.
-report::Series SeriesAsShown(const ResultsGrid &grid, const QString &cable, const ValueList &entered,
-                             const std::vector<double> &values, const QString &influencingCable = QString());
+// The series a window of the part shows after a successful "&Измерить": the
+// cable measured (Part II the affected one, with the influencing one), the
+// values as entered, the part's row labels, the grid's results as they now
+// stand, and the values computed.
+report::Series SeriesAsShown(report::Characteristic part, const ResultsGrid &grid, const QString &cable,
+                             const ValueList &entered, const std::vector<double> &values,
+                             const QString &influencingCable = QString());

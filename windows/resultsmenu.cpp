@@ -5,6 +5,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/resultsgrid.h"
+#include "platform/translations.h"
 #include "report/table.h"
 
 #include <QAction>
@@ -12,7 +13,14 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
+
+namespace {
+// What a screen reader hears when there is nothing to copy.
+QString NothingToCopy()
+{
+    return ResultsMenu::tr("Нечего копировать: результатов измерения нет");
+}
+} // namespace
 
 ResultsMenu *ResultsMenu::Attach(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
                                  report::Characteristic part)
@@ -29,33 +37,43 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
                          report::Characteristic part)
     : QObject(window), m_window(window), m_group(group), m_grid(grid), m_session(session), m_part(part)
 {
-    grid->setToolTip(QStringLiteral("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C), «Копировать все "
-                                    "измерения» (Ctrl+Shift+C) и «График…» (Ctrl+G)"));
-
-    m_copyTable = AddWindowAction(window, QStringLiteral("Копировать таблицу"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                                  [this] { CopyTable(); });
-    m_copyAll = AddWindowAction(window, QStringLiteral("Копировать все измерения"),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyAllMeasurements(); });
-    m_openChart = AddWindowAction(window, QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                                  [this] { OpenChart(); });
-    m_editStudent = AddWindowAction(window, QStringLiteral("Студент и вариант…"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                                    [this] { EditStudent(); });
-    m_printProtocol = AddWindowAction(window, QStringLiteral("Печать протокола…"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
-    m_saveProtocol = AddWindowAction(window, QStringLiteral("Сохранить протокол в PDF…"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
+    m_copyTable = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyTable(); });
+    m_copyAll = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                [this] { CopyAllMeasurements(); });
+    m_openChart = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { OpenChart(); });
+    m_editStudent = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { EditStudent(); });
+    m_printProtocol =
+        AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
+    m_saveProtocol = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
+    m_language = NewLanguageAction(this);
     // F1 opens the help in every window of the program, by one key filter
     // (InstallHelpKey). Here the help is also the menu's last item, with
     // its key shown: an action of the menu only, whose key Qt shows there
     // but never takes, so that F1 keeps to that one path.
-    m_help = new QAction(QStringLiteral("Справка"), this);
+    m_help = new QAction(this);
     m_help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m_help, &QAction::triggered, this, Guarded([] { ShowHelp(); }));
 
+    // Its window's events: the context-menu requests and the change of the
+    // language, on which it words itself anew.
     window->installEventFilter(this);
 
-    nameGrid();
+    retranslate();
     connect(&Measurements(), &report::MeasurementLog::Changed, this, &ResultsMenu::nameGrid);
+}
+
+void ResultsMenu::retranslate()
+{
+    m_grid->setToolTip(tr("Правая кнопка мыши: «Копировать таблицу» (Ctrl+C), «Копировать все "
+                          "измерения» (Ctrl+Shift+C) и «График…» (Ctrl+G)"));
+    m_copyTable->setText(tr("Копировать таблицу"));
+    m_copyAll->setText(tr("Копировать все измерения"));
+    m_openChart->setText(tr("График…"));
+    m_editStudent->setText(tr("Студент и вариант…"));
+    m_printProtocol->setText(tr("Печать протокола…"));
+    m_saveProtocol->setText(tr("Сохранить протокол в PDF…"));
+    m_help->setText(tr("Справка"));
+    nameGrid();
 }
 
 const report::MeasurementLog &ResultsMenu::Measurements() const
@@ -70,12 +88,12 @@ void ResultsMenu::nameGrid()
 
 void ResultsMenu::CopyTable()
 {
-    Announce(m_window, m_session.CopyTable(m_part) ? TableCopiedMessage : NothingToCopyMessage);
+    Announce(m_window, m_session.CopyTable(m_part) ? tr("Таблица скопирована") : NothingToCopy());
 }
 
 void ResultsMenu::CopyAllMeasurements()
 {
-    Announce(m_window, m_session.CopyAllMeasurements(m_part) ? AllCopiedMessage : NothingToCopyMessage);
+    Announce(m_window, m_session.CopyAllMeasurements(m_part) ? tr("Все измерения скопированы") : NothingToCopy());
 }
 
 void ResultsMenu::OpenChart()
@@ -115,32 +133,21 @@ void ResultsMenu::show(const QPoint &globalPosition, bool byKeyboard)
         m_menu->addAction(m_printProtocol);
         m_menu->addAction(m_saveProtocol);
         m_menu->addSeparator();
+        m_menu->addAction(m_language);
         m_menu->addAction(m_help);
-        // Opened from the keyboard, the menu has its first item chosen, as a
-        // menu bar's menu has, and a screen reader speaks it. The window
-        // system answers the opening by activating the window again, which a
-        // reader presents after what it was presenting; the item is chosen a
-        // moment later, so that it is presented last. A key pressed in that
-        // moment chooses an item itself; a menu closed in it is left alone.
-        m_chooseFirstItem = new QTimer(m_menu);
-        m_chooseFirstItem->setSingleShot(true);
-        m_chooseFirstItem->setInterval(200);
-        connect(m_chooseFirstItem, &QTimer::timeout, m_menu, [this] {
-            if (m_menu->isVisible() && !m_menu->activeAction())
-                m_menu->setActiveAction(m_menu->actions().constFirst());
-        });
-        connect(m_menu, &QMenu::aboutToHide, m_chooseFirstItem, &QTimer::stop);
     }
-    m_chooseFirstItem->stop();
-    m_menu->popup(globalPosition);
-    if (byKeyboard)
-        m_chooseFirstItem->start();
+    // Opened from the keyboard, its first item chosen for a screen reader.
+    PopUpMenu(m_menu, globalPosition, byKeyboard);
 }
 
 bool ResultsMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window)
         return false;
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return false;
+    }
     const auto groupCentre = [this] { return m_group->mapToGlobal(m_group->rect().center()); };
     if (event->type() == QEvent::ContextMenu) {
         // The right button over the results group (a click on its

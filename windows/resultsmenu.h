@@ -10,7 +10,6 @@ class QAction;
 class QGroupBox;
 class QMenu;
 class QPoint;
-class QTimer;
 class QWidget;
 class ResultsGrid;
 
@@ -22,12 +21,14 @@ class ChartWindow;
 // which work anywhere in that window: "Копировать таблицу" (Ctrl+C),
 // "Копировать все измерения" (Ctrl+Shift+C), "График…" (Ctrl+G), "Студент и
 // вариант…" (Ctrl+I), "Печать протокола…" (Ctrl+P), "Сохранить протокол в
-// PDF…" (Ctrl+S) and "Справка" (F1). The right button over the results
-// group opens it, and so do the Menu key and Shift+F10 anywhere in the
-// window. It acts on the session's measurements of its part, and names the
-// results grid for screen readers after what it holds: the cable (Part II
-// the pair) of the latest measurement, as the copied table's title does,
-// whatever the results group's caption says meanwhile.
+// PDF…" (Ctrl+S), the language item «English interface / Русский
+// интерфейс» (NewLanguageAction) and "Справка" (F1), each worded in the
+// interface's language. The right button over the results group opens it,
+// and so do the Menu key and Shift+F10 anywhere in the window. It acts on
+// the session's measurements of its part, and names the results grid for
+// screen readers after what it holds: the cable (Part II the pair) of the
+// latest measurement, as the copied table's title does, whatever the
+// results group's caption says meanwhile.
 class ResultsMenu : public QObject {
     Q_OBJECT
 
@@ -39,9 +40,6 @@ public:
     // The menu wired to window, or nullptr.
     static ResultsMenu *Of(const QWidget *window);
 
-    static inline const QString TableCopiedMessage = QStringLiteral("Таблица скопирована");
-    static inline const QString AllCopiedMessage = QStringLiteral("Все измерения скопированы");
-    static inline const QString NothingToCopyMessage = QStringLiteral("Нечего копировать: результатов измерения нет");
 
     // The series measured in the window's part since the last reset.
     const report::MeasurementLog &Measurements() const;
@@ -64,6 +62,8 @@ public:
     void SaveProtocol();
     // The menu, or nullptr before its first opening.
     QMenu *Menu() const { return m_menu; }
+    // Its item that switches the interface's language.
+    QAction *LanguageAction() const { return m_language; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +73,8 @@ private:
                 report::Characteristic part);
     void show(const QPoint &globalPosition, bool byKeyboard);
     void nameGrid();
+    // The items, the grid's tool tip and its name in the interface's language.
+    void retranslate();
 
     QWidget *const m_window;
     QGroupBox *const m_group;
@@ -85,7 +87,7 @@ private:
     QAction *m_editStudent = nullptr;
     QAction *m_printProtocol = nullptr;
     QAction *m_saveProtocol = nullptr;
+    QAction *m_language = nullptr;
     QAction *m_help = nullptr;
     QMenu *m_menu = nullptr;
-    QTimer *m_chooseFirstItem = nullptr;
 };

@@ -20,12 +20,10 @@ namespace {
 constexpr int LongestName = 100;
 constexpr int LongestGroup = 30;
 
-const QString Range = QStringLiteral("от 1 до 30 или пусто");
-
 } // namespace
 
 StudentDialog::StudentDialog()
-    : BaseForm(QStringLiteral("Студент и вариант"), QSize(470, 246), TitleBar::CloseButton, Kind::Dialog)
+    : BaseForm(QString(), QSize(470, 246), TitleBar::CloseButton, Kind::Dialog)
 {
     setFont(UiFont(Face::SansSerif, 10));
     const QFont labelFont = UiFont(Face::SansSerif, 13, true);
@@ -36,37 +34,30 @@ StudentDialog::StudentDialog()
     const struct {
         QLabel *StudentDialog::*label;
         QLineEdit *StudentDialog::*edit;
-        QStringView caption;
-        QStringView name;
         int top;
         int width;
         int longest;
     } fields[] = {
-        {&StudentDialog::Label1, &StudentDialog::NameEdit,    u"&Ф.И.О.:",  u"Ф.И.О.",  14, 336, LongestName},
-        {&StudentDialog::Label2, &StudentDialog::GroupEdit,   u"&Группа:",  u"Группа",  50, 160, LongestGroup},
-        {&StudentDialog::Label3, &StudentDialog::VariantEdit, u"&Вариант:", u"Вариант", 86, 60,  10},
+        {&StudentDialog::Label1, &StudentDialog::NameEdit,    14, 336, LongestName},
+        {&StudentDialog::Label2, &StudentDialog::GroupEdit,   50, 160, LongestGroup},
+        {&StudentDialog::Label3, &StudentDialog::VariantEdit, 86, 60,  10},
     };
     for (const auto &field : fields) {
         QLineEdit *edit = this->*field.edit = new QLineEdit(this);
         edit->setFont(editFont);
         edit->setMaxLength(field.longest);
-        edit->setAccessibleName(field.name.toString());
         Place(edit, 120, field.top, field.width, 26);
-        QLabel *label = this->*field.label = CreateLabel(field.caption.toString(), this, 14, field.top + 5, labelFont);
+        QLabel *label = this->*field.label = CreateLabel(QString(), this, 14, field.top + 5, labelFont);
         label->setBuddy(edit);
     }
-    CreateLabel(Range, this, 190, 91, UiFont(Face::SansSerif, 13));
+    RangeLabel = CreateLabel(QString(), this, 190, 91, UiFont(Face::SansSerif, 13));
 
-    Assignment = CreateLabel(QString(), this, 14, 122, UiFont(Face::SansSerif, 13));
-    Assignment->setTextFormat(Qt::PlainText);
-    Assignment->setWordWrap(true);
-    Assignment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(Assignment, 14, 122, 442, 78);
+    Assignment = CreateTextArea(this, QRect(14, 122, 442, 78), UiFont(Face::SansSerif, 13));
     ConnectHandler(VariantEdit, &QLineEdit::textChanged, this, &StudentDialog::VariantEditChange);
 
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
-    AcceptButton = new PictureButton(QStringLiteral("&Принять"), QStringLiteral(":/check.xpm"), this);
-    CancelButton = new PictureButton(QStringLiteral("&Отмена"), QStringLiteral(":/no.xpm"), this);
+    AcceptButton = new PictureButton(QString(), QStringLiteral(":/check.xpm"), this);
+    CancelButton = new PictureButton(QString(), QStringLiteral(":/no.xpm"), this);
     for (PictureButton *button : {AcceptButton, CancelButton})
         button->setFont(buttonFont);
     Place(AcceptButton, 226, 208, 112, 27);
@@ -77,6 +68,21 @@ StudentDialog::StudentDialog()
     SetCancelButton(CancelButton);
 
     SetTabOrder({NameEdit, GroupEdit, VariantEdit, AcceptButton, CancelButton});
+    StudentDialog::Retranslate();
+}
+
+void StudentDialog::Retranslate()
+{
+    setWindowTitle(tr("Студент и вариант"));
+    SetLabelText(Label1, tr("&Ф.И.О.:"));
+    SetLabelText(Label2, tr("&Группа:"));
+    SetLabelText(Label3, tr("&Вариант:"));
+    NameEdit->setAccessibleName(tr("Ф.И.О."));
+    GroupEdit->setAccessibleName(tr("Группа"));
+    VariantEdit->setAccessibleName(tr("Вариант"));
+    SetLabelText(RangeLabel, tr("от 1 до 30 или пусто"));
+    AcceptButton->setText(tr("&Принять"));
+    CancelButton->setText(tr("&Отмена"));
     VariantEditChange();
 }
 
@@ -103,7 +109,7 @@ std::optional<report::Student> StudentDialog::Ask(QWidget *parent, const report:
 void StudentDialog::AcceptButtonClick()
 {
     if (typedVariant() < 0) {
-        ShowErrorMessage(VariantMessage);
+        ShowErrorMessage(tr(VariantMessage));
         VariantEdit->setFocus();
         VariantEdit->selectAll();
         return;
@@ -131,11 +137,12 @@ void StudentDialog::VariantEditChange()
     const int number = typedVariant();
     QString text;
     if (number == 0)
-        text = QStringLiteral("Вариант не указан: измеряйте то, что задаст преподаватель.");
+        text = tr("Вариант не указан: измеряйте то, что задаст преподаватель.");
     else if (number < 0)
-        text = QStringLiteral("Варианта «%1» нет: номер варианта — от 1 до 30.").arg(VariantEdit->text().trimmed());
+        text = tr("Варианта «%1» нет: номер варианта — от 1 до 30.").arg(VariantEdit->text().trimmed());
     else
-        text = QStringLiteral("Вариант %1. ").arg(number) + report::AssignmentLines(*FindVariant(number)).join(QLatin1Char('\n'));
+        text = tr("Вариант %1. %2")
+                   .arg(QString::number(number), report::AssignmentLines(*FindVariant(number)).join(QLatin1Char('\n')));
     Assignment->setText(text);
-    VariantEdit->setAccessibleDescription(Range + QStringLiteral(". ") + text);
+    VariantEdit->setAccessibleDescription(RangeLabel->text() + QStringLiteral(". ") + text);
 }

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "report/variants.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,8 @@ class QLineEdit;
 // field's description. A variant that is no number of one is refused with
 // a message, and every field keeps what was typed.
 class StudentDialog : public BaseForm {
+    Q_DECLARE_TR_FUNCTIONS(StudentDialog)
+
 public:
     StudentDialog();
 
@@ -29,12 +32,15 @@ public:
     QLineEdit *GroupEdit;
     QLabel *Label3;            // "&Вариант:"
     QLineEdit *VariantEdit;
+    QLabel *RangeLabel;        // the variants there are
     QLabel *Assignment;        // what the variant asks for
     PictureButton *AcceptButton;  // "&Принять"
     PictureButton *CancelButton;  // "&Отмена"
 
-    static inline const QString VariantMessage = QStringLiteral(
-        "Номер варианта — целое число от 1 до 30. Если варианта нет, оставьте поле «Вариант» пустым.");
+    // The message for a variant that is none: the source text, shown in the
+    // interface's language.
+    static constexpr char VariantMessage[] = QT_TRANSLATE_NOOP(
+        "StudentDialog", "Номер варианта — целое число от 1 до 30. Если варианта нет, оставьте поле «Вариант» пустым.");
 
     // Runs the dialog modally over parent, as the windows' modal runs go,
     // its fields filled in from student. Returns what was accepted, the
@@ -43,6 +49,7 @@ public:
 
 protected:
     void CloseRequested() override;
+    void Retranslate() override;
 
 private:
     void AcceptButtonClick();

@@ -2,6 +2,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/placement.h"
 #include "platform/translations.h"
 
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
@@ -132,7 +132,6 @@ void HelpText::SetHelp(const QString &html)
 
 void HelpText::TakeOutPictures()
 {
-    m_pictures.clear();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const QTextBlock::iterator first = block.begin();
         if (first.atEnd() || !first.fragment().charFormat().isImageFormat())
@@ -146,11 +145,11 @@ void HelpText::TakeOutPictures()
         cursor.removeSelectedText();
         // A picture that cannot be read leaves its caption alone, with no
         // room kept for it.
-        QImageReader reader(image.name());
-        if (!reader.canRead())
+        const QSize natural = PictureSize(image.name());
+        if (natural.isEmpty())
             continue;
-        const QSizeF size(image.hasProperty(QTextFormat::ImageWidth) ? image.width() : reader.size().width(),
-                          image.hasProperty(QTextFormat::ImageHeight) ? image.height() : reader.size().height());
+        const QSizeF size(image.hasProperty(QTextFormat::ImageWidth) ? image.width() : natural.width(),
+                          image.hasProperty(QTextFormat::ImageHeight) ? image.height() : natural.height());
         m_pictures.push_back({image.name(), size, block, block.blockFormat().topMargin(), QSizeF(), QPixmap()});
     }
     FitPictures();
@@ -201,9 +200,7 @@ void HelpText::paintEvent(QPaintEvent *event)
         // screen of another scale.
         const QSize pixels = (picture.shown * ratio).toSize();
         if (picture.drawn.size() != pixels || picture.drawn.devicePixelRatio() != ratio) {
-            QImageReader reader(picture.source);
-            reader.setScaledSize(pixels);
-            picture.drawn = QPixmap::fromImage(reader.read());
+            picture.drawn = QPixmap::fromImage(ReadPicture(picture.source, pixels));
             picture.drawn.setDevicePixelRatio(ratio);
         }
         painter.drawPixmap(rect.topLeft(), picture.drawn);
@@ -217,9 +214,7 @@ void HelpText::contextMenuEvent(QContextMenuEvent *event)
 
 void HelpText::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
-        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    if (IsMenuKey(event)) {
         showMenu(cursorRect().center(), true);
         return;
     }

@@ -83,7 +83,8 @@ public:
 
     HelpText *Text;
 
-    // Makes the text anew from help.html and its inserts, the caret where it was.
+    // Makes the text anew from the help's HTML (HelpHtml()), the caret where
+    // it was.
     void Reload();
 
     // H and Shift+H (the same key in the Russian layout too), as in a page
@@ -110,8 +111,10 @@ void DestroyHelp();
 // structure; the inserts (SetHelpInsert) in place.
 QString HelpHtml();
 // A part of the help's text that the program supplies: html() is put in
-// place of the comment <!-- name --> of help.html when the help window is
-// made, and at once when it is open. An empty function puts nothing there.
+// place of the comment <!-- name --> of the help's HTML whenever its text is
+// made: when the help window is made, on a change of the language, and at
+// once when the window is open (Reload). An empty function puts nothing
+// there.
 void SetHelpInsert(const QString &name, std::function<QString()> html);
 // F1 in any window of the program (not in a message box or a standard
 // dialog, which are modal) opens the help window. This is the one way the

@@ -2,36 +2,22 @@
 
 #include "cables.h"
 #include "convert.h"
+#include "screening.h"
 
-#include <array>
-#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// The order in which CableGroup compares the names: group by group, as the
-// exercise lists them (МКСБ-4Х4, ТГ-30Х2Х0.5, МКТСБ-4; МКСАШп-4Х4, …).
-constexpr std::array<int, CableCount> GroupOrder = {0, 8, 6, 1, 2, 5, 7, 3, 4};
-
-// Every cable of the table in it once, in a group that has a coefficient,
-// the groups in increasing order.
+// Every cable of the table in a group that has a coefficient.
 static_assert(
     [] {
-        std::array<bool, CableCount> seen{};
-        int previousGroup = 0;
-        for (int row : GroupOrder) {
-            if (row < 0 || row >= CableCount || seen[std::size_t(row)])
+        for (const CableType &cable : CableTypes)
+            if (cable.group < 0 || cable.group >= GroupCount)
                 return false;
-            seen[std::size_t(row)] = true;
-            const int group = CableTypes[row].group;
-            if (group < previousGroup || group >= GroupCount)
-                return false;
-            previousGroup = group;
-        }
         return true;
     }(),
-    "GroupOrder must hold every cable of the table once, group by group");
+    "every cable of the table in a group that has a coefficient");
 
 constexpr long double GroupCoefficient[GroupCount] = {0.32L, 0.012L, 0.12L};
 
@@ -39,10 +25,8 @@ constexpr long double GroupCoefficient[GroupCount] = {0.32L, 0.012L, 0.12L};
 
 int CableGroup(std::string_view name)
 {
-    for (int row : GroupOrder)
-        if (CableTypes[row].name == name)
-            return CableTypes[row].group;
-    return -1;
+    const int row = CableIndex(name);
+    return row < 0 ? -1 : CableTypes[row].group;
 }
 
 double SheathVoltage(int group, std::string_view voltageText)

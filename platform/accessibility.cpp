@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
@@ -411,6 +412,13 @@ void PresentFocusAgain(QWidget *focused)
     }
     QAccessibleEvent back(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&back);
+}
+
+bool IsMenuKey(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+           || (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
 void PopUpMenu(QMenu *menu, const QPoint &globalPosition, bool byKeyboard)

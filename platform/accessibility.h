@@ -6,6 +6,7 @@
 
 class QAccessibleEvent;
 class QComboBox;
+class QKeyEvent;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -58,6 +59,10 @@ void PresentFocusAgain(QWidget *focused);
 // chosen a moment later, so that it is presented last. A key pressed in that
 // moment chooses an item itself; a menu closed in it is left alone.
 void PopUpMenu(QMenu *menu, const QPoint &globalPosition, bool byKeyboard);
+
+// The Menu key or Shift+F10, which ask for a context menu from the keyboard
+// and which the window systems do not all turn into a context-menu request.
+bool IsMenuKey(const QKeyEvent *key);
 
 // Speaks a short message through a notification that belongs to the window;
 // nothing changes on screen. The message comes after whatever the window's

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -100,6 +101,22 @@ bool BaseForm::ActivateCurrentRun()
         return false;
     modalStack.back()->activateWindow();
     return true;
+}
+
+void BaseForm::KeepAbove(QWidget *opener)
+{
+    winId();
+    if (!opener)
+        return;
+    QWidget *window = opener->window();
+    window->winId();
+    windowHandle()->setTransientParent(window->windowHandle());
+}
+
+void BaseForm::GiveKeyboardBack(QWidget *opener)
+{
+    if (!ActivateCurrentRun() && opener && opener->isVisible())
+        opener->activateWindow();
 }
 
 void BaseForm::SetDefaultButton(QPushButton *button)

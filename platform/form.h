@@ -57,6 +57,12 @@ public:
     // Gives the keyboard to the window of the innermost modal run, if that
     // window is on screen; tells whether it did.
     static bool ActivateCurrentRun();
+    // A dialog kept above the window of opener (its transient parent), as
+    // the window systems keep a dialog above its owner.
+    void KeepAbove(QWidget *opener);
+    // After a dialog closed: the keyboard to the innermost modal run's
+    // window, else back to opener, if it is on screen.
+    static void GiveKeyboardBack(QWidget *opener);
 
     // Enter presses the default button (or the focused button), Escape the cancel button.
     void SetDefaultButton(QPushButton *button);

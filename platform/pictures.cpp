@@ -10,10 +10,12 @@ QByteArray formatOf(const QString &path)
 }
 } // namespace
 
-QImage ReadPicture(const QString &path)
+QImage ReadPicture(const QString &path, const QSize &scaledTo)
 {
     QImageReader reader(path, formatOf(path));
     reader.setAutoDetectImageFormat(false);
+    if (scaledTo.isValid())
+        reader.setScaledSize(scaledTo);
     return reader.read();
 }
 

@@ -8,7 +8,8 @@
 // in (".xpm", ".png") and in no other: left to guess, Qt would first load
 // every image-format plugin it has (SVG, GIF, ICO, JPEG, and the libraries
 // behind them) to ask each whether it reads the file. A null image, or an
-// empty size, when the picture is missing.
-QImage ReadPicture(const QString &path);
+// empty size, when the picture is missing. A picture drawn from vector
+// shapes (".svg") is drawn at scaledTo, when given.
+QImage ReadPicture(const QString &path, const QSize &scaledTo = QSize());
 // The picture's size from its header, without decoding it.
 QSize PictureSize(const QString &path);

@@ -622,7 +622,7 @@ QString SaveDialogFailure(unsigned long code, const QString &fileName)
         reason = SaveTexts::tr("недопустимое имя файла «%1»").arg(fileName);
         break;
     case 0x3003:  // FNERR_BUFFERTOOSMALL
-        reason = SaveTexts::tr("слишком длинный путь к файлу");
+        reason = Words({Why::PathTooLong, QString()});
         break;
     case 0x0002:  // CDERR_INITIALIZATION
     case 0x0009:  // CDERR_MEMALLOCFAILURE

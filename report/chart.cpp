@@ -26,8 +26,6 @@ namespace report {
 
 namespace {
 
-// The smallest chart window's chart: a narrower one is not laid out yet.
-constexpr qreal NarrowestChart = 360;
 // The least height of the plot that the legend's notes leave it.
 constexpr qreal LeastPlotHeight = 100;
 
@@ -47,7 +45,7 @@ void LayOut(QChart *chart)
         // width far below any it is shown at, the legend would claim a
         // height that then holds as the chart's least one.
         const qreal width = chart->size().width();
-        const qreal legend = width < NarrowestChart ? 0 : LegendHeight(names, width, notes);
+        const qreal legend = width < SmallestChartWidth ? 0 : LegendHeight(names, width, notes);
         const QMargins margins{int(Margin), int(Margin), int(Margin), int(std::ceil(Margin + legend))};
         if (chart->margins() != margins)
             chart->setMargins(margins);

@@ -28,6 +28,10 @@ namespace report {
 
 class MeasurementLog;
 
+// The width of the smallest chart, that of the smallest chart window: a
+// narrower one is not laid out yet.
+inline constexpr int SmallestChartWidth = 360;
+
 // A new chart of the log as it is now, at the linear scales; the caller
 // owns it.
 QChart *CreateChart(const MeasurementLog &log);

@@ -28,8 +28,7 @@ namespace report {
 
 namespace {
 
-// The smallest chart: as wide, and as high besides its legend.
-constexpr int MinimumWidth = 360;
+// The smallest chart (SmallestChartWidth wide): as high besides its legend.
 constexpr int MinimumBaseHeight = 220;
 
 } // namespace
@@ -211,8 +210,8 @@ void ChartWindow::reject()
 
 QSize ChartWindow::leastSize(int width) const
 {
-    const QSize view(MinimumWidth, int(std::ceil(ChartSizeFor(WidestLegend(m_log.Kind()),
-                                                              std::max(MinimumWidth, width - m_chrome.width()),
+    const QSize view(SmallestChartWidth, int(std::ceil(ChartSizeFor(WidestLegend(m_log.Kind()),
+                                                              std::max(SmallestChartWidth, width - m_chrome.width()),
                                                               MinimumBaseHeight, CoincidenceNotes(m_log))
                                                      .height())));
     return view + m_chrome;

@@ -16,7 +16,7 @@ class QPushButton;
 // legend of nine cables where the screen allows, hidden while that window is
 // hidden and shown again with it. It follows its
 // log while it exists. Ctrl+C copies the chart as an image, "Сохранить
-// изображение…" writes it as PNG; Escape and the close button close it. The
+// изображение…" writes it as PNG; Escape and the close button hide it. The
 // Part I chart offers a logarithmic frequency axis ("Логарифмическая шкала
 // частот", Ctrl+L, also a check box beside the button), kept as long as the
 // window lives.

@@ -15,7 +15,7 @@ bool SameValue(double a, double b)
 
 } // namespace
 
-std::vector<Meeting> MeetingsOf(const std::vector<std::vector<Point>> &points)
+std::vector<double> DistinctXs(const std::vector<std::vector<Point>> &points)
 {
     std::vector<double> xs;
     for (const std::vector<Point> &series : points)
@@ -23,8 +23,13 @@ std::vector<Meeting> MeetingsOf(const std::vector<std::vector<Point>> &points)
             xs.push_back(point.x);
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+std::vector<Meeting> MeetingsOf(const std::vector<std::vector<Point>> &points)
+{
     std::vector<Meeting> meetings;
-    for (double x : xs) {
+    for (double x : DistinctXs(points)) {
         // Each series' value at x, if it has one.
         std::vector<std::pair<int, double>> here;
         for (int i = 0; i < int(points.size()); ++i)

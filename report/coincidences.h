@@ -12,6 +12,8 @@ namespace report {
 
 // Each series' points to draw (Series::Points), in the log's order.
 std::vector<std::vector<Point>> PointsOf(const MeasurementLog &log);
+// Every x that a series has a point at, once each, ascending.
+std::vector<double> DistinctXs(const std::vector<std::vector<Point>> &points);
 
 // Where two series or more have a point of the same value at the same x:
 // those series, by their place in the log.

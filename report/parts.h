@@ -80,7 +80,7 @@ struct Part {
     std::array<int, 5> Variant::*assignedValues;  // the five values to enter
     std::vector<CablePair> (*assignedSeries)(const Variant &);
     const char *assignmentLine;   // %1 the values, %2 the series, apart by seriesSeparator
-    const char *seriesSeparator;
+    const char *seriesSeparator;  // the same in either language: not translated
     const char *valuesHeader;     // the labels of the protocol's tables of the assignment
     const char *seriesHeader;
     const char *valueMissing;     // %1 a value; in what differs from the variant

@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "chartdescription.h"
+#include "coincidences.h"
 #include "measurements.h"
 
 #include <QClipboard>
@@ -38,19 +39,12 @@ ResultsTable AllMeasurementsTable(const MeasurementLog &log)
     constexpr double None = std::numeric_limits<double>::quiet_NaN();
     ResultsTable table;
     QStringList header{PartText(PartOf(log.Kind()).xTitle)};
-    std::vector<std::vector<Point>> points;
-    std::vector<double> xs;
-    for (const Series &series : log.AllSeries()) {
+    for (const Series &series : log.AllSeries())
         header << SeriesName(series);
-        points.push_back(series.Points());
-        for (const Point &point : points.back())
-            xs.push_back(point.x);
-    }
-    std::sort(xs.begin(), xs.end());
-    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    const std::vector<std::vector<Point>> points = PointsOf(log);
     table.rows << header;
     table.numbers << QList<double>(header.size(), None);
-    for (double x : xs) {
+    for (double x : DistinctXs(points)) {
         QStringList row{QString::number(x, 'g', 15)};
         QList<double> numbers{x};
         for (const std::vector<Point> &series : points) {

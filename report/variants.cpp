@@ -75,7 +75,8 @@ void CheckValues(const MeasurementLog &log, const std::array<int, 5> &assigned, 
             check.extras << PartText(part.valueExtra).arg(value);
 }
 
-// An assigned series in words: a cable, or a pair as PairText words it.
+// An assigned series in words: a cable, or a pair as the student chooses
+// it, "влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4".
 QString SeriesText(const QString &influencing, const QString &affected)
 {
     return influencing.isEmpty() ? affected
@@ -94,17 +95,13 @@ bool IsOf(const Series &series, const CablePair &assigned)
     return series.influencingCable == CableText(assigned.influencing) && series.cable == CableText(assigned.affected);
 }
 
-} // namespace
-
-QString PairText(const CablePair &pair)
-{
-    return SeriesText(pair);
-}
-
+// A pair, short, for a table cell: "МКСБ-4Х4 → МКСАБп-1Х4".
 QString PairCell(const CablePair &pair)
 {
     return QStringLiteral("%1 → %2").arg(CableText(pair.influencing), CableText(pair.affected));
 }
+
+} // namespace
 
 QStringList AssignmentLines(const Variant &variant)
 {
@@ -114,7 +111,7 @@ QStringList AssignmentLines(const Variant &variant)
         for (const CablePair &assigned : part.assignedSeries(variant))
             series << SeriesText(assigned);
         lines << PartText(part.assignmentLine)
-                     .arg(NumberList(variant.*part.assignedValues), series.join(PartText(part.seriesSeparator)));
+                     .arg(NumberList(variant.*part.assignedValues), series.join(QString::fromUtf8(part.seriesSeparator)));
     }
     return lines;
 }

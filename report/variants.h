@@ -6,11 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <string_view>
-
-struct CablePair;
-struct Variant;
-
 // The variants of the exercise (model/variants.h) in words, and how what was
 // measured compares with one: for the dialog «Студент и вариант», the help
 // and the protocol.
@@ -26,12 +21,6 @@ struct Student {
     QString group;    // «Группа»
     int variant = 0;  // 1 to VariantCount, or 0 for none
 };
-
-// A pair as the student chooses it: "влияющий МКСБ-4Х4, подверженный
-// МКСАБп-1Х4".
-QString PairText(const CablePair &pair);
-// The same, short, for a table cell: "МКСБ-4Х4 → МКСАБп-1Х4".
-QString PairCell(const CablePair &pair);
 
 // What the variant asks for, one line per part, in their order: "Часть I:
 // частоты 85, 250, 430, 710, 1000 Гц; кабели …." and "Часть II: напряжения

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../platform/accessibility.cpp" line="232"/>
+        <location filename="../platform/accessibility.cpp" line="236"/>
         <source>Открыть список</source>
         <translation>Open the list</translation>
     </message>
@@ -25,27 +25,27 @@
 <context>
     <name>EntryDialog</name>
     <message>
-        <location filename="../windows/controls.cpp" line="62"/>
+        <location filename="../windows/entrydialog.cpp" line="46"/>
         <source>Введите %1-ое значение</source>
         <translation>Enter value %1</translation>
     </message>
     <message>
-        <location filename="../windows/entrydialog.cpp" line="58"/>
+        <location filename="../windows/entrydialog.cpp" line="57"/>
         <source>&amp;Ввести</source>
         <translation>&amp;Enter</translation>
     </message>
     <message>
-        <location filename="../windows/entrydialog.cpp" line="59"/>
+        <location filename="../windows/entrydialog.cpp" line="58"/>
         <source>&amp;Отмена</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../windows/Unit2.cpp" line="23"/>
+        <location filename="../windows/Unit2.cpp" line="22"/>
         <source>Частота должна быть не меньше 50 Гц и не больше 1000 Гц</source>
         <translation>The frequency must be at least 50 Hz and at most 1000 Hz</translation>
     </message>
     <message>
-        <location filename="../windows/Unit2.cpp" line="24"/>
+        <location filename="../windows/Unit2.cpp" line="23"/>
         <source>Частоты введены</source>
         <translation>Frequencies entered</translation>
     </message>
@@ -63,7 +63,7 @@
 <context>
     <name>ExerciseForm</name>
     <message>
-        <location filename="../windows/exerciseform.h" line="39"/>
+        <location filename="../windows/exerciseform.cpp" line="34"/>
         <source>Выберите марку кабеля из списка</source>
         <translation>Choose a cable type from the list</translation>
     </message>
@@ -73,76 +73,76 @@
         <translation>Measurement results cleared</translation>
     </message>
     <message>
-        <location filename="../windows/Unit1.cpp" line="100"/>
+        <location filename="../windows/Unit1.cpp" line="94"/>
         <source>Лабораторная работа №14 (Часть I)</source>
         <translation>Laboratory work No. 14 (Part I)</translation>
     </message>
     <message>
-        <location filename="../windows/Unit1.cpp" line="101"/>
-        <location filename="../windows/Unit3.cpp" line="108"/>
+        <location filename="../windows/Unit1.cpp" line="95"/>
+        <location filename="../windows/Unit3.cpp" line="102"/>
         <source>Марка кабеля</source>
         <translation>Cable type</translation>
     </message>
     <message>
-        <location filename="../windows/Unit1.cpp" line="108"/>
+        <location filename="../windows/Unit1.cpp" line="102"/>
         <source>&amp;Ввести частоты</source>
         <translation>&amp;Frequencies…</translation>
     </message>
     <message>
-        <location filename="../windows/Unit1.cpp" line="109"/>
+        <location filename="../windows/Unit1.cpp" line="103"/>
         <source>&amp;Сброс</source>
         <translation>&amp;Reset</translation>
     </message>
     <message>
-        <location filename="../windows/Unit1.cpp" line="110"/>
-        <location filename="../windows/Unit3.cpp" line="122"/>
+        <location filename="../windows/Unit1.cpp" line="104"/>
+        <location filename="../windows/Unit3.cpp" line="116"/>
         <source>&amp;Измерить</source>
         <translation>&amp;Measure</translation>
     </message>
     <message>
-        <location filename="../windows/Unit1.cpp" line="111"/>
+        <location filename="../windows/Unit1.cpp" line="105"/>
         <source>&amp;2 часть</source>
         <translation>&amp;Part 2</translation>
     </message>
     <message>
-        <location filename="../windows/Unit1.cpp" line="112"/>
-        <location filename="../windows/Unit3.cpp" line="124"/>
+        <location filename="../windows/Unit1.cpp" line="106"/>
+        <location filename="../windows/Unit3.cpp" line="118"/>
         <source>&amp;Выход</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../windows/Unit3.cpp" line="107"/>
+        <location filename="../windows/Unit3.cpp" line="101"/>
         <source>Часть II</source>
         <translation>Part II</translation>
     </message>
     <message>
-        <location filename="../windows/Unit3.cpp" line="109"/>
+        <location filename="../windows/Unit3.cpp" line="103"/>
         <source>влияющий</source>
         <translation>influencing</translation>
     </message>
     <message>
-        <location filename="../windows/Unit3.cpp" line="110"/>
+        <location filename="../windows/Unit3.cpp" line="104"/>
         <source>подверженный</source>
         <translation>affected</translation>
     </message>
     <message>
-        <location filename="../windows/Unit3.cpp" line="116"/>
+        <location filename="../windows/Unit3.cpp" line="110"/>
         <source>Напряжения на выходе генератора и оболочки, B</source>
         <extracomment>The last letter is a Latin B, as the window has always shown it; the screen reader hears the label&apos;s accessible name, with the unit&apos;s letter.</extracomment>
         <translation>Generator output and sheath voltages, V</translation>
     </message>
     <message>
-        <location filename="../windows/Unit3.cpp" line="118"/>
+        <location filename="../windows/Unit3.cpp" line="112"/>
         <source>Напряжения на выходе генератора и оболочки, В</source>
         <translation>Generator output and sheath voltages, V</translation>
     </message>
     <message>
-        <location filename="../windows/Unit3.cpp" line="121"/>
+        <location filename="../windows/Unit3.cpp" line="115"/>
         <source>&amp;Ввести напряжения</source>
         <translation>&amp;Voltages…</translation>
     </message>
     <message>
-        <location filename="../windows/Unit3.cpp" line="123"/>
+        <location filename="../windows/Unit3.cpp" line="117"/>
         <source>&amp;Возврат к 1 части</source>
         <translation>&amp;Back to Part 1</translation>
     </message>
@@ -150,27 +150,27 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../help/helpwindow.cpp" line="252"/>
+        <location filename="../help/helpwindow.cpp" line="283"/>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../help/helpwindow.cpp" line="255"/>
+        <location filename="../help/helpwindow.cpp" line="286"/>
         <source>Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы измерения, отчёт и контрольные вопросы. H и Shift+H — следующий и предыдущий заголовок, Escape — закрыть справку</source>
-        <translation>The order of work, the buttons, the keys, the program's messages, the theory and the measurement schemes, the report and the control questions. H and Shift+H — the next and the previous heading, Escape — close the help</translation>
+        <translation>The order of work, the buttons, the keys, the program&apos;s messages, the theory and the measurement schemes, the report and the control questions. H and Shift+H — the next and the previous heading, Escape — close the help</translation>
     </message>
     <message>
-        <location filename="../help/helpwindow.cpp" line="297"/>
+        <location filename="../help/helpwindow.cpp" line="328"/>
         <source>Ниже заголовков нет</source>
         <translation>No headings below</translation>
     </message>
     <message>
-        <location filename="../help/helpwindow.cpp" line="297"/>
+        <location filename="../help/helpwindow.cpp" line="328"/>
         <source>Выше заголовков нет</source>
         <translation>No headings above</translation>
     </message>
     <message>
-        <location filename="../help/helpwindow.cpp" line="306"/>
+        <location filename="../help/helpwindow.cpp" line="337"/>
         <source>%1, заголовок уровня %2</source>
         <translation>%1, heading level %2</translation>
     </message>
@@ -206,52 +206,52 @@
         <translation>Nothing to copy: there are no measurement results</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="66"/>
+        <location filename="../windows/resultsmenu.cpp" line="67"/>
         <source>Правая кнопка мыши: «Копировать таблицу» (Ctrl+C), «Копировать все измерения» (Ctrl+Shift+C) и «График…» (Ctrl+G)</source>
         <translation>Right mouse button: “Copy table” (Ctrl+C), “Copy all measurements” (Ctrl+Shift+C) and “Chart…” (Ctrl+G)</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="68"/>
+        <location filename="../windows/resultsmenu.cpp" line="69"/>
         <source>Копировать таблицу</source>
         <translation>Copy table</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="69"/>
+        <location filename="../windows/resultsmenu.cpp" line="70"/>
         <source>Копировать все измерения</source>
         <translation>Copy all measurements</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="70"/>
+        <location filename="../windows/resultsmenu.cpp" line="71"/>
         <source>График…</source>
         <translation>Chart…</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="71"/>
+        <location filename="../windows/resultsmenu.cpp" line="72"/>
         <source>Студент и вариант…</source>
         <translation>Student and variant…</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="72"/>
+        <location filename="../windows/resultsmenu.cpp" line="73"/>
         <source>Печать протокола…</source>
         <translation>Print protocol…</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="73"/>
+        <location filename="../windows/resultsmenu.cpp" line="74"/>
         <source>Сохранить протокол в PDF…</source>
         <translation>Save protocol as PDF…</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="74"/>
+        <location filename="../windows/resultsmenu.cpp" line="75"/>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="90"/>
+        <location filename="../windows/resultsmenu.cpp" line="91"/>
         <source>Таблица скопирована</source>
         <translation>Table copied</translation>
     </message>
     <message>
-        <location filename="../windows/resultsmenu.cpp" line="95"/>
+        <location filename="../windows/resultsmenu.cpp" line="96"/>
         <source>Все измерения скопированы</source>
         <translation>All measurements copied</translation>
     </message>
@@ -266,7 +266,7 @@
     <message>
         <location filename="../platform/savefile.cpp" line="114"/>
         <source>в имени файла нельзя использовать знаки &lt; &gt; : &quot; / \ | ? *</source>
-        <translation>a file name cannot contain the signs &lt; &gt; : " / \ | ? *</translation>
+        <translation>a file name cannot contain the signs &lt; &gt; : &quot; / \ | ? *</translation>
     </message>
     <message>
         <location filename="../platform/savefile.cpp" line="116"/>
@@ -285,7 +285,6 @@
     </message>
     <message>
         <location filename="../platform/savefile.cpp" line="122"/>
-        <location filename="../platform/savefile.cpp" line="625"/>
         <source>слишком длинный путь к файлу</source>
         <translation>the path to the file is too long</translation>
     </message>
@@ -462,7 +461,7 @@
     <message>
         <location filename="../platform/savefile.cpp" line="637"/>
         <source>сбой системного окна сохранения</source>
-        <translation>the system's save window failed</translation>
+        <translation>the system&apos;s save window failed</translation>
     </message>
     <message>
         <location filename="../platform/savefile.cpp" line="639"/>
@@ -503,67 +502,67 @@
         <translation>The variant number is a whole number from 1 to 30. If there is no variant, leave the field “Variant” empty.</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="80"/>
+        <location filename="../windows/studentdialog.cpp" line="75"/>
         <source>Студент и вариант</source>
         <translation>Student and variant</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="81"/>
+        <location filename="../windows/studentdialog.cpp" line="76"/>
         <source>&amp;Ф.И.О.:</source>
         <translation>&amp;Full name:</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="82"/>
+        <location filename="../windows/studentdialog.cpp" line="77"/>
         <source>&amp;Группа:</source>
         <translation>&amp;Group:</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="83"/>
+        <location filename="../windows/studentdialog.cpp" line="78"/>
         <source>&amp;Вариант:</source>
         <translation>&amp;Variant:</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="84"/>
+        <location filename="../windows/studentdialog.cpp" line="79"/>
         <source>Ф.И.О.</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="85"/>
+        <location filename="../windows/studentdialog.cpp" line="80"/>
         <source>Группа</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="86"/>
+        <location filename="../windows/studentdialog.cpp" line="81"/>
         <source>Вариант</source>
         <translation>Variant</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="87"/>
+        <location filename="../windows/studentdialog.cpp" line="82"/>
         <source>от 1 до 30 или пусто</source>
         <translation>1 to 30, or empty</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="88"/>
+        <location filename="../windows/studentdialog.cpp" line="83"/>
         <source>&amp;Принять</source>
         <translation>&amp;Accept</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="89"/>
+        <location filename="../windows/studentdialog.cpp" line="84"/>
         <source>&amp;Отмена</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="144"/>
+        <location filename="../windows/studentdialog.cpp" line="135"/>
         <source>Вариант не указан: измеряйте то, что задаст преподаватель.</source>
         <translation>No variant given: measure what the instructor assigns.</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="146"/>
+        <location filename="../windows/studentdialog.cpp" line="137"/>
         <source>Варианта «%1» нет: номер варианта — от 1 до 30.</source>
         <translation>There is no variant “%1”: a variant number is from 1 to 30.</translation>
     </message>
     <message>
-        <location filename="../windows/studentdialog.cpp" line="148"/>
+        <location filename="../windows/studentdialog.cpp" line="139"/>
         <source>Вариант %1. %2</source>
         <translation>Variant %1. %2</translation>
     </message>
@@ -635,48 +634,48 @@
 <context>
     <name>report::ChartWindow</name>
     <message>
-        <location filename="../report/chartwindow.cpp" line="77"/>
-        <location filename="../report/chartwindow.cpp" line="191"/>
+        <location filename="../report/chartwindow.cpp" line="76"/>
+        <location filename="../report/chartwindow.cpp" line="190"/>
         <source>Логарифмическая шкала частот</source>
         <translation>Logarithmic frequency scale</translation>
     </message>
     <message>
-        <location filename="../report/chartwindow.cpp" line="78"/>
+        <location filename="../report/chartwindow.cpp" line="77"/>
         <source>Линейная шкала частот</source>
         <translation>Linear frequency scale</translation>
     </message>
     <message>
-        <location filename="../report/chartwindow.cpp" line="137"/>
+        <location filename="../report/chartwindow.cpp" line="136"/>
         <source>Сохранить изображение</source>
         <translation>Save image</translation>
     </message>
     <message>
-        <location filename="../report/chartwindow.cpp" line="137"/>
+        <location filename="../report/chartwindow.cpp" line="136"/>
         <source>Изображение PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
     <message>
-        <location filename="../report/chartwindow.cpp" line="140"/>
+        <location filename="../report/chartwindow.cpp" line="139"/>
         <source>Изображение сохранено</source>
         <translation>Image saved</translation>
     </message>
     <message>
-        <location filename="../report/chartwindow.cpp" line="149"/>
+        <location filename="../report/chartwindow.cpp" line="148"/>
         <source>изображение не удалось построить</source>
         <translation>the image could not be made</translation>
     </message>
     <message>
-        <location filename="../report/chartwindow.cpp" line="153"/>
+        <location filename="../report/chartwindow.cpp" line="152"/>
         <source>Не удалось сохранить изображение в файл «%1»: %2.</source>
         <translation>Could not save the image to the file “%1”: %2.</translation>
     </message>
     <message>
-        <location filename="../report/chartwindow.cpp" line="187"/>
+        <location filename="../report/chartwindow.cpp" line="186"/>
         <source>Сохранить изображение…</source>
         <translation>Save image…</translation>
     </message>
     <message>
-        <location filename="../report/chartwindow.cpp" line="188"/>
+        <location filename="../report/chartwindow.cpp" line="187"/>
         <source>Копировать изображение</source>
         <translation>Copy image</translation>
     </message>
@@ -928,12 +927,12 @@
     <message>
         <location filename="../report/protocollayout.cpp" line="184"/>
         <source>Ф.И.О. студента, группа:</source>
-        <translation>Student's full name, group:</translation>
+        <translation>Student&apos;s full name, group:</translation>
     </message>
     <message>
         <location filename="../report/protocollayout.cpp" line="186"/>
         <source>Ф.И.О. студента:</source>
-        <translation>Student's full name:</translation>
+        <translation>Student&apos;s full name:</translation>
     </message>
     <message>
         <location filename="../report/protocollayout.cpp" line="187"/>
@@ -1045,12 +1044,12 @@
 <context>
     <name>report::Variants</name>
     <message>
-        <location filename="../report/variants.cpp" line="82"/>
+        <location filename="../report/variants.cpp" line="83"/>
         <source>влияющий %1, подверженный %2</source>
         <translation>influencing %1, affected %2</translation>
     </message>
     <message>
-        <location filename="../report/variants.cpp" line="130"/>
+        <location filename="../report/variants.cpp" line="127"/>
         <source>Вариант %1.</source>
         <translation>Variant %1.</translation>
     </message>

@@ -50,14 +50,14 @@ TForm1::TForm1(LabSession &session)
 
 void TForm1::createCableGroup()
 {
-    GroupBox1 = CreateGroupBox(QString(), this, QRect(13, 13, 150, 100), UiFont(Face::SansSerif, 16));
+    GroupBox1 = CreateGroupBox(this, QRect(13, 13, 150, 100), UiFont(Face::SansSerif, 16));
     cb1 = CreateCableBox(GroupBox1, QRect(13, 39, 118, 24), &TForm1::cb1KeyDown);
     ConnectHandler(cb1, &QComboBox::editTextChanged, this, &TForm1::cb1Change);
 }
 
 void TForm1::createResultsGroup()
 {
-    gb2 = CreateGroupBox(QString(), this, QRect(163, 13, 478, 100), UiFont(Face::SansSerif, 16));
+    gb2 = CreateGroupBox(this, QRect(163, 13, 478, 100), UiFont(Face::SansSerif, 16));
     sg1 = CreateResultsGrid(gb2, {100, 66, 64, 66, 66, 70}, {24, 24}, QRect(21, 29, 441, 51));
     ResultsMenu::Attach(this, gb2, sg1, m_session, ThisPart);
 }
@@ -85,14 +85,8 @@ void TForm1::createButtons()
 
 void TForm1::FormCreate()
 {
-    writeHeaders();
+    WriteRowLabels(*sg1, ThisPart);
     FillScreeningTable();
-}
-
-void TForm1::writeHeaders()
-{
-    sg1->SetCell(0, 0, report::PartText(report::PartOf(ThisPart).enteredLabel));
-    sg1->SetCell(0, 1, report::PartText(report::PartOf(ThisPart).resultLabel));
 }
 
 void TForm1::Retranslate()
@@ -104,7 +98,7 @@ void TForm1::Retranslate()
         cb1Change();
     else
         gb2->setTitle(report::PartText(report::PartOf(ThisPart).resultsCaption));
-    writeHeaders();
+    WriteRowLabels(*sg1, ThisPart);
     BitBtn3->setText(tr("&Ввести частоты"));
     BitBtn1->setText(tr("&Сброс"));
     bb2->setText(tr("&Измерить"));

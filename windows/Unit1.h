@@ -52,8 +52,6 @@ private:
     void createCableGroup();
     void createResultsGroup();
     void createButtons();
-    // The grid's row labels.
-    void writeHeaders();
 
     LabSession &m_session;
     // Whether the results group's caption names the cable box's text, as

@@ -1,7 +1,6 @@
 #include "Unit2.h"
 
 #include "Unit1.h"
-#include "controls.h"
 #include "report/parts.h"
 
 #include <QComboBox>

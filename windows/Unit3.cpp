@@ -43,7 +43,7 @@ TForm3::TForm3(LabSession &session)
 
 void TForm3::createCableGroup()
 {
-    GroupBox1 = CreateGroupBox(QString(), this, QRect(13, 7, 183, 117), UiFont(Face::SansSerif, 15, true));
+    GroupBox1 = CreateGroupBox(this, QRect(13, 7, 183, 117), UiFont(Face::SansSerif, 15, true));
     // Each cable box under the label that names it.
     const QFont labelFont = UiFont(Face::SansSerif, 11, true);
     const struct {
@@ -66,7 +66,7 @@ void TForm3::createCableGroup()
 
 void TForm3::createResultsGroup()
 {
-    GroupBox2 = CreateGroupBox(QString(), this, QRect(195, 7, 478, 117), UiFont(Face::SansSerif, 15, true));
+    GroupBox2 = CreateGroupBox(this, QRect(195, 7, 478, 117), UiFont(Face::SansSerif, 15, true));
     Label1 = CreateLabel(QString(), GroupBox2, 78, 33, UiFont(Face::SansSerif, 11, true));
     sg1 = CreateResultsGrid(GroupBox2, {89, 64, 64, 64, 64, 64}, {28, 27}, QRect(39, 46, 420, 58));
     ResultsMenu::Attach(this, GroupBox2, sg1, m_session, ThisPart);
@@ -93,13 +93,7 @@ void TForm3::createButtons()
 
 void TForm3::FormCreate()
 {
-    writeHeaders();
-}
-
-void TForm3::writeHeaders()
-{
-    sg1->SetCell(0, 0, report::PartText(report::PartOf(ThisPart).enteredLabel));
-    sg1->SetCell(0, 1, report::PartText(report::PartOf(ThisPart).resultLabel));
+    WriteRowLabels(*sg1, ThisPart);
 }
 
 void TForm3::Retranslate()
@@ -117,7 +111,7 @@ void TForm3::Retranslate()
     // The Cyrillic В, which a Russian voice speaks as the unit.
     Label1->setAccessibleName(tr("Напряжения на выходе генератора и оболочки, В"));
     sg1->setAccessibleDescription(Label1->accessibleName());
-    writeHeaders();
+    WriteRowLabels(*sg1, ThisPart);
     BitBtn1->setText(tr("&Ввести напряжения"));
     Bb1->setText(tr("&Измерить"));
     BitBtn2->setText(tr("&Возврат к 1 части"));

@@ -53,8 +53,6 @@ private:
     void createCableGroup();
     void createResultsGroup();
     void createButtons();
-    // The grid's row labels.
-    void writeHeaders();
 
     LabSession &m_session;
 };

@@ -7,7 +7,6 @@
 #include "report/cablenames.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -56,11 +55,6 @@ private:
 };
 
 } // namespace
-
-QString EntryPrompt(int valuesEntered)
-{
-    return QCoreApplication::translate("EntryDialog", "Введите %1-ое значение").arg(valuesEntered + 1);
-}
 
 QString DisplayValue(double value)
 {
@@ -112,9 +106,9 @@ void ClearCableBox(QComboBox *box)
     box->clearEditText();
 }
 
-QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, const QRect &place, const QFont &font)
+QGroupBox *CreateGroupBox(QWidget *parent, const QRect &place, const QFont &font)
 {
-    auto *group = new QGroupBox(caption, parent);
+    auto *group = new QGroupBox(parent);
     Paint(group, Navy, Qt::white);
     QPalette palette = group->palette();
     palette.setColor(QPalette::Text, Qt::white);

@@ -29,10 +29,6 @@ class QWidget;
 // the results grids.
 inline constexpr int ValuesPerEntry = 5;
 
-// "Введите N-ое значение", N being the number of the next value, in the
-// interface's language.
-QString EntryPrompt(int valuesEntered);
-
 // A computed value as the grid shows it, with the user's decimal separator.
 QString DisplayValue(double value);
 
@@ -51,8 +47,9 @@ QString CableCompletion(const QString &typed);
 // Empties a cable box's text (and its selection in the list).
 void ClearCableBox(QComboBox *box);
 
-// A navy group box with a caption in white, at place in its parent.
-QGroupBox *CreateGroupBox(const QString &caption, QWidget *parent, const QRect &place, const QFont &font);
+// A navy group box, its caption (which its window sets) in white, at place
+// in its parent.
+QGroupBox *CreateGroupBox(QWidget *parent, const QRect &place, const QFont &font);
 
 // A results grid of the given column widths and row heights at place in its
 // group, in the grids' font. Its results menu names it for screen readers

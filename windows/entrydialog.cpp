@@ -12,7 +12,6 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QWindow>
 
 EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
     : BaseForm(QString(), settings.clientSize, TitleBar::NoButtons, Kind::Dialog), m_settings(settings),
@@ -44,7 +43,7 @@ EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
 void EntryDialog::SetPrompt(int valuesEntered)
 {
     m_prompted = valuesEntered;
-    setWindowTitle(EntryPrompt(valuesEntered));
+    setWindowTitle(tr("Введите %1-ое значение").arg(valuesEntered + 1));
 }
 
 QString EntryDialog::unitSuffix() const
@@ -118,16 +117,13 @@ void EntryDialog::hideDialog(QWidget *step)
 {
     m_owner.window->FocusStep(step);
     hide();
-    if (!ActivateCurrentRun() && m_opener && m_opener->isVisible())
-        m_opener->activateWindow();
+    GiveKeyboardBack(m_opener);
 }
 
 void EntryDialog::ShowOver(QWidget *opener)
 {
     m_opener = opener;
-    winId();
-    opener->winId();
-    windowHandle()->setTransientParent(opener->windowHandle());
+    KeepAbove(opener);
     m_edit->setFocus();
     show();
     raise();

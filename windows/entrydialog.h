@@ -64,8 +64,8 @@ public:
 
     // Shows the dialog, not modally, kept above the window that opens it.
     void ShowOver(QWidget *opener);
-    // Sets the caption to the entry prompt for the value after valuesEntered
-    // (EntryPrompt).
+    // Sets the caption to the entry prompt for the value after valuesEntered,
+    // "Введите N-ое значение" in the interface's language.
     void SetPrompt(int valuesEntered);
 
 protected:

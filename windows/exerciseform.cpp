@@ -31,7 +31,7 @@ bool ExerciseForm::RefuseUnknownCables(std::initializer_list<const QComboBox *> 
 {
     for (const QComboBox *box : boxes) {
         if (CableIndex(box->currentText().toStdString()) < 0) {
-            ShowErrorMessage(tr(UnknownCableMessage));
+            ShowErrorMessage(tr("Выберите марку кабеля из списка"));
             return true;
         }
     }
@@ -85,12 +85,12 @@ void ExerciseForm::FocusStep(QWidget *step)
         step->setFocus(Qt::OtherFocusReason);
 }
 
-void ExerciseForm::FocusFirstResult(ResultsGrid *grid, const QString &measuredPairs)
+void ExerciseForm::FocusFirstResult(ResultsGrid *grid, const QString &measured)
 {
     grid->FocusCell(1, 1);
     // The reader reads the row of results without their frequencies or
     // voltages; the pairs are told once.
-    Announce(this, measuredPairs);
+    Announce(this, measured);
 }
 
 void ExerciseForm::AnnounceCleared()

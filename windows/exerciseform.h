@@ -33,11 +33,6 @@ class ExerciseForm : public BaseForm {
     Q_DECLARE_TR_FUNCTIONS(ExerciseForm)
 
 public:
-    // Shown when "&Измерить" finds a cable box whose text names no cable:
-    // the source text, shown in the interface's language.
-    static constexpr char UnknownCableMessage[] =
-        QT_TRANSLATE_NOOP("ExerciseForm", "Выберите марку кабеля из списка");
-
     // The 10 ms timer's handler: derives which controls are enabled from the
     // window's state. Whatever changes that state also calls it at once, so
     // that a click arriving before the next tick meets the right enabling.
@@ -77,9 +72,10 @@ protected:
     void SetSteps(std::initializer_list<QWidget *> steps);
     QWidget *FirstAvailableStep() const;
     // After a measurement: the focus on the first result, which a screen
-    // reader reads with its column and row headers, then measuredPairs
-    // announced (the pairs as the chart's description reads them).
-    void FocusFirstResult(ResultsGrid *grid, const QString &measuredPairs);
+    // reader reads with its column and row headers, then measured announced
+    // (report::MeasuredDescription: the values with their frequencies or
+    // voltages, and what they coincide with).
+    void FocusFirstResult(ResultsGrid *grid, const QString &measured);
     // After the results were cleared: a screen reader says so.
     void AnnounceCleared();
 

@@ -145,6 +145,12 @@ void LabSession::SaveProtocol(QWidget *parent) const
     report::SaveProtocolWithDialog(parent, Protocol());
 }
 
+void WriteRowLabels(ResultsGrid &grid, report::Characteristic part)
+{
+    grid.SetCell(0, 0, report::PartText(report::PartOf(part).enteredLabel));
+    grid.SetCell(0, 1, report::PartText(report::PartOf(part).resultLabel));
+}
+
 report::Series SeriesAsShown(report::Characteristic part, const ResultsGrid &grid, const QString &cable,
                              const ValueList &entered, const std::vector<double> &values,
                              const QString &influencingCable)

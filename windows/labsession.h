@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QList>
 #include <QPointer>
 
 #include <memory>
@@ -95,6 +94,10 @@ private:
     QDateTime m_firstMeasured;
     QDateTime m_lastMeasured;
 };
+
+// The grid's row labels (its column 0) in the interface's language: the
+// part's entered and result labels.
+void WriteRowLabels(ResultsGrid &grid, report::Characteristic part);
 
 // The series a window of the part shows after a successful "&Измерить": the
 // cable measured (Part II the affected one, with the influencing one), the

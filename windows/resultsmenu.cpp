@@ -162,12 +162,7 @@ bool ResultsMenu::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::KeyPress) {
-        // The Menu key and Shift+F10, which the windowing systems do not all
-        // turn into a context-menu request.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool menuKey = (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier)
-                             || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
-        if (menuKey) {
+        if (IsMenuKey(static_cast<QKeyEvent *>(event))) {
             show(groupCentre(), true);
             event->accept();
             return true;

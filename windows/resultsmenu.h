@@ -3,7 +3,6 @@
 #include "report/measurements.h"
 
 #include <QObject>
-#include <QString>
 
 class LabSession;
 class QAction;

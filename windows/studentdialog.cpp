@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -92,15 +91,11 @@ std::optional<report::Student> StudentDialog::Ask(QWidget *parent, const report:
     GroupEdit->setText(student.group);
     VariantEdit->setText(student.variant > 0 ? QString::number(student.variant) : QString());
     // Kept above the window it was opened from, as the entry dialogs are.
-    winId();
-    if (QWindow *opener = parent ? parent->window()->windowHandle() : nullptr)
-        windowHandle()->setTransientParent(opener);
+    KeepAbove(parent);
     NameEdit->setFocus();
     const QPointer<QWidget> opener = parent ? parent->window() : nullptr;
     const int result = ShowModal();
-    // The keyboard back to the window it was opened from.
-    if (!ActivateCurrentRun() && opener && opener->isVisible())
-        opener->activateWindow();
+    GiveKeyboardBack(opener);
     if (result != mrOk)
         return std::nullopt;
     return report::Student{NameEdit->text().simplified(), GroupEdit->text().simplified(), typedVariant()};

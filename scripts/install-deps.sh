@@ -86,7 +86,7 @@ for group in "$@"; do
 done
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
-    echo "install-deps: not a Debian system; make sure CMake 3.25+, a C++17 compiler and Qt 6 Widgets are installed." >&2
+    echo "install-deps: not a Debian system; make sure CMake 3.25+, a C++20 compiler and Qt 6 Widgets are installed." >&2
     exit 0
 fi
 

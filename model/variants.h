@@ -30,6 +30,7 @@ struct Variant {
 inline constexpr int VariantCount = 30;
 
 // Variant n is Variants[n - 1]. The cable names are those of CableList.
+// clang-format off
 inline constexpr std::array<Variant, VariantCount> Variants = {{
     {1,  {85, 250, 430, 710, 1000}, {"МКССтШп-4Х4", "МКСАБп-1Х4", "ТГ-30Х2Х0.5"},
          {7, 12, 14, 17, 19}, {{{"МКССтШп-4Х4", "ТГ-30Х2Х0.5"}, {"МКСАБп-4Х4", "МКТАБ-4"}}}},
@@ -92,6 +93,7 @@ inline constexpr std::array<Variant, VariantCount> Variants = {{
     {30, {70, 200, 420, 560, 900}, {"МКСАБп-4Х4", "МКССтШп-4Х4", "МКТАБ-4"},
          {8, 16, 21, 23, 25}, {{{"МКТАБ-4", "МКССтШп-7Х4"}, {"МКСАБп-1Х4", "МКСАБп-4Х4"}}}},
 }};
+// clang-format on
 
 // The variant of that number, 1 to VariantCount, or nullptr.
 inline const Variant *FindVariant(int number)

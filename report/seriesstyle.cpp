@@ -20,12 +20,14 @@ struct MarkerLook {
     MarkerShape shape;
     bool filled;
 };
+// clang-format off
 constexpr MarkerLook Markers[] = {
     {MarkerShape::Circle, true},           {MarkerShape::Square, true},   {MarkerShape::Triangle, true},
     {MarkerShape::Diamond, true},          {MarkerShape::InvertedTriangle, true},
     {MarkerShape::Circle, false},          {MarkerShape::Square, false},  {MarkerShape::Triangle, false},
     {MarkerShape::Diamond, false},         {MarkerShape::InvertedTriangle, false},
 };
+// clang-format on
 constexpr int SpareMarker = CableCount;
 static_assert(std::size(Markers) == CableCount + 1, "one marker for each cable of the table, and a spare one");
 

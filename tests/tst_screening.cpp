@@ -17,6 +17,7 @@ namespace {
 // The test's own copy of the node frequencies and of the factor table, so a
 // wrong value in the model cannot also be in the expectation.
 constexpr int nodes[8] = {50, 80, 100, 200, 300, 400, 500, 1000};
+// clang-format off
 constexpr double factors[9][8] = {
     {0.76, 0.74, 0.67, 0.55, 0.44, 0.35, 0.41, 0.40},
     {0.56, 0.53, 0.51, 0.49, 0.46, 0.42, 0.35, 0.32},
@@ -28,6 +29,7 @@ constexpr double factors[9][8] = {
     {0.21, 0.15, 0.10, 0.08, 0.06, 0.10, 0.14, 0.10},
     {0.98, 0.96, 0.91, 0.88, 0.85, 0.80, 0.75, 0.70},
 };
+// clang-format on
 
 // Plain double computation: node frequencies up to 500 Hz give the node value,
 // 501..1000 Hz the 1000 Hz value, anything else is interpolated in its band.
@@ -57,9 +59,11 @@ private:
     {
         QTest::addColumn<QByteArray>("cable");
         QTest::addColumn<int>("row");
+        // clang-format off
         const char *names[9] = {"МКСБ-4Х4",    "МКСАШп-4Х4",  "МКСАБп-4Х4",
                                 "МКССтШп-4Х4", "МКССтШп-7Х4", "МКСАБп-1Х4",
                                 "МКТСБ-4",     "МКТАБ-4",     "ТГ-30Х2Х0.5"};
+        // clang-format on
         for (int row = 0; row < 9; ++row)
             QTest::newRow(names[row]) << QByteArray(names[row]) << row;
     }
@@ -98,11 +102,13 @@ private slots:
     {
         QTest::addColumn<int>("f");
         QTest::addColumn<int>("band");
+        // clang-format off
         const struct { int f, band; } cases[] = {
             {50, 1},  {65, 1},  {80, 1},  {81, 2},  {100, 2}, {101, 3}, {200, 3},
             {201, 4}, {300, 4}, {301, 5}, {400, 5}, {401, 6}, {500, 6}, {501, 7},
             {750, 7}, {1000, 7},
         };
+        // clang-format on
         for (const auto &c : cases)
             QTest::addRow("%d Hz", c.f) << c.f << c.band;
     }

@@ -67,6 +67,7 @@ void TForm1::createButtons()
     GroupBox3 = CreateButtonBar(this, QRect(16, 120, 625, 67), Qt::white, UiFont(Face::SansSerif, 16, true));
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
     const QFont smallFont = UiFont(Face::SansSerif, 13, true);
+    // clang-format off
     CreateButtons(this, GroupBox3, {
         {&TForm1::BitBtn3, u":/check.xpm",        {13, 28, 148, 26},  &TForm1::BitBtn3Click, buttonFont},
         {&TForm1::BitBtn1,                        {181, 28, 92, 26},  &TForm1::BitBtn1Click, smallFont},
@@ -74,6 +75,7 @@ void TForm1::createButtons()
         {&TForm1::BitBtn2, u":/double_check.xpm", {423, 28, 82, 26},  &TForm1::BitBtn2Click, buttonFont},
         {&TForm1::BitBtn4, u":/cross.xpm",        {527, 28, 85, 26},  &TForm1::BitBtn4Click, smallFont},
     });
+    // clang-format on
     SetDefaultButton(BitBtn3);
     SetExitButton(BitBtn4);
 

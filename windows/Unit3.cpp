@@ -76,12 +76,14 @@ void TForm3::createButtons()
 {
     // The buttons take the bar's font.
     GroupBox3 = CreateButtonBar(this, QRect(13, 130, 660, 66), Qt::black, UiFont(Face::SansSerif, 15, true));
+    // clang-format off
     CreateButtons(this, GroupBox3, {
         {&TForm3::BitBtn1, u":/check.xpm",  {21, 26, 180, 27},  &TForm3::BitBtn1Click},
         {&TForm3::Bb1,     u":/walk.xpm",   {219, 26, 110, 27}, &TForm3::BitBtn3Click},
         {&TForm3::BitBtn2, u":/arrows.xpm", {351, 26, 178, 27}, &TForm3::BitBtn2Click},
         {&TForm3::BitBtn4, u":/cross.xpm",  {552, 26, 89, 27},  &TForm3::BitBtn4Click, BarFont, mrAbort},
     });
+    // clang-format on
     SetDefaultButton(BitBtn1);
     SetExitButton(BitBtn4);
 

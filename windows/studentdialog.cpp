@@ -30,6 +30,7 @@ StudentDialog::StudentDialog()
 
     // Each field after its label, which names it for a screen reader and
     // whose letter with Alt reaches it.
+    // clang-format off
     const struct {
         QLabel *StudentDialog::*label;
         QLineEdit *StudentDialog::*edit;
@@ -41,6 +42,7 @@ StudentDialog::StudentDialog()
         {&StudentDialog::Label2, &StudentDialog::GroupEdit,   50, 160, LongestGroup},
         {&StudentDialog::Label3, &StudentDialog::VariantEdit, 86, 60,  10},
     };
+    // clang-format on
     for (const auto &field : fields) {
         QLineEdit *edit = this->*field.edit = new QLineEdit(this);
         edit->setFont(editFont);

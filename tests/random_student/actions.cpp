@@ -42,6 +42,7 @@ struct Key {
     const char *name;
 };
 
+// clang-format off
 const QList<Key> EditKeys = {
     {Qt::Key_Delete, Qt::NoModifier, "Delete"},    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
     {Qt::Key_Return, Qt::NoModifier, "Enter"},     {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
@@ -51,6 +52,7 @@ const QList<Key> EditKeys = {
     {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},    {Qt::Key_Space, Qt::NoModifier, "Space"},
     {Qt::Key_Up, Qt::NoModifier, "Up"},            {Qt::Key_Down, Qt::NoModifier, "Down"},
 };
+// clang-format on
 
 // Down through the menu to the item of that text, then Enter, as a student
 // reading the items does.

@@ -104,7 +104,7 @@ bool childAlive()
 // every top-level window as it is created, and the time of its first
 // DamageNotify kept. Without the extension nothing is kept.
 struct FirstPaints {
-    uint8_t damageEvent = 0;  // the extension's first event code, 0 without it
+    uint8_t damageEvent = 0; // the extension's first event code, 0 without it
     std::map<xcb_damage_damage_t, xcb_window_t> windowOf;
     std::map<xcb_window_t, double> paintedAt;
 
@@ -213,9 +213,9 @@ long statusField(const std::string &status, const std::string &name)
 }
 
 struct CpuSample {
-    double runNs = 0;     // sum over threads, schedstat
-    double ticks = 0;     // utime + stime of the process
-    double switches = 0;  // voluntary context switches, sum over threads
+    double runNs = 0;    // sum over threads, schedstat
+    double ticks = 0;    // utime + stime of the process
+    double switches = 0; // voluntary context switches, sum over threads
 };
 
 CpuSample sampleCpu(pid_t pid)

@@ -128,8 +128,9 @@ void check(double value)
         mismatch(value, text, "does not read back as the value rounded to 15 digits");
     const bool fixed = roundedExponent >= -5 && roundedExponent <= 14;
     if (fixed == hasExponent)
-        mismatch(value, text, fixed ? "exponent form for a value that must be shown in fixed notation"
-                                    : "fixed notation for a value that needs an exponent");
+        mismatch(value, text,
+                 fixed ? "exponent form for a value that must be shown in fixed notation"
+                       : "fixed notation for a value that needs an exponent");
     if (hasExponent && exponent != roundedExponent)
         mismatch(value, text, "wrong exponent");
 }

@@ -71,10 +71,10 @@ void WriteListMarkers(QTextDocument &document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (const QTextList *list = block.textList()) {
             const bool numbered = list->format().style() == QTextListFormat::ListDecimal;
-            items.push_back({block,
-                             numbered ? QString::number(list->itemNumber(block) + 1) + QLatin1Char('.')
-                                      : QStringLiteral("•"),
-                             list->format().indent()});
+            items.push_back(
+                {block,
+                 numbered ? QString::number(list->itemNumber(block) + 1) + QLatin1Char('.') : QStringLiteral("•"),
+                 list->format().indent()});
         }
     }
     const qreal width = document.indentWidth();
@@ -161,8 +161,8 @@ void HelpText::FitPictures()
 {
     const qreal width = document()->textWidth() - 2 * document()->documentMargin();
     for (Picture &picture : m_pictures) {
-        const QSizeF shown = width > 0 && picture.size.width() > width ? picture.size * (width / picture.size.width())
-                                                                          : picture.size;
+        const QSizeF shown =
+            width > 0 && picture.size.width() > width ? picture.size * (width / picture.size.width()) : picture.size;
         if (shown == picture.shown)
             continue;
         // The text laid out to its end first: a block format changed while
@@ -243,8 +243,7 @@ void HelpText::resizeEvent(QResizeEvent *event)
     FitPictures();
 }
 
-HelpWindow::HelpWindow()
-    : BaseForm(QString(), QSize(640, 600), TitleBar::CloseButton)
+HelpWindow::HelpWindow() : BaseForm(QString(), QSize(640, 600), TitleBar::CloseButton)
 {
     // Unlike the exercise windows, the help may be made larger. It opens
     // centred, title bar and frame inside the screen's available area, and

@@ -26,12 +26,12 @@ class QMenu;
 class HelpText : public QTextEdit {
 public:
     struct Picture {
-        QString source;       // the picture's file, ":/help/scheme_part1.svg"
-        QSizeF size;          // its size in the text's pixels, as the HTML gives it
-        QTextBlock caption;   // the paragraph below it, its text alternative
-        qreal captionMargin;  // the caption's own margin, above the picture
-        QSizeF shown;         // its size as drawn: size, or narrower to fit the window
-        QPixmap drawn;        // drawn at shown times the pixel ratio, on first paint
+        QString source;      // the picture's file, ":/help/scheme_part1.svg"
+        QSizeF size;         // its size in the text's pixels, as the HTML gives it
+        QTextBlock caption;  // the paragraph below it, its text alternative
+        qreal captionMargin; // the caption's own margin, above the picture
+        QSizeF shown;        // its size as drawn: size, or narrower to fit the window
+        QPixmap drawn;       // drawn at shown times the pixel ratio, on first paint
     };
 
     using QTextEdit::QTextEdit;

@@ -16,8 +16,8 @@ inline constexpr int NodeFrequencies[NodeCount] = {50, 80, 100, 200, 300, 400, 5
 
 struct CableType {
     std::string_view name;
-    std::array<double, NodeCount> factors;  // the screening factor (КЗД) at each node frequency
-    int group;                              // the influence group of Part II (see sheath.h)
+    std::array<double, NodeCount> factors; // the screening factor (КЗД) at each node frequency
+    int group;                             // the influence group of Part II (see sheath.h)
 };
 
 inline constexpr CableType CableTypes[] = {

@@ -52,7 +52,6 @@ double ScreeningFactor(int band, int f, int row)
         return a;
 
     const long double width = NodeFrequencies[upper] - NodeFrequencies[lower];
-    const long double value =
-        (static_cast<long double>(b) - a) * (f - NodeFrequencies[lower]) / width + a;
+    const long double value = (static_cast<long double>(b) - a) * (f - NodeFrequencies[lower]) / width + a;
     return static_cast<double>(value);
 }

@@ -108,8 +108,7 @@ public:
         const QFontMetrics metrics(edit()->font());
         const QString text = edit()->text();
         // The edit box draws its text 2 px inside its contents, as Qt's own does.
-        const int x = contents.left() + edit()->textMargins().left() + 2
-                      + metrics.horizontalAdvance(text.left(offset));
+        const int x = contents.left() + edit()->textMargins().left() + 2 + metrics.horizontalAdvance(text.left(offset));
         const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 1;
         const QRect local(x, contents.top() + (contents.height() - metrics.height()) / 2, width, metrics.height());
         return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
@@ -182,8 +181,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value) {
-            const auto *presenter = box()->findChild<const ValuePresenter *>(QLatin1String(ValuePresenterName),
-                                                                              Qt::FindDirectChildrenOnly);
+            const auto *presenter =
+                box()->findChild<const ValuePresenter *>(QLatin1String(ValuePresenterName), Qt::FindDirectChildrenOnly);
             return presenter ? presenter->Present(box()->currentText()) : box()->currentText();
         }
         return QAccessibleWidget::text(t);
@@ -308,7 +307,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == parent() && event->type() == QEvent::WindowActivate && !m_pending.isEmpty())
-            QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { sayPending(); }, Qt::QueuedConnection);
         // Shown with the window when it comes back, the notification would be
         // spoken again; a message still waiting is of no use by then.
         if (watched == parent() && event->type() == QEvent::Hide) {

@@ -17,8 +17,7 @@ void showBox(QMessageBox::Icon icon, const QString &caption, const QString &text
 }
 } // namespace
 
-Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The program ends by Terminate() or by closing the start screen, never
     // because its last visible window was hidden.
@@ -53,8 +52,7 @@ void ShowErrorMessage(const QString &text)
     showBox(QMessageBox::NoIcon, QCoreApplication::translate("Application", "Ошибка"), text);
 }
 
-QAction *AddWindowAction(QWidget *window, const QString &text, const QKeySequence &key,
-                         std::function<void()> handler)
+QAction *AddWindowAction(QWidget *window, const QString &text, const QKeySequence &key, std::function<void()> handler)
 {
     auto *action = new QAction(text, window);
     action->setShortcut(key);

@@ -57,5 +57,4 @@ void ConnectHandler(Sender *sender, Signal signal, Receiver *receiver, void (Rec
 
 // Adds to the window an action whose key works anywhere in the window
 // (Qt::WindowShortcut) and whose handler runs through Guarded.
-QAction *AddWindowAction(QWidget *window, const QString &text, const QKeySequence &key,
-                         std::function<void()> handler);
+QAction *AddWindowAction(QWidget *window, const QString &text, const QKeySequence &key, std::function<void()> handler);

@@ -39,9 +39,8 @@ QAccessibleInterface *formAccessible(const QString &, QObject *object)
 
 BaseForm::BaseForm(const QString &caption, QSize clientSize, TitleBar titleBar, Kind kind)
     : QWidget(nullptr, (kind == Kind::Dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | (titleBar == TitleBar::CloseButton
-                                  ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                  : Qt::WindowFlags())),
+                           | (titleBar == TitleBar::CloseButton ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                                                : Qt::WindowFlags())),
       m_kind(kind)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(formAccessible), true);

@@ -11,8 +11,7 @@ namespace {
 
 class KeyDownFilter : public QObject {
 public:
-    KeyDownFilter(QObject *parent, std::function<void(int &)> handler)
-        : QObject(parent), m_handler(std::move(handler))
+    KeyDownFilter(QObject *parent, std::function<void(int &)> handler) : QObject(parent), m_handler(std::move(handler))
     {
     }
 
@@ -36,10 +35,7 @@ protected:
     }
 
 private:
-    static QString keyText(int key)
-    {
-        return key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString();
-    }
+    static QString keyText(int key) { return key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString(); }
 
     std::function<void(int &)> m_handler;
     bool m_replaying = false;

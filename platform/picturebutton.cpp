@@ -39,9 +39,8 @@ public:
         const QSize logical = m_frameSize.scaled(size, Qt::KeepAspectRatio).boundedTo(m_frameSize);
         const QSize device(static_cast<int>(std::lround(logical.width() * scale)),
                            static_cast<int>(std::lround(logical.height() * scale)));
-        QPixmap result = source.size() == device
-                             ? source
-                             : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmap result =
+            source.size() == device ? source : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         result.setDevicePixelRatio(scale);
         return result;
     }
@@ -56,10 +55,10 @@ public:
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QPixmap pixmap = scaledPixmap(rect.size(), mode, state, scale);
         const QSize logical = pixmap.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - logical.width()) / 2,
-                                                          (rect.height() - logical.height()) / 2),
-                                  logical),
-                            pixmap);
+        painter->drawPixmap(
+            QRect(rect.topLeft() + QPoint((rect.width() - logical.width()) / 2, (rect.height() - logical.height()) / 2),
+                  logical),
+            pixmap);
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
@@ -90,10 +89,10 @@ private:
     }
 
     QString m_picture;
-    QSize m_frameSize;    // of one frame at 1x
+    QSize m_frameSize; // of one frame at 1x
     bool m_decoded = false;
-    QPixmap m_frames[2];  // normal, disabled at 1x
-    QPixmap m_sharp[2];   // the same at 2x, or null
+    QPixmap m_frames[2]; // normal, disabled at 1x
+    QPixmap m_sharp[2];  // the same at 2x, or null
 };
 
 } // namespace

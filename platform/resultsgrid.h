@@ -18,8 +18,7 @@ public:
     static constexpr int Rows = 2;
     static constexpr int LineWidth = 2;
 
-    ResultsGrid(const std::array<int, Columns> &columnWidths, const std::array<int, Rows> &rowHeights,
-                QWidget *parent);
+    ResultsGrid(const std::array<int, Columns> &columnWidths, const std::array<int, Rows> &rowHeights, QWidget *parent);
 
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString &text);

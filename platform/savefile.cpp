@@ -106,72 +106,39 @@ QString Words(const Failure &failure)
 {
     const QString &subject = failure.subject;
     switch (failure.why) {
-    case Why::None:
-        break;
-    case Why::NoName:
-        return SaveTexts::tr("не указано имя файла");
-    case Why::ForbiddenSign:
-        return SaveTexts::tr("в имени файла нельзя использовать знаки < > : \" / \\ | ? *");
-    case Why::DotOrSpaceAtEnd:
-        return SaveTexts::tr("имя файла не может кончаться точкой или пробелом");
-    case Why::ReservedName:
-        return SaveTexts::tr("имя «%1» занято системой Windows, выберите другое").arg(subject);
-    case Why::NoDrive:
-        return SaveTexts::tr("диска %1 нет").arg(subject);
-    case Why::PathTooLong:
-        return SaveTexts::tr("слишком длинный путь к файлу");
-    case Why::FolderLinksCircle:
-        return SaveTexts::tr("в пути «%1» ссылки ведут по кругу").arg(subject);
-    case Why::FolderNoAccess:
-        return SaveTexts::tr("нет доступа к папке «%1»").arg(subject);
-    case Why::NoFolder:
-        return SaveTexts::tr("папка «%1» не существует").arg(subject);
-    case Why::NotAFolder:
-        return SaveTexts::tr("«%1» — не папка").arg(subject);
-    case Why::FolderThere:
-        return SaveTexts::tr("под этим именем уже есть папка");
-    case Why::LinksCircle:
-        return SaveTexts::tr("под этим именем ссылка, которая ведёт по кругу");
-    case Why::DeviceThere:
-        return SaveTexts::tr("под этим именем уже есть устройство");
-    case Why::FifoThere:
-        return SaveTexts::tr("под этим именем уже есть канал (FIFO)");
-    case Why::SocketThere:
-        return SaveTexts::tr("под этим именем уже есть сокет");
-    case Why::OtherThere:
-        return SaveTexts::tr("под этим именем уже есть не обычный файл");
-    case Why::DiskFull:
-        return SaveTexts::tr("на диске не хватает места");
-    case Why::ReadOnlyDisk:
-        return SaveTexts::tr("диск защищён от записи");
-    case Why::DiskNotReady:
-        return SaveTexts::tr("диск не готов");
-    case Why::OpenElsewhere:
-        return SaveTexts::tr("файл открыт в другой программе");
-    case Why::InUse:
-        return SaveTexts::tr("файл занят другой программой");
-    case Why::NoRights:
-        return SaveTexts::tr("нет прав на запись");
-    case Why::NameTooLong:
-        return SaveTexts::tr("слишком длинное имя файла");
-    case Why::InvalidName:
-        return SaveTexts::tr("недопустимое имя файла");
-    case Why::NetworkFolder:
-        return SaveTexts::tr("сетевая папка недоступна");
-    case Why::WriteFault:
-        return SaveTexts::tr("ошибка записи на диск");
-    case Why::TooLarge:
-        return SaveTexts::tr("файл слишком велик для этого диска");
-    case Why::TooManyFiles:
-        return SaveTexts::tr("открыто слишком много файлов");
-    case Why::ReadOnlyFile:
-        return SaveTexts::tr("файл «%1» доступен только для чтения").arg(subject);
-    case Why::FolderNotWritable:
-        return SaveTexts::tr("в папку «%1» нельзя записывать").arg(subject);
-    case Why::NotCreated:
-        return SaveTexts::tr("файл не удалось создать");
-    case Why::NotWritten:
-        return SaveTexts::tr("не удалось записать файл");
+    case Why::None: break;
+    case Why::NoName: return SaveTexts::tr("не указано имя файла");
+    case Why::ForbiddenSign: return SaveTexts::tr("в имени файла нельзя использовать знаки < > : \" / \\ | ? *");
+    case Why::DotOrSpaceAtEnd: return SaveTexts::tr("имя файла не может кончаться точкой или пробелом");
+    case Why::ReservedName: return SaveTexts::tr("имя «%1» занято системой Windows, выберите другое").arg(subject);
+    case Why::NoDrive: return SaveTexts::tr("диска %1 нет").arg(subject);
+    case Why::PathTooLong: return SaveTexts::tr("слишком длинный путь к файлу");
+    case Why::FolderLinksCircle: return SaveTexts::tr("в пути «%1» ссылки ведут по кругу").arg(subject);
+    case Why::FolderNoAccess: return SaveTexts::tr("нет доступа к папке «%1»").arg(subject);
+    case Why::NoFolder: return SaveTexts::tr("папка «%1» не существует").arg(subject);
+    case Why::NotAFolder: return SaveTexts::tr("«%1» — не папка").arg(subject);
+    case Why::FolderThere: return SaveTexts::tr("под этим именем уже есть папка");
+    case Why::LinksCircle: return SaveTexts::tr("под этим именем ссылка, которая ведёт по кругу");
+    case Why::DeviceThere: return SaveTexts::tr("под этим именем уже есть устройство");
+    case Why::FifoThere: return SaveTexts::tr("под этим именем уже есть канал (FIFO)");
+    case Why::SocketThere: return SaveTexts::tr("под этим именем уже есть сокет");
+    case Why::OtherThere: return SaveTexts::tr("под этим именем уже есть не обычный файл");
+    case Why::DiskFull: return SaveTexts::tr("на диске не хватает места");
+    case Why::ReadOnlyDisk: return SaveTexts::tr("диск защищён от записи");
+    case Why::DiskNotReady: return SaveTexts::tr("диск не готов");
+    case Why::OpenElsewhere: return SaveTexts::tr("файл открыт в другой программе");
+    case Why::InUse: return SaveTexts::tr("файл занят другой программой");
+    case Why::NoRights: return SaveTexts::tr("нет прав на запись");
+    case Why::NameTooLong: return SaveTexts::tr("слишком длинное имя файла");
+    case Why::InvalidName: return SaveTexts::tr("недопустимое имя файла");
+    case Why::NetworkFolder: return SaveTexts::tr("сетевая папка недоступна");
+    case Why::WriteFault: return SaveTexts::tr("ошибка записи на диск");
+    case Why::TooLarge: return SaveTexts::tr("файл слишком велик для этого диска");
+    case Why::TooManyFiles: return SaveTexts::tr("открыто слишком много файлов");
+    case Why::ReadOnlyFile: return SaveTexts::tr("файл «%1» доступен только для чтения").arg(subject);
+    case Why::FolderNotWritable: return SaveTexts::tr("в папку «%1» нельзя записывать").arg(subject);
+    case Why::NotCreated: return SaveTexts::tr("файл не удалось создать");
+    case Why::NotWritten: return SaveTexts::tr("не удалось записать файл");
     }
     return QString();
 }
@@ -210,16 +177,9 @@ constexpr SystemReason SystemReasons[] = {
 #ifdef EDQUOT
     {EDQUOT, Why::DiskFull},
 #endif
-    {EROFS, Why::ReadOnlyDisk},
-    {EFBIG, Why::TooLarge},
-    {EIO, Why::WriteFault},
-    {ETXTBSY, Why::InUse},
-    {EBUSY, Why::InUse},
-    {EACCES, Why::NoRights},
-    {EPERM, Why::NoRights},
-    {ENAMETOOLONG, Why::NameTooLong},
-    {EMFILE, Why::TooManyFiles},
-    {ENFILE, Why::TooManyFiles},
+    {EROFS, Why::ReadOnlyDisk},  {EFBIG, Why::TooLarge},      {EIO, Why::WriteFault}, {ETXTBSY, Why::InUse},
+    {EBUSY, Why::InUse},         {EACCES, Why::NoRights},     {EPERM, Why::NoRights}, {ENAMETOOLONG, Why::NameTooLong},
+    {EMFILE, Why::TooManyFiles}, {ENFILE, Why::TooManyFiles},
 };
 
 int LastSystemError()
@@ -488,8 +448,7 @@ public:
             return SaveTexts::tr("Ярлык");
         if (info.suffix().compare(m_suffix, Qt::CaseInsensitive) == 0)
             return m_fileType;
-        return info.suffix().isEmpty() ? SaveTexts::tr("Файл")
-                                       : SaveTexts::tr("Файл %1").arg(info.suffix().toUpper());
+        return info.suffix().isEmpty() ? SaveTexts::tr("Файл") : SaveTexts::tr("Файл %1").arg(info.suffix().toUpper());
     }
 
 private:
@@ -617,24 +576,23 @@ QString AskWindows(QWidget *parent, const QString &caption, const QString &sugge
 QString SaveDialogFailure(unsigned long code, const QString &fileName)
 {
     QString reason;
-    switch (code) {  // the extended error codes of Windows' common dialogs (cderr.h)
-    case 0x3002:     // FNERR_INVALIDFILENAME
+    switch (code) { // the extended error codes of Windows' common dialogs (cderr.h)
+    case 0x3002:    // FNERR_INVALIDFILENAME
         reason = SaveTexts::tr("недопустимое имя файла «%1»").arg(fileName);
         break;
-    case 0x3003:  // FNERR_BUFFERTOOSMALL
+    case 0x3003: // FNERR_BUFFERTOOSMALL
         reason = Words({Why::PathTooLong, QString()});
         break;
-    case 0x0002:  // CDERR_INITIALIZATION
-    case 0x0009:  // CDERR_MEMALLOCFAILURE
-    case 0x000A:  // CDERR_MEMLOCKFAILURE
-    case 0x3001:  // FNERR_SUBCLASSFAILURE
+    case 0x0002: // CDERR_INITIALIZATION
+    case 0x0009: // CDERR_MEMALLOCFAILURE
+    case 0x000A: // CDERR_MEMLOCKFAILURE
+    case 0x3001: // FNERR_SUBCLASSFAILURE
         reason = SaveTexts::tr("не хватает памяти");
         break;
-    case 0xFFFF:  // CDERR_DIALOGFAILURE
+    case 0xFFFF: // CDERR_DIALOGFAILURE
         reason = SaveTexts::tr("Windows не смогла открыть окно");
         break;
-    default:
-        reason = SaveTexts::tr("сбой системного окна сохранения");
+    default: reason = SaveTexts::tr("сбой системного окна сохранения");
     }
     return SaveTexts::tr("Ошибка окна сохранения файла: %1 (код 0x%2)")
         .arg(reason, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
@@ -848,8 +806,8 @@ QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &s
 {
     QString offered = suggested;
     for (;;) {
-        const QString path = TestQuestion() ? TestQuestion()(parent, offered)
-                                            : AskForSavePath(parent, caption, offered, filter, suffix);
+        const QString path =
+            TestQuestion() ? TestQuestion()(parent, offered) : AskForSavePath(parent, caption, offered, filter, suffix);
         if (path.isEmpty() || !QFileInfo(path).isFile())
             return path;
         QMessageBox question(QMessageBox::Question, SaveTexts::tr("Замена файла"), ReplaceQuestion(path),

@@ -28,8 +28,7 @@ QList<QPointer<QAction>> languageActions;
 QTranslator *LoadQtTexts(const QString &language)
 {
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    const QStringList folders = {QStringLiteral(":/translations"),
-                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+    const QStringList folders = {QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                  QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
     for (const QString &folder : folders)
         for (const QString &name : {QStringLiteral("qtbase_"), QStringLiteral("qt_")})

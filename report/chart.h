@@ -54,12 +54,12 @@ void SetFrequencyScale(QChart *chart, const MeasurementLog &log, FrequencyScale 
 // out at its present size.
 struct ChartGeometry {
     QRectF plotArea;
-    QList<QRectF> markers;        // every point's marker as drawn, outline included
-    QList<QRectF> legendEntries;  // each legend entry: its line, marker and name
-    QStringList legendNames;      // the names those entries show, in full
-    QStringList legendNotes;      // below them, which series coincide (none without room)
-    QList<QRectF> noteRects;      // where those notes are written
-    QRectF legend;                // all the entries and notes
+    QList<QRectF> markers;       // every point's marker as drawn, outline included
+    QList<QRectF> legendEntries; // each legend entry: its line, marker and name
+    QStringList legendNames;     // the names those entries show, in full
+    QStringList legendNotes;     // below them, which series coincide (none without room)
+    QList<QRectF> noteRects;     // where those notes are written
+    QRectF legend;               // all the entries and notes
 };
 ChartGeometry GeometryOf(QChart *chart);
 // The size a chart of that width needs to show the legend of these names

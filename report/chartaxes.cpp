@@ -22,9 +22,8 @@ namespace {
 constexpr int LogGridFrequencies[] = {50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
 // The labelled ones, as many as there is room for: all of the first set,
 // else of the second, else of the third.
-const QList<QList<int>> LogLabelSets = {{50, 70, 100, 200, 300, 500, 700, 1000},
-                                        {50, 100, 200, 500, 1000},
-                                        {50, 100, 1000}};
+const QList<QList<int>> LogLabelSets = {
+    {50, 70, 100, 200, 300, 500, 700, 1000}, {50, 100, 200, 500, 1000}, {50, 100, 1000}};
 
 // Whether a and b differ by no more than rounding, on a range of that length.
 bool Near(double a, double b, double length)

@@ -35,8 +35,8 @@ QString NamedTogether(const std::vector<const Series *> &series)
             names << SeriesName(*s);
         return Listed(names);
     }
-    const bool oneAffected = std::all_of(series.begin(), series.end(),
-                                         [&](const Series *s) { return s->cable == series.front()->cable; });
+    const bool oneAffected =
+        std::all_of(series.begin(), series.end(), [&](const Series *s) { return s->cable == series.front()->cable; });
     if (oneAffected) {
         QStringList influencing;
         for (const Series *s : series)

@@ -18,10 +18,10 @@ namespace {
 // LargestMarker across.
 constexpr qreal NestStep = 5;
 constexpr qreal LargestMarker = 26;
-constexpr qreal SwatchWidth = 30;       // a legend entry's piece of line
-constexpr qreal SwatchGap = 6;          // between it and the name
-constexpr qreal ColumnGap = 18;         // between two entries of a row
-constexpr qreal LegendLeading = 4;      // between two rows
+constexpr qreal SwatchWidth = 30;  // a legend entry's piece of line
+constexpr qreal SwatchGap = 6;     // between it and the name
+constexpr qreal ColumnGap = 18;    // between two entries of a row
+constexpr qreal LegendLeading = 4; // between two rows
 
 QRectF MarkerRect(const QPointF &centre, qreal size)
 {
@@ -70,8 +70,8 @@ struct LegendLayout {
     QRectF entry(int i, const QRectF &chart, qreal top) const
     {
         const qreal left = chart.left() + (chart.width() - width) / 2;
-        return QRectF(left + (i % columns) * (entryWidth + ColumnGap), top + (i / columns) * (rowHeight + LegendLeading),
-                      entryWidth, rowHeight);
+        return QRectF(left + (i % columns) * (entryWidth + ColumnGap),
+                      top + (i / columns) * (rowHeight + LegendLeading), entryWidth, rowHeight);
     }
 
     // Note i's rectangle, below the entries.

@@ -24,8 +24,8 @@ namespace report {
 // Sizes in the chart's own units (device-independent pixels on screen).
 inline constexpr qreal MarkerSize = 10;
 inline constexpr qreal LineWidth = 2;
-inline constexpr qreal Margin = 10;     // around everything the chart draws
-inline constexpr qreal LegendGap = 8;   // between the axis title and the legend
+inline constexpr qreal Margin = 10;   // around everything the chart draws
+inline constexpr qreal LegendGap = 8; // between the axis title and the legend
 
 QFont LegendFont();
 // The room a marker of that size needs from its point to the edge of the
@@ -52,7 +52,7 @@ public:
         QLineSeries *line;
         QString name;
         SeriesStyle style;
-        std::vector<qreal> sizes;  // of each point's marker, in the line's order
+        std::vector<qreal> sizes; // of each point's marker, in the line's order
     };
     void setEntries(std::vector<Entry> entries, QStringList notes);
     // The chart's size or plot area changed.

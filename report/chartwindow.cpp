@@ -73,8 +73,8 @@ ChartWindow::ChartWindow(const MeasurementLog &log, QWidget *exerciseWindow)
         // reader is told the scale; the check box itself says its state.
         m_logarithmic = AddWindowAction(this, QString(), QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
             setLogarithmic(m_logarithmic->isChecked());
-            Announce(this, m_logarithmic->isChecked() ? tr("Логарифмическая шкала частот")
-                                                      : tr("Линейная шкала частот"));
+            Announce(this,
+                     m_logarithmic->isChecked() ? tr("Логарифмическая шкала частот") : tr("Линейная шкала частот"));
         });
         m_logarithmic->setCheckable(true);
         m_view->addAction(m_logarithmic);
@@ -144,8 +144,8 @@ bool ChartWindow::SaveImageTo(const QString &path)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    const QString failure = Image().save(&buffer, "PNG") ? SaveAtomically(path, png)
-                                                         : tr("изображение не удалось построить");
+    const QString failure =
+        Image().save(&buffer, "PNG") ? SaveAtomically(path, png) : tr("изображение не удалось построить");
     if (failure.isEmpty())
         return true;
     ShowErrorMessage(
@@ -210,10 +210,11 @@ void ChartWindow::reject()
 
 QSize ChartWindow::leastSize(int width) const
 {
-    const QSize view(SmallestChartWidth, int(std::ceil(ChartSizeFor(WidestLegend(m_log.Kind()),
-                                                              std::max(SmallestChartWidth, width - m_chrome.width()),
-                                                              MinimumBaseHeight, CoincidenceNotes(m_log))
-                                                     .height())));
+    const QSize view(
+        SmallestChartWidth,
+        int(std::ceil(ChartSizeFor(WidestLegend(m_log.Kind()), std::max(SmallestChartWidth, width - m_chrome.width()),
+                                   MinimumBaseHeight, CoincidenceNotes(m_log))
+                          .height())));
     return view + m_chrome;
 }
 

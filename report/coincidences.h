@@ -28,7 +28,7 @@ std::vector<Meeting> MeetingsOf(const std::vector<std::vector<Point>> &points);
 struct Coincidence {
     std::vector<int> series;
     std::vector<double> xs;
-    bool everywhere = false;  // at every point of each of them
+    bool everywhere = false; // at every point of each of them
 };
 std::vector<Coincidence> CoincidencesOf(const std::vector<std::vector<Point>> &points);
 

@@ -20,8 +20,8 @@ namespace report {
 struct Point {
     double x = 0;
     double y = 0;
-    QString xText;  // the entered text, as typed
-    QString yText;  // the result, as the grid shows it
+    QString xText; // the entered text, as typed
+    QString yText; // the result, as the grid shows it
 
     // The result as the grid shows it, trimmed; the value with the locale's
     // separator where there is no text.

@@ -48,44 +48,44 @@ struct Part {
     Characteristic kind;
 
     // The results grid, the copied tables and the protocol.
-    const char *enteredLabel;    // the grid's row labels: the entered values'
-    const char *resultLabel;     // and the results'
-    const char *entryUnit;       // after each entered value, as the entry dialog writes it
-    const char *resultsCaption;  // the results group's caption, the start of the copied table's title
+    const char *enteredLabel;   // the grid's row labels: the entered values'
+    const char *resultLabel;    // and the results'
+    const char *entryUnit;      // after each entered value, as the entry dialog writes it
+    const char *resultsCaption; // the results group's caption, the start of the copied table's title
     // The copied table's title once a series is measured: %1 the caption,
     // %2 the cable (Part II the affected one), %3 the influencing cable.
     const char *tableTitle;
-    bool pairs;  // whether a series is of two cables, the influencing and the affected
+    bool pairs; // whether a series is of two cables, the influencing and the affected
 
     // The chart.
-    const char *chartCaption;  // its window's caption and accessible name
-    const char *chartTitle;    // above the plot, and what its description is of
-    const char *xTitle;        // the axes' titles; the x axis's is also the head of the table of all measurements
+    const char *chartCaption; // its window's caption and accessible name
+    const char *chartTitle;   // above the plot, and what its description is of
+    const char *xTitle;       // the axes' titles; the x axis's is also the head of the table of all measurements
     const char *yTitle;
-    const char *xUnit;         // after each x in the description and the notes of coinciding series
-    double xMax;               // the x axis from 0 to this
-    int xIntervals;            // between its labels, at most
+    const char *xUnit; // after each x in the description and the notes of coinciding series
+    double xMax;       // the x axis from 0 to this
+    int xIntervals;    // between its labels, at most
     // printf-style, with the locale's separator: whole hertz and volts;
     // tenths of the factor; three significant digits of a sheath voltage,
     // whose range ends at the largest value.
     const char *xFormat;
     const char *yFormat;
-    double yMax;               // the y axis from 0 to this; 0 for up to the largest value plotted
-    bool logarithmicScale;     // whether its chart offers a logarithmic frequency axis
+    double yMax;           // the y axis from 0 to this; 0 for up to the largest value plotted
+    bool logarithmicScale; // whether its chart offers a logarithmic frequency axis
 
     // The protocol.
     const char *protocolHeading;
 
     // A variant's assignment to the part, and its words.
-    std::array<int, 5> Variant::*assignedValues;  // the five values to enter
+    std::array<int, 5> Variant::*assignedValues; // the five values to enter
     std::vector<CablePair> (*assignedSeries)(const Variant &);
-    const char *assignmentLine;   // %1 the values, %2 the series, apart by seriesSeparator
-    const char *seriesSeparator;  // the same in either language: not translated
-    const char *valuesHeader;     // the labels of the protocol's tables of the assignment
+    const char *assignmentLine;  // %1 the values, %2 the series, apart by seriesSeparator
+    const char *seriesSeparator; // the same in either language: not translated
+    const char *valuesHeader;    // the labels of the protocol's tables of the assignment
     const char *seriesHeader;
-    const char *valueMissing;     // %1 a value; in what differs from the variant
-    const char *valueExtra;       // in what was measured beyond it
-    const char *seriesMissing;    // %1 a series (a cable, a pair)
+    const char *valueMissing;  // %1 a value; in what differs from the variant
+    const char *valueExtra;    // in what was measured beyond it
+    const char *seriesMissing; // %1 a series (a cable, a pair)
     const char *seriesOtherwise;
     const char *seriesExtra;
 };

@@ -13,7 +13,7 @@ namespace {
 
 // An entered value longer than this is cut in its cell, its whole text in a note.
 constexpr int LongestCellText = 20;
-constexpr int CutEnds = 6;  // what a cut value keeps of its start and its end
+constexpr int CutEnds = 6; // what a cut value keeps of its start and its end
 
 // Part I "Кабель: …", Part II both cables.
 QString SeriesCaption(const Series &series)
@@ -102,8 +102,7 @@ void AddVariant(ProtocolContent &content, const VariantCheck &check)
 
 } // namespace
 
-ProtocolContent ProtocolOf(const QList<const MeasurementLog *> &logs, const QDateTime &made,
-                           const ProtocolHead &head)
+ProtocolContent ProtocolOf(const QList<const MeasurementLog *> &logs, const QDateTime &made, const ProtocolHead &head)
 {
     ProtocolContent content;
     content.made = made;

@@ -37,12 +37,12 @@ inline QString ProtocolTitle()
 
 // One measured series as its window showed it.
 struct ProtocolSeries {
-    QString caption;        // what was measured: the cable, or both cables
+    QString caption; // what was measured: the cable, or both cables
     // The entered values with their unit; one too long for its cell cut in
     // the middle ("000000…000500Гц [1]"), and the whole of it in a note
     // under the table ("[1] Введено полностью (знаков: 1004): …").
     QStringList inputs;
-    QStringList results;    // the measured values as shown
+    QStringList results; // the measured values as shown
     QStringList notes;
 };
 
@@ -57,9 +57,9 @@ struct ProtocolTable {
 struct ProtocolPart {
     Characteristic kind;
     QString heading;
-    QString inputLabel;     // the row labels of its table, as shown
+    QString inputLabel; // the row labels of its table, as shown
     QString resultLabel;
-    QList<ProtocolSeries> series;   // in the order they were measured
+    QList<ProtocolSeries> series; // in the order they were measured
     // Draws the part's chart into a rectangle of the painter's device; none
     // when the part has no chart.
     std::function<void(QPainter &, const QRectF &)> drawChart;
@@ -83,7 +83,7 @@ struct ProtocolHead {
 
 struct ProtocolContent {
     QDateTime made;
-    QString version;  // the program's
+    QString version; // the program's
     ProtocolHead head;
     // With a variant: the verdict, "Вариант 7: соответствует варианту 7."
     // or "Вариант 7: не соответствует варианту 7.", then what differs and

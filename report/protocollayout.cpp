@@ -18,7 +18,6 @@ namespace report {
 
 namespace {
 
-
 // Sizes in points (1/72 inch).
 constexpr qreal GapAfterTitle = 10;
 constexpr qreal GapBetweenBlocks = 10;
@@ -183,8 +182,8 @@ std::vector<Block> StudentBlocks(const Pages &pages, QPaintDevice *device, const
     if (name.isEmpty() && group.isEmpty())
         return {FieldLine(pages, device, ProtocolTexts::tr("Ф.И.О. студента, группа:"))};
     std::vector<Block> blocks;
-    for (const auto &[label, value] : {std::pair{ProtocolTexts::tr("Ф.И.О. студента:"), name},
-                                       std::pair{ProtocolTexts::tr("Группа:"), group}}) {
+    for (const auto &[label, value] :
+         {std::pair{ProtocolTexts::tr("Ф.И.О. студента:"), name}, std::pair{ProtocolTexts::tr("Группа:"), group}}) {
         if (value.isEmpty()) {
             blocks.push_back(FieldLine(pages, device, label));
         } else {
@@ -320,8 +319,7 @@ Block TableBlock(const Pages &pages, QPaintDevice *device, const QString &captio
                  const QList<qreal> &widths, qreal points)
 {
     const QFont captionFont = DocumentFont(11);
-    const qreal captionHeight =
-        caption.isEmpty() ? pages.pt(4) : QFontMetricsF(captionFont, device).height() * 1.4;
+    const qreal captionHeight = caption.isEmpty() ? pages.pt(4) : QFontMetricsF(captionFont, device).height() * 1.4;
     const qreal padding = pages.pt(CellPadding);
     const qreal width = pages.width();
     constexpr int flags = Qt::AlignVCenter | Qt::TextWrapAnywhere;

@@ -84,9 +84,7 @@ QPainterPath MarkerPath(MarkerShape shape, qreal size)
     const qreal r = size / 2;
     QPainterPath path;
     switch (shape) {
-    case MarkerShape::Circle:
-        path.addEllipse(QPointF(0, 0), r, r);
-        break;
+    case MarkerShape::Circle: path.addEllipse(QPointF(0, 0), r, r); break;
     case MarkerShape::Square:
         // As heavy to the eye as the circle.
         path.addRect(QRectF(-r * 0.9, -r * 0.9, 1.8 * r, 1.8 * r));
@@ -118,4 +116,3 @@ QBrush MarkerBrush(const SeriesStyle &style)
 }
 
 } // namespace report
-

@@ -21,8 +21,8 @@ enum class MarkerShape { Circle, Square, Triangle, Diamond, InvertedTriangle };
 struct SeriesStyle {
     QColor colour;
     MarkerShape shape;
-    bool filled;            // else drawn hollow, its outline in the colour
-    Qt::PenStyle line;      // solid for filled markers, dashed for hollow ones
+    bool filled;       // else drawn hollow, its outline in the colour
+    Qt::PenStyle line; // solid for filled markers, dashed for hollow ones
 };
 
 // The look of the cable at this position of the cable list; any other

@@ -111,7 +111,8 @@ QStringList AssignmentLines(const Variant &variant)
         for (const CablePair &assigned : part.assignedSeries(variant))
             series << SeriesText(assigned);
         lines << PartText(part.assignmentLine)
-                     .arg(NumberList(variant.*part.assignedValues), series.join(QString::fromUtf8(part.seriesSeparator)));
+                     .arg(NumberList(variant.*part.assignedValues),
+                          series.join(QString::fromUtf8(part.seriesSeparator)));
     }
     return lines;
 }

@@ -17,9 +17,9 @@ class MeasurementLog;
 // Who does the work and the variant given, as typed into «Студент и
 // вариант»; kept for the run only.
 struct Student {
-    QString name;     // «Ф.И.О.»
-    QString group;    // «Группа»
-    int variant = 0;  // 1 to VariantCount, or 0 for none
+    QString name;    // «Ф.И.О.»
+    QString group;   // «Группа»
+    int variant = 0; // 1 to VariantCount, or 0 for none
 };
 
 // What the variant asks for, one line per part, in their order: "Часть I:
@@ -32,15 +32,15 @@ QString VariantsHtml();
 
 // One assigned item and whether it was measured as assigned.
 struct VariantMark {
-    QString item;  // as a table cell: "85", "МКСБ-4Х4", "МКСБ-4Х4 → МКСАБп-1Х4"
+    QString item; // as a table cell: "85", "МКСБ-4Х4", "МКСБ-4Х4 → МКСАБп-1Х4"
     bool asAssigned = false;
 };
 
 // What a variant assigns to one part, each item marked.
 struct PartCheck {
     Characteristic part;
-    QList<VariantMark> values;  // Part I the frequencies, Part II the voltages
-    QList<VariantMark> series;  // Part I the cables, Part II the pairs
+    QList<VariantMark> values; // Part I the frequencies, Part II the voltages
+    QList<VariantMark> series; // Part I the cables, Part II the pairs
 };
 
 // The measurements held now against a variant. An assigned frequency counts
@@ -51,7 +51,7 @@ struct PartCheck {
 // order.
 struct VariantCheck {
     int number = 0;
-    QList<PartCheck> parts;  // in the order of the logs checked
+    QList<PartCheck> parts; // in the order of the logs checked
     // What was not measured as assigned, in words, one item each, part by
     // part: "частота 250 Гц: не измерено", "кабель МКТАБ-4: не измерен", ….
     QStringList differences;

@@ -21,7 +21,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("value");
-        const struct { const char *text; int value; } cases[] = {
+        const struct {
+            const char *text;
+            int value;
+        } cases[] = {
             {"0", 0},
             {"42", 42},
             {"075", 75},
@@ -61,36 +64,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         const char *cases[] = {
-            "",
-            "   ",
-            "+",
-            "-",
-            "$",
-            "x",
-            "0x",
-            "  0x",
-            "-$10",
-            "+$10",
-            "-0x10",
-            "$-1",
-            "--5",
-            "+-5",
-            "7.5",
-            "  7.5",
-            "7,5",
-            "1e3",
-            "12 ",
-            "1 2",
-            "12a",
-            "$1G",
-            "0x1.8",
-            "абв",
-            "12В",
-            "2147483648",
-            "-2147483649",
-            "99999999999999999999999",
-            "$100000000",
-            "0x0123456789",
+            "",           "   ",          "+",    "-",     "$",          "x",           "0x",
+            "  0x",       "-$10",         "+$10", "-0x10", "$-1",        "--5",         "+-5",
+            "7.5",        "  7.5",        "7,5",  "1e3",   "12 ",        "1 2",         "12a",
+            "$1G",        "0x1.8",        "абв",  "12В",   "2147483648", "-2147483649", "99999999999999999999999",
+            "$100000000", "0x0123456789",
         };
         for (const char *text : cases)
             QTest::newRow(*text ? text : "empty") << QByteArray(text);
@@ -112,7 +90,11 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QByteArray>("separator");
         QTest::addColumn<QString>("expected");
-        const struct { const char *name; double value; const char *separator, *expected; } cases[] = {
+        const struct {
+            const char *name;
+            double value;
+            const char *separator, *expected;
+        } cases[] = {
             {"0.76", 0.76, ".", "0.76"},
             {"0.76 with comma", 0.76, ",", "0,76"},
             {"8", 8.0, ".", "8"},

@@ -107,9 +107,9 @@ private slots:
         QCOMPARE(Form3->size(), QSize(685, 208));
         QCOMPARE(Form2->size(), QSize(216, 80));
         QCOMPARE(Form4->size(), QSize(215, 72));
-        for (QWidget *window : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1),
-                                static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
-                                static_cast<QWidget *>(Form4)})
+        for (QWidget *window :
+             {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2),
+              static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4)})
             QVERIFY(!window->isVisible());
 
         // Every control as the state asks, before any event is handled: the
@@ -118,13 +118,11 @@ private slots:
             QWidget *control;
             bool enabled;
         } enabling[] = {
-            {Form5->BitBtn1, true},
-            {Form1->cb1, false}, {Form1->BitBtn3, true}, {Form1->BitBtn1, true}, {Form1->bb2, false},
-            {Form1->BitBtn2, true}, {Form1->BitBtn4, true},
-            {Form2->Edit1, true}, {Form2->BitBtn1, true}, {Form2->BitBtn2, true},
-            {Form3->cb2, true}, {Form3->cb1, true}, {Form3->BitBtn1, true}, {Form3->Bb1, false},
-            {Form3->BitBtn2, true}, {Form3->BitBtn4, true},
-            {Form4->e1, true}, {Form4->BitBtn1, true}, {Form4->BitBtn2, true},
+            {Form5->BitBtn1, true}, {Form1->cb1, false},    {Form1->BitBtn3, true}, {Form1->BitBtn1, true},
+            {Form1->bb2, false},    {Form1->BitBtn2, true}, {Form1->BitBtn4, true}, {Form2->Edit1, true},
+            {Form2->BitBtn1, true}, {Form2->BitBtn2, true}, {Form3->cb2, true},     {Form3->cb1, true},
+            {Form3->BitBtn1, true}, {Form3->Bb1, false},    {Form3->BitBtn2, true}, {Form3->BitBtn4, true},
+            {Form4->e1, true},      {Form4->BitBtn1, true}, {Form4->BitBtn2, true},
         };
         for (const auto &expected : enabling)
             QVERIFY2(expected.control->isEnabled() == expected.enabled,
@@ -164,10 +162,14 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("how");
-        QTest::newRow("chart, Escape") << "chart" << "Escape";
-        QTest::newRow("chart, close request") << "chart" << "request";
-        QTest::newRow("help, Escape") << "help" << "Escape";
-        QTest::newRow("Part II, «Возврат к 1 части»") << "Part II" << "return";
+        QTest::newRow("chart, Escape") << "chart"
+                                       << "Escape";
+        QTest::newRow("chart, close request") << "chart"
+                                              << "request";
+        QTest::newRow("help, Escape") << "help"
+                                      << "Escape";
+        QTest::newRow("Part II, «Возврат к 1 части»") << "Part II"
+                                                      << "return";
     }
 
     void closedWindowsKeepTheirNativeWindow()
@@ -184,10 +186,11 @@ private slots:
             closed = ExistingHelpWindow();
         }
         if (how == QLatin1String("return")) {
-            runModal([] { click(Form1->BitBtn2); }, [] {
-                QVERIFY(QTest::qWaitForWindowActive(Form3));
-                click(Form3->BitBtn2);
-            });
+            runModal([] { click(Form1->BitBtn2); },
+                     [] {
+                         QVERIFY(QTest::qWaitForWindowActive(Form3));
+                         click(Form3->BitBtn2);
+                     });
         } else {
             QVERIFY(QTest::qWaitForWindowActive(closed));
             if (how == QLatin1String("Escape"))
@@ -299,12 +302,18 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("ends in a letter") << "'abc' is not a valid integer value"
                                           << "'abc' is not a valid integer value.";
-        QTest::newRow("ends in a Cyrillic letter") << "Ошибка" << "Ошибка.";
-        QTest::newRow("ends in a digit") << "value 5" << "value 5.";
-        QTest::newRow("ends in a parenthesis") << "List index out of bounds (2)" << "List index out of bounds (2)";
-        QTest::newRow("ends in a full stop") << "Done." << "Done.";
-        QTest::newRow("ends in '!'") << "Stop!" << "Stop!";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("ends in a Cyrillic letter") << "Ошибка"
+                                                   << "Ошибка.";
+        QTest::newRow("ends in a digit") << "value 5"
+                                         << "value 5.";
+        QTest::newRow("ends in a parenthesis") << "List index out of bounds (2)"
+                                               << "List index out of bounds (2)";
+        QTest::newRow("ends in a full stop") << "Done."
+                                             << "Done.";
+        QTest::newRow("ends in '!'") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void standardErrorText()

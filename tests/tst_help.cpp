@@ -93,8 +93,7 @@ QString HelpWords()
 // The line of the help's text that holds the caret.
 QString LineAtCaret()
 {
-    QAccessibleTextInterface *text =
-        QAccessible::queryAccessibleInterface(ExistingHelpWindow()->Text)->textInterface();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(ExistingHelpWindow()->Text)->textInterface();
     int start = 0;
     int end = 0;
     return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
@@ -194,7 +193,8 @@ private slots:
     void f1OpensHelp_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"start screen", "Part I", "Part II", "frequency dialog", "voltage dialog", "Part I chart"})
+        for (const char *name :
+             {"start screen", "Part I", "Part II", "frequency dialog", "voltage dialog", "Part I chart"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -242,14 +242,32 @@ private slots:
     {
         ShowHelp();
         const QString text = ExistingHelpWindow()->Text->toPlainText();
-        QStringList expected{"от 50 до 1000 Гц", "от 5 до 25 В", "Tab", "Alt", "Enter", "Escape", "Ctrl+C",
-                             "Ctrl+G",           "Ctrl+P",       "Ctrl+S", "F1", "Menu", "Shift+F10",
-                             "Копировать таблицу", "График…", "Печать протокола…", "Сохранить протокол в PDF…",
-                             "Копировать все измерения", "Ctrl+Shift+C", "Логарифмическая шкала частот", "Ctrl+L"};
+        QStringList expected{"от 50 до 1000 Гц",
+                             "от 5 до 25 В",
+                             "Tab",
+                             "Alt",
+                             "Enter",
+                             "Escape",
+                             "Ctrl+C",
+                             "Ctrl+G",
+                             "Ctrl+P",
+                             "Ctrl+S",
+                             "F1",
+                             "Menu",
+                             "Shift+F10",
+                             "Копировать таблицу",
+                             "График…",
+                             "Печать протокола…",
+                             "Сохранить протокол в PDF…",
+                             "Копировать все измерения",
+                             "Ctrl+Shift+C",
+                             "Логарифмическая шкала частот",
+                             "Ctrl+L"};
         ResultsMenu::Of(Form1)->OpenChart();
-        for (QWidget *window : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1),
-                                static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
-                                static_cast<QWidget *>(Form4), static_cast<QWidget *>(ResultsMenu::Of(Form1)->ChartWindow())})
+        for (QWidget *window :
+             {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2),
+              static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4),
+              static_cast<QWidget *>(ResultsMenu::Of(Form1)->ChartWindow())})
             for (const QPushButton *button : window->findChildren<QPushButton *>())
                 expected << button->text().remove(QLatin1Char('&'));
         for (const QString &words : expected)
@@ -281,13 +299,13 @@ private slots:
     void caretKeys_data()
     {
         QTest::addColumn<QList<QKeyCombination>>("keys");
-        QTest::addColumn<QString>("line");  // what the line at the caret begins with or, last, ends with
+        QTest::addColumn<QString>("line"); // what the line at the caret begins with or, last, ends with
         QTest::newRow("Down") << QList<QKeyCombination>{Qt::Key_Down}
                               << "Исследование экранирующих характеристик оболочек и экранов кабелей связи.";
         QTest::newRow("Down, Down") << QList<QKeyCombination>{Qt::Key_Down, Qt::Key_Down} << "О чём работа";
-        QTest::newRow("a bulleted item")
-            << QList<QKeyCombination>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
-            << "• Часть I — коэффициент защитного действия";
+        QTest::newRow("a bulleted item") << QList<QKeyCombination>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                                                                   Qt::Key_Down}
+                                         << "• Часть I — коэффициент защитного действия";
         QTest::newRow("Ctrl+End") << QList<QKeyCombination>{Qt::CTRL | Qt::Key_End} << "Эко-Трендз, 2003.";
         QTest::newRow("Ctrl+End, Ctrl+Home")
             << QList<QKeyCombination>{Qt::CTRL | Qt::Key_End, Qt::CTRL | Qt::Key_Home} << "Лабораторная работа №14";
@@ -330,8 +348,8 @@ private slots:
         QTest::newRow("the program's messages") << QList<QKeyCombination>(9, H) << "Сообщения программы";
         QTest::newRow("the last heading") << QList<QKeyCombination>(20, H) << "Литература";
         QTest::newRow("past the last heading") << QList<QKeyCombination>(21, H) << "Литература";
-        QTest::newRow("from the end back") << QList<QKeyCombination>{QKeyCombination(Qt::CTRL | Qt::Key_End), ShiftH}
-                                           << "Литература";
+        QTest::newRow("from the end back")
+            << QList<QKeyCombination>{QKeyCombination(Qt::CTRL | Qt::Key_End), ShiftH} << "Литература";
     }
 
     void headingKeys()
@@ -387,9 +405,8 @@ private slots:
         QFETCH(QString, item);
         ShowHelp();
         const QStringList lines = AccessibleHelpText().split(QLatin1Char('\n'));
-        const bool found = std::any_of(lines.begin(), lines.end(), [&item](const QString &line) {
-            return line.simplified().startsWith(item);
-        });
+        const bool found = std::any_of(lines.begin(), lines.end(),
+                                       [&item](const QString &line) { return line.simplified().startsWith(item); });
         QVERIFY2(found, qPrintable(item));
         // No list is left to draw a second marker.
         for (QTextBlock block = ExistingHelpWindow()->Text->document()->begin(); block.isValid(); block = block.next())
@@ -429,8 +446,8 @@ private slots:
     void schemeDrawn_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::addColumn<int>("windowWidth");  // 0: as the help opens
-        QTest::addColumn<bool>("madeAnew");    // the text made again, as a new variant does
+        QTest::addColumn<int>("windowWidth"); // 0: as the help opens
+        QTest::addColumn<bool>("madeAnew");   // the text made again, as a new variant does
         QTest::newRow("Part I") << ":/help/scheme_part1.svg" << 0 << false;
         QTest::newRow("Part II") << ":/help/scheme_part2.svg" << 0 << false;
         QTest::newRow("Part I, a narrow window") << ":/help/scheme_part1.svg" << 360 << false;
@@ -471,8 +488,9 @@ private slots:
         // Drawn at the screen's pixels and shown one to one.
         const QImage drawn = picture->drawn.toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.size(), (shown * ratio).toSize());
-        QCOMPARE(view.copy(QRect((rect.topLeft() * ratio).toPoint(), drawn.size())).convertToFormat(QImage::Format_RGB32),
-                 drawn);
+        QCOMPARE(
+            view.copy(QRect((rect.topLeft() * ratio).toPoint(), drawn.size())).convertToFormat(QImage::Format_RGB32),
+            drawn);
         // And it is the scheme: the SVG drawn at that size, but for the
         // anti-aliasing of a few letters.
         QImageReader reader(source);
@@ -549,9 +567,11 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Part I") << ":/help/scheme_part1.svg" << "Измерение КЗД (часть I)"
+        QTest::newRow("Part I") << ":/help/scheme_part1.svg"
+                                << "Измерение КЗД (часть I)"
                                 << "Рисунок 1. Схема измерения КЗД. Генератор Г";
-        QTest::newRow("Part II") << ":/help/scheme_part2.svg" << "Влияние между цепями (часть II)"
+        QTest::newRow("Part II") << ":/help/scheme_part2.svg"
+                                 << "Влияние между цепями (часть II)"
                                  << "Рисунок 2. Схема измерения влияния между цепями.";
     }
 
@@ -585,9 +605,9 @@ private slots:
     {
         QTest::addColumn<QString>("words");
         QTest::addColumn<QStringList>("cables");
-        QTest::addColumn<QStringList>("others");  // empty: every other cable
+        QTest::addColumn<QStringList>("others"); // empty: every other cable
         QTest::addColumn<bool>("below");
-        QTest::addColumn<QList<double>>("range");  // of the cables' factors, or empty
+        QTest::addColumn<QList<double>>("range"); // of the cables' factors, or empty
         QTest::newRow("the smallest")
             << "Наименьшие КЗД — у кабелей с алюминиевой оболочкой и бронёй, МКТАБ-4 и МКСАБп-4Х4 (от 0,06 до 0,22)"
             << QStringList{"МКТАБ-4", "МКСАБп-4Х4"} << QStringList() << true << QList<double>{0.06, 0.22};
@@ -602,8 +622,8 @@ private slots:
             << "Так же соотносятся МКСБ-4Х4 (свинцовая оболочка с бронёй) и ТГ-30Х2Х0.5 (голая свинцовая оболочка)"
             << QStringList{"МКСБ-4Х4"} << QStringList{"ТГ-30Х2Х0.5"} << true << QList<double>();
         QTest::newRow("aluminium without armour")
-            << "на каждой частоте КЗД МКСАШп-4Х4 меньше, чем у ТГ-30Х2Х0.5 и МКССтШп-4Х4"
-            << QStringList{"МКСАШп-4Х4"} << QStringList{"ТГ-30Х2Х0.5", "МКССтШп-4Х4"} << true << QList<double>();
+            << "на каждой частоте КЗД МКСАШп-4Х4 меньше, чем у ТГ-30Х2Х0.5 и МКССтШп-4Х4" << QStringList{"МКСАШп-4Х4"}
+            << QStringList{"ТГ-30Х2Х0.5", "МКССтШп-4Х4"} << true << QList<double>();
     }
 
     void screeningComparisonsAsTold()
@@ -642,10 +662,10 @@ private slots:
     void screeningRisesAsTold_data()
     {
         QTest::addColumn<QString>("cable");
-        QTest::addColumn<int>("risesAbove");  // 0: it falls or stays up to 1000 Hz
-        const QList<QPair<const char *, int>> rows{{"МКСБ-4Х4", 400},    {"МКСАШп-4Х4", 0}, {"МКСАБп-4Х4", 400},
+        QTest::addColumn<int>("risesAbove"); // 0: it falls or stays up to 1000 Hz
+        const QList<QPair<const char *, int>> rows{{"МКСБ-4Х4", 400},    {"МКСАШп-4Х4", 0},    {"МКСАБп-4Х4", 400},
                                                    {"МКССтШп-4Х4", 200}, {"МКССтШп-7Х4", 300}, {"МКСАБп-1Х4", 200},
-                                                   {"МКТСБ-4", 300},     {"МКТАБ-4", 300},  {"ТГ-30Х2Х0.5", 0}};
+                                                   {"МКТСБ-4", 300},     {"МКТАБ-4", 300},     {"ТГ-30Х2Х0.5", 0}};
         for (const auto &[cable, risesAbove] : rows)
             QTest::newRow(cable) << QString::fromUtf8(cable) << risesAbove;
     }
@@ -662,7 +682,8 @@ private slots:
             "у семи кабелей из девяти КЗД снова растёт — у МКССтШп-4Х4 и МКСАБп-1Х4 выше 200 Гц, у МКССтШп-7Х4, "
             "МКТСБ-4 и МКТАБ-4 выше 300 Гц, у МКСБ-4Х4 и МКСАБп-4Х4 выше 400 Гц. С ростом частоты только убывают КЗД "
             "МКСАШп-4Х4 и ТГ-30Х2Х0.5.")));
-        QVERIFY(words.contains(QStringLiteral("на любой частоте от 501 до 1000 Гц она показывает значение для 1000 Гц")));
+        QVERIFY(
+            words.contains(QStringLiteral("на любой частоте от 501 до 1000 Гц она показывает значение для 1000 Гц")));
         QVERIFY(Factor(cable, 200) < Factor(cable, 50));
         for (int f = 51; f <= (risesAbove ? risesAbove : 1000); ++f)
             QVERIFY2(Factor(cable, f) <= Factor(cable, f - 1), qPrintable(QString::number(f)));
@@ -677,9 +698,9 @@ private slots:
     void sheathMetalsAsTold_data()
     {
         QTest::addColumn<QString>("cable");
-        QTest::addColumn<QString>("metal");  // as the help names the sheath
-        QTest::addColumn<int>("group");      // the program's group of that metal
-        const QList<QPair<const char *, int>> rows{{"МКСБ-4Х4", 0},    {"МКСАШп-4Х4", 1}, {"МКСАБп-4Х4", 1},
+        QTest::addColumn<QString>("metal"); // as the help names the sheath
+        QTest::addColumn<int>("group");     // the program's group of that metal
+        const QList<QPair<const char *, int>> rows{{"МКСБ-4Х4", 0},    {"МКСАШп-4Х4", 1},  {"МКСАБп-4Х4", 1},
                                                    {"МКССтШп-4Х4", 2}, {"МКССтШп-7Х4", 2}, {"МКСАБп-1Х4", 1},
                                                    {"МКТСБ-4", 0},     {"МКТАБ-4", 1},     {"ТГ-30Х2Х0.5", 0}};
         const QStringList metals{"свинцовая", "алюминиевая", "стальная"};
@@ -746,8 +767,8 @@ private slots:
     {
         const QStringList books = SectionLines(QStringLiteral("Литература"));
         QVERIFY(!books.isEmpty());
-        const QRegularExpression book(QStringLiteral(
-            R"(^\d+\. ([А-Я][а-я]+ [А-Я]\. [А-Я]\.(, )?)+ [А-Я].+ — (М|Л)\.: [^,]+, (19|20)\d\d\.$)"));
+        const QRegularExpression book(
+            QStringLiteral(R"(^\d+\. ([А-Я][а-я]+ [А-Я]\. [А-Я]\.(, )?)+ [А-Я].+ — (М|Л)\.: [^,]+, (19|20)\d\d\.$)"));
         for (const QString &line : books)
             QVERIFY2(book.match(line).hasMatch(), qPrintable(line));
     }
@@ -795,8 +816,8 @@ private slots:
         choose(Form3->cb2, "МКСБ-4Х4");
         clickEnabled(Form3->Bb1);
         const QLocale locale;
-        QCOMPARE(row(Form3->sg1, 1), (QStringList{"0.06", "0.084", "0.144", "0.156", "0.3"}).replaceInStrings(
-                                         QStringLiteral("."), locale.decimalPoint()));
+        QCOMPARE(row(Form3->sg1, 1), (QStringList{"0.06", "0.084", "0.144", "0.156", "0.3"})
+                                         .replaceInStrings(QStringLiteral("."), locale.decimalPoint()));
         QCOMPARE(row(Form3->sg1, 0), QStringList(5, QString()));
     }
 
@@ -828,9 +849,15 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters for a frequency") << "frequency" << "abc" << "'abc' is not a valid integer value.";
-        QTest::newRow("a fraction for a voltage") << "voltage" << "12,5" << "'12,5' is not a valid integer value.";
-        QTest::newRow("a blank after the number") << "frequency" << "100 " << "'100 ' is not a valid integer value.";
+        QTest::newRow("letters for a frequency") << "frequency"
+                                                 << "abc"
+                                                 << "'abc' is not a valid integer value.";
+        QTest::newRow("a fraction for a voltage") << "voltage"
+                                                  << "12,5"
+                                                  << "'12,5' is not a valid integer value.";
+        QTest::newRow("a blank after the number") << "frequency"
+                                                  << "100 "
+                                                  << "'100 ' is not a valid integer value.";
     }
 
     void conversionMessagesAsTold()
@@ -839,7 +866,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         QVERIFY(HelpWords().contains(QStringLiteral("«'…' is not a valid integer value.»")));
-        QVERIFY(HelpWords().contains(QStringLiteral("Это собственный текст платформы программы, он оставлен как есть")));
+        QVERIFY(
+            HelpWords().contains(QStringLiteral("Это собственный текст платформы программы, он оставлен как есть")));
         if (dialog == QLatin1String("frequency")) {
             click(Form1->BitBtn3);
             enter(Form2, text);

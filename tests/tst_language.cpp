@@ -65,8 +65,8 @@ const QRegularExpression Russian(QStringLiteral("[\\x{0400}-\\x{04FF}«»]"));
 // generator Г, the switch К, the resistor Rн), the key Р of the Russian
 // layout, and the books of «Литература», which it lists with their Russian
 // titles.
-const QStringList HelpRussianWords = {"МКС", "МКТ", "ТГ", "Г", "С", "А", "Ст", "Б", "Бп", "Шп", "4Х4",
-                                      "7Х4", "1Х4", "30Х2Х0.5", "К", "Rн", "Р"};
+const QStringList HelpRussianWords = {"МКС", "МКТ", "ТГ",  "Г",   "С",        "А", "Ст", "Б", "Бп",
+                                      "Шп",  "4Х4", "7Х4", "1Х4", "30Х2Х0.5", "К", "Rн", "Р"};
 const QString HelpLiterature = QStringLiteral("\nLiterature\n");
 
 // The text with what stays Russian in English left out: the cable names,
@@ -139,7 +139,8 @@ QStringList ShownTexts()
             if (widget->isWindow())
                 add(widget, "caption", widget->windowTitle());
             add(widget, "tool tip", widget->toolTip());
-            if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget))) {
+            if (QAccessibleInterface *accessible =
+                    QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget))) {
                 add(widget, "name", accessible->text(QAccessible::Name));
                 add(widget, "description", accessible->text(QAccessible::Description));
                 add(widget, "value", accessible->text(QAccessible::Value));
@@ -283,8 +284,9 @@ class TestLanguage : public UiTest {
         }
         chooseInOpenMenu(LanguageItem);
         QVERIFY(CurrentLanguage() != before);
-        const QString partI = CurrentLanguage() == Language::English ? QStringLiteral("Laboratory work No. 14 (Part I)")
-                                                                     : QStringLiteral("Лабораторная работа №14 (Часть I)");
+        const QString partI = CurrentLanguage() == Language::English
+                                  ? QStringLiteral("Laboratory work No. 14 (Part I)")
+                                  : QStringLiteral("Лабораторная работа №14 (Часть I)");
         QTRY_COMPARE(Form1->windowTitle(), partI);
     }
 
@@ -366,10 +368,7 @@ private slots:
         platform->setActive(true);
     }
 
-    void cleanupTestCase()
-    {
-        SetSavePathQuestion({});
-    }
+    void cleanupTestCase() { SetSavePathQuestion({}); }
 
     void switchAndBack_data()
     {
@@ -407,7 +406,8 @@ private slots:
         switchLanguage(from);
         const QStringList english = ShownTexts();
         QVERIFY2(RussianLeft(english).isEmpty(), qPrintable(QLatin1Char('\n') + RussianLeft(english)));
-        QVERIFY2(english.size() == russian.size(), qPrintable(QLatin1Char('\n') + Differences(Kinds(english), Kinds(russian))));
+        QVERIFY2(english.size() == russian.size(),
+                 qPrintable(QLatin1Char('\n') + Differences(Kinds(english), Kinds(russian))));
         QCOMPARE(row(Form1->sg1, 0), (QStringList{"50Hz", "075Hz", "$64Hz", "500Hz", "1000Hz"}));
         QCOMPARE(row(Form1->sg1, 1), factors);
         QCOMPARE(row(Form3->sg1, 0), (QStringList{"5 V", "7 V", "12 V", "13 V", "25 V"}));
@@ -442,27 +442,36 @@ private slots:
         QTest::addColumn<int>("icon");
 
         const int none = QMessageBox::NoIcon;
-        QTest::newRow("a frequency out of range")
-            << "frequency 20" << "Error" << "The frequency must be at least 50 Hz and at most 1000 Hz" << none;
-        QTest::newRow("a voltage out of range")
-            << "voltage 30" << "Error" << "The voltage must be at least 5 V and at most 25 V" << none;
+        QTest::newRow("a frequency out of range") << "frequency 20"
+                                                  << "Error"
+                                                  << "The frequency must be at least 50 Hz and at most 1000 Hz" << none;
+        QTest::newRow("a voltage out of range") << "voltage 30"
+                                                << "Error"
+                                                << "The voltage must be at least 5 V and at most 25 V" << none;
         QTest::newRow("no whole number: the platform's own message, as it is")
-            << "frequency abc" << "LABORATORY WORK" << "'abc' is not a valid integer value." << int(QMessageBox::Critical);
-        QTest::newRow("a cable box naming no cable")
-            << "cable abc" << "Error" << "Choose a cable type from the list" << none;
-        QTest::newRow("no such variant")
-            << "variant 31" << "Error"
-            << "The variant number is a whole number from 1 to 30. If there is no variant, leave the field “Variant” empty."
-            << none;
+            << "frequency abc"
+            << "LABORATORY WORK"
+            << "'abc' is not a valid integer value." << int(QMessageBox::Critical);
+        QTest::newRow("a cable box naming no cable") << "cable abc"
+                                                     << "Error"
+                                                     << "Choose a cable type from the list" << none;
+        QTest::newRow("no such variant") << "variant 31"
+                                         << "Error"
+                                         << "The variant number is a whole number from 1 to 30. If there is no "
+                                            "variant, leave the field “Variant” empty."
+                                         << none;
 #ifndef Q_OS_WIN
         QTest::newRow("a protocol saved where there is no folder")
-            << "save /no such folder/protocol.pdf" << "Error"
+            << "save /no such folder/protocol.pdf"
+            << "Error"
             << "Could not save the protocol to the file “/no such folder/protocol.pdf”: the folder “/no such folder” "
-               "does not exist." << none;
+               "does not exist."
+            << none;
 #endif
         QTest::newRow("a file there already")
-            << "replace" << "Replace file" << "The file “protocol.pdf” exists already. Replace it?"
-            << int(QMessageBox::Question);
+            << "replace"
+            << "Replace file"
+            << "The file “protocol.pdf” exists already. Replace it?" << int(QMessageBox::Question);
     }
 
     // In English, the program's messages in English; the conversion message
@@ -570,8 +579,8 @@ private slots:
         if (pdf.isEmpty())
             QSKIP("pdftotext (poppler-utils) reads no PDF here");
         for (const char *expected : {"Laboratory work No. 14", "Date and time: ", "Student's full name: ",
-                                        "Variant 7: does not match variant 7.", "Part I. The screening factor (SF)",
-                                        "Parameter", "SF against frequency", "not measured"})
+                                     "Variant 7: does not match variant 7.", "Part I. The screening factor (SF)",
+                                     "Parameter", "SF against frequency", "not measured"})
             QVERIFY2(pdf.contains(QString::fromUtf8(expected)), expected);
         for (const QString &line : pdf.split(QLatin1Char('\n')))
             QVERIFY2(RussianLeft(QString(), line).isEmpty(), qPrintable(line));

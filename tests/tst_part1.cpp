@@ -46,22 +46,23 @@ private slots:
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<QStringList>("factors");
 
-        QTest::newRow("МКСБ-4Х4 band 1 and 2")
-            << "C" << "МКСБ-4Х4" << QStringList{"50", "51", "65", "80", "81"}
-            << QStringList{"50Гц", "51Гц", "65Гц", "80Гц", "81Гц"}
-            << QStringList{"0.76", "0.759333333333333", "0.75", "0.74", "0.7365"};
+        QTest::newRow("МКСБ-4Х4 band 1 and 2") << "C"
+                                               << "МКСБ-4Х4" << QStringList{"50", "51", "65", "80", "81"}
+                                               << QStringList{"50Гц", "51Гц", "65Гц", "80Гц", "81Гц"}
+                                               << QStringList{"0.76", "0.759333333333333", "0.75", "0.74", "0.7365"};
         QTest::newRow("typed forms kept, read as whole numbers")
-            << "C" << "МКСБ-4Х4" << QStringList{"075", "$64", "150", "500", "501"}
+            << "C"
+            << "МКСБ-4Х4" << QStringList{"075", "$64", "150", "500", "501"}
             << QStringList{"075Гц", "$64Гц", "150Гц", "500Гц", "501Гц"}
             << QStringList{"0.743333333333333", "0.67", "0.61", "0.41", "0.4"};
-        QTest::newRow("duplicates and any order")
-            << "C" << "ТГ-30Х2Х0.5" << QStringList{"1000", "90", "1000", "50", "700"}
-            << QStringList{"1000Гц", "90Гц", "1000Гц", "50Гц", "700Гц"}
-            << QStringList{"0.7", "0.935", "0.7", "0.98", "0.7"};
-        QTest::newRow("Russian decimal comma")
-            << "ru_RU" << "МКСБ-4Х4" << QStringList{"100", "200", "300", "400", "500"}
-            << QStringList{"100Гц", "200Гц", "300Гц", "400Гц", "500Гц"}
-            << QStringList{"0,67", "0,55", "0,44", "0,35", "0,41"};
+        QTest::newRow("duplicates and any order") << "C"
+                                                  << "ТГ-30Х2Х0.5" << QStringList{"1000", "90", "1000", "50", "700"}
+                                                  << QStringList{"1000Гц", "90Гц", "1000Гц", "50Гц", "700Гц"}
+                                                  << QStringList{"0.7", "0.935", "0.7", "0.98", "0.7"};
+        QTest::newRow("Russian decimal comma") << "ru_RU"
+                                               << "МКСБ-4Х4" << QStringList{"100", "200", "300", "400", "500"}
+                                               << QStringList{"100Гц", "200Гц", "300Гц", "400Гц", "500Гц"}
+                                               << QStringList{"0,67", "0,55", "0,44", "0,35", "0,41"};
     }
 
     void measure()
@@ -337,11 +338,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("lower case") << "мкт" << "МКТСБ-4" << "СБ-4";
-        QTest::newRow("next letter") << "мкта" << "МКТАБ-4" << "Б-4";
-        QTest::newRow("Kha typed in lower case") << "тг-30х2" << "ТГ-30Х2Х0.5" << "Х0.5";
-        QTest::newRow("whole name in capitals") << "МКСАШП-4Х4" << "МКСАШп-4Х4" << "";
-        QTest::newRow("no such cable") << "мкз" << "МКз" << "";
+        QTest::newRow("lower case") << "мкт"
+                                    << "МКТСБ-4"
+                                    << "СБ-4";
+        QTest::newRow("next letter") << "мкта"
+                                     << "МКТАБ-4"
+                                     << "Б-4";
+        QTest::newRow("Kha typed in lower case") << "тг-30х2"
+                                                 << "ТГ-30Х2Х0.5"
+                                                 << "Х0.5";
+        QTest::newRow("whole name in capitals") << "МКСАШП-4Х4"
+                                                << "МКСАШп-4Х4"
+                                                << "";
+        QTest::newRow("no such cable") << "мкз"
+                                       << "МКз"
+                                       << "";
     }
 
     void cableBoxCompletesExactName()

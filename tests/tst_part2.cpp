@@ -34,7 +34,7 @@ class TestPartII : public UiTest {
 private slots:
     void measureEnabledOnlyWhenAllThreeAreThere_data()
     {
-        QTest::addColumn<QString>("order");  // v: voltages, a: affected, i: influencing
+        QTest::addColumn<QString>("order"); // v: voltages, a: affected, i: influencing
         for (const char *order : {"vai", "via", "avi", "aiv", "iva", "iav"})
             QTest::newRow(order) << order;
     }
@@ -65,16 +65,21 @@ private slots:
 
         const QStringList voltages{"5", "7", "12", "13", "25"};
         const QStringList header{"5 ,В", "7 ,В", "12 ,В", "13 ,В", "25 ,В"};
-        QTest::newRow("group 1") << "C" << "МКСАБп-1Х4" << voltages << header
+        QTest::newRow("group 1") << "C"
+                                 << "МКСАБп-1Х4" << voltages << header
                                  << QStringList{"0.06", "0.084", "0.144", "0.156", "0.3"};
-        QTest::newRow("group 1, Russian comma") << "ru_RU" << "МКСАБп-1Х4" << voltages << header
-                                                << QStringList{"0,06", "0,084", "0,144", "0,156", "0,3"};
-        QTest::newRow("group 0") << "C" << "ТГ-30Х2Х0.5" << voltages << header
+        QTest::newRow("group 1, Russian comma")
+            << "ru_RU"
+            << "МКСАБп-1Х4" << voltages << header << QStringList{"0,06", "0,084", "0,144", "0,156", "0,3"};
+        QTest::newRow("group 0") << "C"
+                                 << "ТГ-30Х2Х0.5" << voltages << header
                                  << QStringList{"1.6", "2.24", "3.84", "4.16", "8"};
-        QTest::newRow("group 2") << "C" << "МКССтШп-7Х4" << voltages << header
+        QTest::newRow("group 2") << "C"
+                                 << "МКССтШп-7Х4" << voltages << header
                                  << QStringList{"0.6", "0.84", "1.44", "1.56", "3"};
         QTest::newRow("typed forms kept, read as whole numbers")
-            << "C" << "МКТАБ-4" << QStringList{"$A", "012", "0x19", "+5", "X14"}
+            << "C"
+            << "МКТАБ-4" << QStringList{"$A", "012", "0x19", "+5", "X14"}
             << QStringList{"$A ,В", "012 ,В", "0x19 ,В", "+5 ,В", "X14 ,В"}
             << QStringList{"0.12", "0.144", "0.3", "0.06", "0.24"};
     }

@@ -134,9 +134,12 @@ private slots:
     {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("sharp");
-        QTest::newRow("resource") << ":/check.xpm" << ":/check@2x.xpm";
-        QTest::newRow("two dots") << ":/double.check.xpm" << ":/double.check@2x.xpm";
-        QTest::newRow("dot in folder") << ":/a.b/check" << ":/a.b/check@2x";
+        QTest::newRow("resource") << ":/check.xpm"
+                                  << ":/check@2x.xpm";
+        QTest::newRow("two dots") << ":/double.check.xpm"
+                                  << ":/double.check@2x.xpm";
+        QTest::newRow("dot in folder") << ":/a.b/check"
+                                       << ":/a.b/check@2x";
     }
     void highResolutionPath()
     {
@@ -145,10 +148,7 @@ private slots:
         QCOMPARE(HighResolutionPath(picture), sharp);
     }
 
-    void missingPicture()
-    {
-        QVERIFY(TwoFramePicture(QStringLiteral(":/no-such-picture.xpm")).isNull());
-    }
+    void missingPicture() { QVERIFY(TwoFramePicture(QStringLiteral(":/no-such-picture.xpm")).isNull()); }
 
     // The icon at every size it is drawn at, each one sharp: a 2x screen gets
     // the 32 px icon for a 16 px place, not the 16 px one blown up.
@@ -175,8 +175,7 @@ private slots:
     // design, and it is not that design with each pixel doubled.
     void smoothIcon()
     {
-        const QImage image = ApplicationIcon().pixmap(QSize(64, 64)).toImage()
-                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage image = ApplicationIcon().pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(64, 64));
         QSet<QRgb> shades;
         bool doubled = true;

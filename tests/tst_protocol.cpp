@@ -57,7 +57,6 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-
 QString Tool(const char *name)
 {
     return QStandardPaths::findExecutable(QString::fromLatin1(name));
@@ -69,8 +68,8 @@ bool HavePoppler()
 {
     return !Tool("pdftotext").isEmpty() && !Tool("pdfinfo").isEmpty();
 }
-#define SKIP_WITHOUT_POPPLER()                                                                      \
-    if (!HavePoppler())                                                                            \
+#define SKIP_WITHOUT_POPPLER()                                                                                         \
+    if (!HavePoppler())                                                                                                \
     QSKIP("pdftotext and pdfinfo (Debian's poppler-utils) are not installed")
 
 // A tool's standard output for the file, or a null text if it failed.
@@ -99,7 +98,8 @@ QString PdfText(const QString &file, int page = 0)
 QStringList PdfLines(const QString &file)
 {
     QStringList lines;
-    for (const QString &line : Run(Tool("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}).split(QLatin1Char('\n')))
+    for (const QString &line :
+         Run(Tool("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}).split(QLatin1Char('\n')))
         if (!line.simplified().isEmpty())
             lines << line.simplified();
     return lines;
@@ -153,17 +153,17 @@ Series Measured(const QString &cable, const QString &influencing, const QStringL
     return series;
 }
 
-const Series Mksb = Measured("МКСБ-4Х4", {}, {"50", "51", "65", "80", "81"},
-                             {"0,76", "0,759333333333333", "0,75", "0,74", "0,7365"});
+const Series Mksb =
+    Measured("МКСБ-4Х4", {}, {"50", "51", "65", "80", "81"}, {"0,76", "0,759333333333333", "0,75", "0,74", "0,7365"});
 const Series Tg = Measured("ТГ-30Х2Х0.5", {}, {"075", "$64", "1000", "50", "700"},
                            {"0,953333333333333", "0,91", "0,7", "0,98", "0,7"});
-const Series Sheath = Measured("МКСАБп-1Х4", "МКСБ-4Х4", {"5", "7", "12", "13", "25"},
-                               {"0,06", "0,084", "0,144", "0,156", "0,3"});
+const Series Sheath =
+    Measured("МКСАБп-1Х4", "МКСБ-4Х4", {"5", "7", "12", "13", "25"}, {"0,06", "0,084", "0,144", "0,156", "0,3"});
 
-const Series SheathOfTg = Measured("МКСАБп-1Х4", "ТГ-30Х2Х0.5", {"5", "7", "12", "13", "25"},
-                                  {"0,06", "0,084", "0,144", "0,156", "0,3"});
+const Series SheathOfTg =
+    Measured("МКСАБп-1Х4", "ТГ-30Х2Х0.5", {"5", "7", "12", "13", "25"}, {"0,06", "0,084", "0,144", "0,156", "0,3"});
 
-const QStringList Cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
+const QStringList Cables{"МКСБ-4Х4",   "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
                          "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
 
 // Every cable of the list in one part: more than a page.
@@ -183,9 +183,9 @@ QList<Series> Every(bool partI)
 // What the protocol shows of a series: its caption and every cell.
 QString Caption(const Series &series)
 {
-    return series.influencingCable.isEmpty()
-               ? QStringLiteral("Кабель: ") + series.cable
-               : QStringLiteral("Влияющий кабель: %1, подверженный кабель: %2").arg(series.influencingCable, series.cable);
+    return series.influencingCable.isEmpty() ? QStringLiteral("Кабель: ") + series.cable
+                                             : QStringLiteral("Влияющий кабель: %1, подверженный кабель: %2")
+                                                   .arg(series.influencingCable, series.cable);
 }
 
 struct Logs {
@@ -266,8 +266,7 @@ public:
     Environment(Setup setup, const QFileInfo &target) : m_setup(setup), m_folder(target.absolutePath())
     {
         switch (setup) {
-        case Setup::None:
-            break;
+        case Setup::None: break;
         case Setup::SizeLimit: {
 #ifdef Q_OS_UNIX
             std::signal(SIGXFSZ, SIG_IGN);
@@ -292,9 +291,9 @@ public:
             QDir().mkpath(m_folder);
 #ifdef Q_OS_LINUX
             const QByteArray folder = QFile::encodeName(m_folder);
-            m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", setup == Setup::ReadOnlyDisk ? MS_RDONLY : 0,
-                                "size=16k")
-                        == 0;
+            m_mounted =
+                ::mount("tmpfs", folder.constData(), "tmpfs", setup == Setup::ReadOnlyDisk ? MS_RDONLY : 0, "size=16k")
+                == 0;
             if (m_mounted && setup == Setup::ReadOnlyDiskWithFile) {
                 WriteOldProtocol(target.absoluteFilePath());
                 ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k");
@@ -307,24 +306,19 @@ public:
 #ifdef Q_OS_UNIX
         case Setup::Device:
             // The same device as /dev/full, where a fault harms nothing.
-            if (RunsAsRoot() && ::mknod(QFile::encodeName(target.absoluteFilePath()).constData(), S_IFCHR | 0666,
-                                        makedev(1, 7))
-                                    != 0)
+            if (RunsAsRoot()
+                && ::mknod(QFile::encodeName(target.absoluteFilePath()).constData(), S_IFCHR | 0666, makedev(1, 7))
+                       != 0)
                 skipReason = QStringLiteral("no device can be made here");
             break;
-        case Setup::Fifo:
-            ::mkfifo(QFile::encodeName(target.absoluteFilePath()).constData(), 0666);
-            break;
+        case Setup::Fifo: ::mkfifo(QFile::encodeName(target.absoluteFilePath()).constData(), 0666); break;
         case Setup::LinkLoop:
             QFile::link(target.fileName() + QStringLiteral(".ссылка"), target.absoluteFilePath());
             QFile::link(target.fileName(), target.absoluteFilePath() + QStringLiteral(".ссылка"));
             break;
-        case Setup::LongPath:
-            makeLongPath(target);
-            break;
+        case Setup::LongPath: makeLongPath(target); break;
 #else
-        default:
-            break;
+        default: break;
 #endif
         }
     }
@@ -457,10 +451,7 @@ class TestProtocol : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_scratch.isValid());
-    }
+    void initTestCase() { QVERIFY(m_scratch.isValid()); }
 
     void document_data()
     {
@@ -491,22 +482,24 @@ private slots:
         SKIP_WITHOUT_POPPLER();
 
         const Logs logs(partI, partII);
-        const QString file = write(logs.Content(QDateTime(QDate(2026, 12, 22), QTime(9, 5))), QStringLiteral("protocol.pdf"));
+        const QString file =
+            write(logs.Content(QDateTime(QDate(2026, 12, 22), QTime(9, 5))), QStringLiteral("protocol.pdf"));
         QVERIFY(!file.isEmpty());
 
         const QString info = Run(Tool("pdfinfo"), {file});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+        QVERIFY2(info.contains(
+                     QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
 
         const QString text = PdfText(file);
-        for (const QString &expected : {QStringLiteral("Лабораторная работа №14"),
-                                        QStringLiteral("Исследование экранирующих характеристик оболочек и "
-                                                       "экранов кабелей связи"),
-                                        QStringLiteral("22 декабря 2026 г., 09:05"),
-                                        QStringLiteral("Ф.И.О. студента, группа"),
-                                        QStringLiteral("Часть I. Коэффициент защитного действия"),
-                                        QStringLiteral("Часть II. Взаимное влияние между цепями")})
+        for (const QString &expected :
+             {QStringLiteral("Лабораторная работа №14"),
+              QStringLiteral("Исследование экранирующих характеристик оболочек и "
+                             "экранов кабелей связи"),
+              QStringLiteral("22 декабря 2026 г., 09:05"), QStringLiteral("Ф.И.О. студента, группа"),
+              QStringLiteral("Часть I. Коэффициент защитного действия"),
+              QStringLiteral("Часть II. Взаимное влияние между цепями")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
         QCOMPARE(text.count(QStringLiteral("не выполнялась")), int(partI.isEmpty()) + int(partII.isEmpty()));
         QCOMPARE(int(CoincidenceNotes(logs.partI).size() + CoincidenceNotes(logs.partII).size()), notes);
@@ -535,8 +528,8 @@ private slots:
         QTest::addColumn<QList<Series>>("partI");
         QTest::addColumn<QList<Series>>("partII");
 
-        QTest::newRow("15-digit values beside short ones") << QList<Series>{Mksb, Every(true)[4], Tg}
-                                                            << QList<Series>{};
+        QTest::newRow("15-digit values beside short ones")
+            << QList<Series>{Mksb, Every(true)[4], Tg} << QList<Series>{};
         QTest::newRow("Part II beside Part I") << QList<Series>{Every(true)[1], Mksb} << QList<Series>{Sheath};
         QTest::newRow("every cable in both parts") << Every(true) << Every(false);
     }
@@ -577,12 +570,11 @@ private slots:
         QVERIFY2(values.isEmpty(), qPrintable(QStringList(values.begin(), values.end()).join(QLatin1Char(' '))));
         const qreal height = cells.first().box.height();
         for (const Word &cell : cells)
-            QVERIFY2(qAbs(cell.box.height() - height) < 0.01,
-                     qPrintable(QStringLiteral("%1 is %2 pt high, %3 is %4 pt")
-                                    .arg(cell.text)
-                                    .arg(cell.box.height())
-                                    .arg(cells.first().text)
-                                    .arg(height)));
+            QVERIFY2(qAbs(cell.box.height() - height) < 0.01, qPrintable(QStringLiteral("%1 is %2 pt high, %3 is %4 pt")
+                                                                             .arg(cell.text)
+                                                                             .arg(cell.box.height())
+                                                                             .arg(cells.first().text)
+                                                                             .arg(height)));
 
         // 15 mm, the page's left margin, is where each table begins.
         constexpr qreal left = 15 / 25.4 * 72;
@@ -613,7 +605,7 @@ private slots:
     {
         QTest::addColumn<bool>("partI");
         QTest::addColumn<QString>("entered");
-        QTest::addColumn<QString>("cell");   // as the table shows it; empty: no cut
+        QTest::addColumn<QString>("cell"); // as the table shows it; empty: no cut
         QTest::addColumn<int>("pages");
 
         const QString thousand = QString(996, QLatin1Char('0')) + QStringLiteral("0500");
@@ -621,14 +613,14 @@ private slots:
         QTest::newRow("as long as an edit box takes")
             << true << QString(32764, QLatin1Char('0')) + QStringLiteral("500") << "000000…000500Гц [1]" << 6;
         QTest::newRow("a long hexadecimal form")
-            << true << QStringLiteral("0x") + QString(300, QLatin1Char('0')) + QStringLiteral("1f4") << "0x0000…0001f4Гц [1]"
-            << 1;
+            << true << QStringLiteral("0x") + QString(300, QLatin1Char('0')) + QStringLiteral("1f4")
+            << "0x0000…0001f4Гц [1]" << 1;
         QTest::newRow("a voltage of 1000 digits")
             << false << QString(998, QLatin1Char('0')) + QStringLiteral("12") << "000000…000012 ,В [1]" << 1;
-        QTest::newRow("leading blanks, left out") << true << QString(1000, QLatin1Char(' ')) + QStringLiteral("500")
-                                                  << "" << 1;
-        QTest::newRow("20 characters, not cut") << true << QString(17, QLatin1Char('0')) + QStringLiteral("500") << ""
-                                                << 1;
+        QTest::newRow("leading blanks, left out")
+            << true << QString(1000, QLatin1Char(' ')) + QStringLiteral("500") << "" << 1;
+        QTest::newRow("20 characters, not cut")
+            << true << QString(17, QLatin1Char('0')) + QStringLiteral("500") << "" << 1;
     }
 
     // Any text the entry dialogs accept: the table keeps one line per row,
@@ -645,11 +637,13 @@ private slots:
 
         Series series = partI ? Mksb : Sheath;
         series.enteredTexts[4] = entered;
-        const Logs logs(partI ? QList<Series>{series} : QList<Series>{}, partI ? QList<Series>{} : QList<Series>{series});
+        const Logs logs(partI ? QList<Series>{series} : QList<Series>{},
+                        partI ? QList<Series>{} : QList<Series>{series});
         const QString file = write(logs.Content(), QStringLiteral("long.pdf"));
         QVERIFY(!file.isEmpty());
-        QVERIFY2(Run(Tool("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
-                 qPrintable(Run(Tool("pdfinfo"), {file})));
+        QVERIFY2(
+            Run(Tool("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+            qPrintable(Run(Tool("pdfinfo"), {file})));
 
         // The two rows of the table one row's height apart, as with short texts.
         const QList<Word> words = PdfWords(file);
@@ -679,8 +673,9 @@ private slots:
             QVERIFY(rest.startsWith(trimmed));
         }
         // The chart follows its part's tables and notes.
-        const QString chartTitle = partI ? QStringLiteral("КЗД в зависимости от частоты")
-                                         : QStringLiteral("Напряжение на оболочке в зависимости от напряжения генератора");
+        const QString chartTitle =
+            partI ? QStringLiteral("КЗД в зависимости от частоты")
+                  : QStringLiteral("Напряжение на оболочке в зависимости от напряжения генератора");
         QVERIFY(PdfText(file, pages).contains(chartTitle));
     }
 
@@ -735,8 +730,8 @@ private slots:
 
         const QString text = PdfText(file, page);
         for (const Series &series : partI ? Every(true) : Every(false)) {
-            const QString name = partI ? series.cable
-                                       : QStringLiteral("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
+            const QString name =
+                partI ? series.cable : QStringLiteral("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
             QVERIFY2(text.contains(name), qPrintable(name));
         }
     }
@@ -751,8 +746,8 @@ private slots:
         QTest::newRow("folder that does not exist")
             << scratch + "/нет такой папки/p.pdf" << int(Setup::None)
             << QStringLiteral("папка «%1» не существует").arg(Native(scratch + "/нет такой папки"));
-        QTest::newRow("path names a folder") << scratch << int(Setup::None)
-                                             << QStringLiteral("под этим именем уже есть папка");
+        QTest::newRow("path names a folder")
+            << scratch << int(Setup::None) << QStringLiteral("под этим именем уже есть папка");
         QTest::newRow("folder is a file") << scratch + "/file.txt/p.pdf" << int(Setup::None)
                                           << QStringLiteral("«%1» — не папка").arg(Native(scratch + "/file.txt"));
         QTest::newRow("read-only file") << scratch + "/Протокол ЛР14.pdf" << int(Setup::ReadOnlyFile)
@@ -766,8 +761,8 @@ private slots:
                 drive = QStringLiteral("%1:").arg(QLatin1Char(letter));
         }
         QVERIFY(!drive.isEmpty());
-        QTest::newRow("drive that is not there") << drive + "/Протокол ЛР14.pdf" << int(Setup::None)
-                                                 << QStringLiteral("диска %1 нет").arg(drive);
+        QTest::newRow("drive that is not there")
+            << drive + "/Протокол ЛР14.pdf" << int(Setup::None) << QStringLiteral("диска %1 нет").arg(drive);
         QTest::newRow("reserved name CON") << scratch + "/CON.pdf" << int(Setup::None)
                                            << QStringLiteral("имя «CON» занято системой Windows, выберите другое");
         QTest::newRow("reserved name lpt1") << scratch + "/lpt1" << int(Setup::None)
@@ -780,19 +775,20 @@ private slots:
             << (RunsAsRoot() ? QStringLiteral("файл не удалось создать")
                              : QStringLiteral("в папку «/proc» нельзя записывать"));
         // The process may write no more than a few kilobytes.
-        QTest::newRow("file cannot grow") << scratch + "/full.pdf" << int(Setup::SizeLimit)
-                                          << QStringLiteral("файл слишком велик для этого диска");
-        QTest::newRow("read-only folder") << scratch + "/только чтение/Протокол ЛР14.pdf" << int(Setup::ReadOnlyFolder)
-                                          << QStringLiteral("в папку «%1/только чтение» нельзя записывать").arg(scratch);
+        QTest::newRow("file cannot grow")
+            << scratch + "/full.pdf" << int(Setup::SizeLimit) << QStringLiteral("файл слишком велик для этого диска");
+        QTest::newRow("read-only folder")
+            << scratch + "/только чтение/Протокол ЛР14.pdf" << int(Setup::ReadOnlyFolder)
+            << QStringLiteral("в папку «%1/только чтение» нельзя записывать").arg(scratch);
         // A disk of 16 KiB, less than the protocol needs; and one mounted
         // read-only.
         QTest::newRow("full disk") << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::FullDisk)
                                    << QStringLiteral("на диске не хватает места");
         QTest::newRow("read-only disk") << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::ReadOnlyDisk)
                                         << QStringLiteral("диск защищён от записи");
-        QTest::newRow("file on a read-only disk") << scratch + "/мой диск/Протокол ЛР14.pdf"
-                                                  << int(Setup::ReadOnlyDiskWithFile)
-                                                  << QStringLiteral("диск защищён от записи");
+        QTest::newRow("file on a read-only disk")
+            << scratch + "/мой диск/Протокол ЛР14.pdf" << int(Setup::ReadOnlyDiskWithFile)
+            << QStringLiteral("диск защищён от записи");
         // What is no file is left as it is, for root as well.
         QTest::newRow("device") << (RunsAsRoot() ? scratch + "/full" : QStringLiteral("/dev/full"))
                                 << int(Setup::Device) << QStringLiteral("под этим именем уже есть устройство");
@@ -805,8 +801,8 @@ private slots:
         QString deep = scratch;
         for (int i = 0; i < 21; ++i)
             deep += QLatin1Char('/') + longName;
-        QTest::newRow("path over the length limit") << deep + "/Протокол ЛР14.pdf" << int(Setup::LongPath)
-                                                    << QStringLiteral("слишком длинный путь к файлу");
+        QTest::newRow("path over the length limit")
+            << deep + "/Протокол ЛР14.pdf" << int(Setup::LongPath) << QStringLiteral("слишком длинный путь к файлу");
 #endif
     }
 
@@ -868,12 +864,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("none") << "" << "Протокол ЛР14.pdf";
-        QTest::newRow("blanks only") << " \t " << "Протокол ЛР14.pdf";
-        QTest::newRow("a full name") << "Иванова Мария Петровна" << "Протокол ЛР14 Иванова Мария Петровна.pdf";
-        QTest::newRow("slash, colon, question mark")
-            << "Петров П./ИКТ-21: вариант 7?" << "Протокол ЛР14 Петров П._ИКТ-21_ вариант 7_.pdf";
-        QTest::newRow("every sign Windows forbids") << "a<b>c:d\"e/f\\g|h?i*j" << "Протокол ЛР14 a_b_c_d_e_f_g_h_i_j.pdf";
+        QTest::newRow("none") << ""
+                              << "Протокол ЛР14.pdf";
+        QTest::newRow("blanks only") << " \t "
+                                     << "Протокол ЛР14.pdf";
+        QTest::newRow("a full name") << "Иванова Мария Петровна"
+                                     << "Протокол ЛР14 Иванова Мария Петровна.pdf";
+        QTest::newRow("slash, colon, question mark") << "Петров П./ИКТ-21: вариант 7?"
+                                                     << "Протокол ЛР14 Петров П._ИКТ-21_ вариант 7_.pdf";
+        QTest::newRow("every sign Windows forbids") << "a<b>c:d\"e/f\\g|h?i*j"
+                                                    << "Протокол ЛР14 a_b_c_d_e_f_g_h_i_j.pdf";
         QTest::newRow("control characters and blank runs")
             << QString::fromUtf8("  Сидоров\x01  Иван\x7f \n") << "Протокол ЛР14 Сидоров_ Иван_.pdf";
     }
@@ -924,7 +924,7 @@ private slots:
     {
         QTest::addColumn<QList<Series>>("partI");
         QTest::addColumn<QList<Series>>("partII");
-        QTest::addColumn<QString>("marks");        // the items' marks in order: + as assigned, - not
+        QTest::addColumn<QString>("marks"); // the items' marks in order: + as assigned, - not
         QTest::addColumn<QStringList>("differences");
         QTest::addColumn<QStringList>("extras");
 
@@ -934,12 +934,19 @@ private slots:
         QTest::newRow("as assigned") << partI << partII << "+++++ +++ +++++ ++" << QStringList{} << QStringList{};
         QTest::newRow("nothing measured")
             << QList<Series>{} << QList<Series>{} << "----- --- ----- --"
-            << QStringList{"частота 50 Гц: не измерено", "частота 285 Гц: не измерено", "частота 405 Гц: не измерено",
-                           "частота 585 Гц: не измерено", "частота 850 Гц: не измерено",
-                           "кабель МКСБ-4Х4: не измерен", "кабель МКССтШп-7Х4: не измерен",
-                           "кабель МКТАБ-4: не измерен", "напряжение 9 В: не измерено",
-                           "напряжение 13 В: не измерено", "напряжение 18 В: не измерено",
-                           "напряжение 20 В: не измерено", "напряжение 22 В: не измерено",
+            << QStringList{"частота 50 Гц: не измерено",
+                           "частота 285 Гц: не измерено",
+                           "частота 405 Гц: не измерено",
+                           "частота 585 Гц: не измерено",
+                           "частота 850 Гц: не измерено",
+                           "кабель МКСБ-4Х4: не измерен",
+                           "кабель МКССтШп-7Х4: не измерен",
+                           "кабель МКТАБ-4: не измерен",
+                           "напряжение 9 В: не измерено",
+                           "напряжение 13 В: не измерено",
+                           "напряжение 18 В: не измерено",
+                           "напряжение 20 В: не измерено",
+                           "напряжение 22 В: не измерено",
                            "пара влияющий МКССтШп-4Х4, подверженный МКСАШп-4Х4: не измерена",
                            "пара влияющий МКСБ-4Х4, подверженный МКССтШп-7Х4: не измерена"}
             << QStringList{};
@@ -947,8 +954,8 @@ private slots:
         // numbers, in any order.
         QList<Series> typedOtherwise = partI;
         typedOtherwise[1].enteredTexts = QStringList{"850", "$11D", "050", " 405", "0585"};
-        QTest::newRow("other forms, other order") << typedOtherwise << partII << "+++++ +++ +++++ ++" << QStringList{}
-                                                  << QStringList{};
+        QTest::newRow("other forms, other order")
+            << typedOtherwise << partII << "+++++ +++ +++++ ++" << QStringList{} << QStringList{};
         QList<Series> oneOff = partI;
         oneOff[2].enteredTexts[4] = QStringLiteral("851");
         QTest::newRow("a cable at another frequency")
@@ -1013,16 +1020,16 @@ private slots:
         const QString line = QStringLiteral("Ф.И.О. студента, группа");
         QTest::newRow("no student") << Student{} << true << QStringList{line}
                                     << QStringList{"Ф.И.О. студента:", "Группа:", "Вариант", "Задание варианта"};
-        QTest::newRow("name and group")
-            << Student{"Иванова Мария Петровна", "ИКТ-21", 0} << true
-            << QStringList{"Ф.И.О. студента: Иванова Мария Петровна", "Группа: ИКТ-21"}
-            << QStringList{line, "Вариант", "Задание варианта"};
+        QTest::newRow("name and group") << Student{"Иванова Мария Петровна", "ИКТ-21", 0} << true
+                                        << QStringList{"Ф.И.О. студента: Иванова Мария Петровна", "Группа: ИКТ-21"}
+                                        << QStringList{line, "Вариант", "Задание варианта"};
         QTest::newRow("the name only, a line for the group")
             << Student{"Петров Пётр", "", 0} << true << QStringList{"Ф.И.О. студента: Петров Пётр Группа:"}
             << QStringList{line, "Вариант"};
         QTest::newRow("variant 7 as assigned")
             << Student{"Иванова Мария Петровна", "ИКТ-21", 7} << true
-            << QStringList{"Вариант 7: соответствует варианту 7.", "Задание варианта 7",
+            << QStringList{"Вариант 7: соответствует варианту 7.",
+                           "Задание варианта 7",
                            "Частота, Гц 50 285 405 585 850\nКак задано да да да да да",
                            "Кабель МКСБ-4Х4 МКССтШп-7Х4 МКТАБ-4\nКак задано да да да",
                            "U вых, В 9 13 18 20 22\nКак задано да да да да да",
@@ -1031,7 +1038,8 @@ private slots:
             << QStringList{"не соответствует", "Не так, как задано", "Сверх задания"};
         QTest::newRow("variant 7, not as assigned")
             << Student{"", "", 7} << false
-            << QStringList{line, "Вариант 7: не соответствует варианту 7.",
+            << QStringList{line,
+                           "Вариант 7: не соответствует варианту 7.",
                            "Не так, как задано: кабель МКТАБ-4: измерен не при заданных частотах; пара влияющий "
                            "МКСБ-4Х4, подверженный МКССтШп-7Х4: не измерена.",
                            "Сверх задания измерено: частота 851 Гц.",
@@ -1063,12 +1071,13 @@ private slots:
         }
         const QDate day(2026, 12, 22);
         const Logs logs(partI, partII);
-        const ProtocolContent content =
-            logs.Content(QDateTime(day, QTime(10, 2)), {student, QDateTime(day, QTime(8, 30)), QDateTime(day, QTime(9, 47))});
+        const ProtocolContent content = logs.Content(
+            QDateTime(day, QTime(10, 2)), {student, QDateTime(day, QTime(8, 30)), QDateTime(day, QTime(9, 47))});
         const QString file = write(content, QStringLiteral("student.pdf"));
         QVERIFY(!file.isEmpty());
         const QString text = PdfText(file) + QLatin1Char('\n') + PdfLines(file).join(QLatin1Char('\n'));
-        expected << QStringLiteral("Дата и время: 22 декабря 2026 г., 10:02 (первое измерение — 08:30, последнее — 09:47)")
+        expected << QStringLiteral(
+            "Дата и время: 22 декабря 2026 г., 10:02 (первое измерение — 08:30, последнее — 09:47)")
                  << QStringLiteral("Программа «Лабораторная работа №14», версия ") + content.version;
         for (const QString &words : expected)
             QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" not in: ") + text));

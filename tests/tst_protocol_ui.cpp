@@ -62,10 +62,10 @@ class TestProtocolUi : public UiTest {
     Q_OBJECT
 
     QTemporaryDir m_scratch;
-    QString m_chosen;         // what the save dialog answers
-    QString m_suggested;      // what it was offered
-    QStringList m_choices;    // its answers in turn, before m_chosen
-    QStringList m_offered;    // every path it was offered
+    QString m_chosen;      // what the save dialog answers
+    QString m_suggested;   // what it was offered
+    QStringList m_choices; // its answers in turn, before m_chosen
+    QStringList m_offered; // every path it was offered
 
     QString answerDialog(const QString &suggested)
     {
@@ -112,10 +112,7 @@ private slots:
         SetSavePathQuestion([this](QWidget *, const QString &suggested) { return answerDialog(suggested); });
     }
 
-    void cleanupTestCase()
-    {
-        SetSavePathQuestion({});
-    }
+    void cleanupTestCase() { SetSavePathQuestion({}); }
 
     // A name of a file that is there already: the program's own question
     // (spoken by a screen reader, unlike the dialog's); "Да" replaces the
@@ -125,7 +122,7 @@ private slots:
     {
         QTest::addColumn<bool>("chart");
         QTest::addColumn<bool>("replace");
-        QTest::addColumn<QString>("then");  // the dialog's second answer after "Нет"
+        QTest::addColumn<QString>("then"); // the dialog's second answer after "Нет"
 
         for (const bool chart : {false, true}) {
             const char *what = chart ? "chart picture" : "protocol";
@@ -195,12 +192,12 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         QStringList items;
         for (const QAction *action : menu->actions())
-            items << (action->isSeparator() ? QStringLiteral("—") : action->text() + QLatin1Char(' ')
-                                                                      + action->shortcut().toString());
+            items << (action->isSeparator() ? QStringLiteral("—")
+                                            : action->text() + QLatin1Char(' ') + action->shortcut().toString());
         QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "Копировать все измерения Ctrl+Shift+C",
                                      "График… Ctrl+G", "—", "Студент и вариант… Ctrl+I", "Печать протокола… Ctrl+P",
-                                     "Сохранить протокол в PDF… Ctrl+S", "—",
-                                     "English interface / Русский интерфейс ", "Справка F1"}));
+                                     "Сохранить протокол в PDF… Ctrl+S", "—", "English interface / Русский интерфейс ",
+                                     "Справка F1"}));
         menu->actions().last()->trigger();
         QVERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());
         menu->hide();
@@ -216,8 +213,10 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("separator");
-        QTest::newRow("C") << "C" << ".";
-        QTest::newRow("ru_RU") << "ru_RU" << ",";
+        QTest::newRow("C") << "C"
+                           << ".";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << ",";
     }
 
     // Ctrl+S from Part II: the PDF holds every cable and every value exactly
@@ -244,9 +243,9 @@ private slots:
         const QString text = PdfText(m_chosen);
         for (const QString &cell : shown)
             QVERIFY2(text.contains(QLatin1Char(' ') + cell.trimmed() + QLatin1Char(' ')), qPrintable(cell));
-        for (const QString &words : {QStringLiteral("Кабель: МКСБ-4Х4"), QStringLiteral("Кабель: ТГ-30Х2Х0.5"),
-                                     QStringLiteral("Влияющий кабель: МКСБ-4Х4, подверженный кабель: МКСАБп-1Х4"),
-                                     " 0" + separator + "8 "})
+        for (const QString &words :
+             {QStringLiteral("Кабель: МКСБ-4Х4"), QStringLiteral("Кабель: ТГ-30Х2Х0.5"),
+              QStringLiteral("Влияющий кабель: МКСБ-4Х4, подверженный кабель: МКСАБп-1Х4"), " 0" + separator + "8 "})
             QVERIFY2(text.contains(words), qPrintable(words));
         QVERIFY(!text.contains(QStringLiteral("не выполнялась")));
 

@@ -115,7 +115,8 @@ Series measuredII(const QString &influencing, const QString &affected,
 std::unique_ptr<MeasurementLog> logOf(const QList<Series> &series)
 {
     const bool partI = series.isEmpty() || series.front().influencingCable.isEmpty();
-    auto log = std::make_unique<MeasurementLog>(partI ? Characteristic::ScreeningFactor : Characteristic::SheathVoltage);
+    auto log =
+        std::make_unique<MeasurementLog>(partI ? Characteristic::ScreeningFactor : Characteristic::SheathVoltage);
     for (const Series &s : series)
         log->Record(s);
     return log;
@@ -149,7 +150,7 @@ void checkLabelledRange(const QValueAxis *axis, double end)
 // the influencing cable the next one in the list.
 MeasurementLog *everyCable(Characteristic characteristic, QObject *parent)
 {
-    static const QStringList cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
+    static const QStringList cables{"МКСБ-4Х4",   "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
                                     "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
     auto *log = new MeasurementLog(characteristic, parent);
     for (int i = 0; i < cables.size(); ++i) {
@@ -282,15 +283,14 @@ void TestReport::points_data()
     QTest::newRow("any order, drawn by x") << QStringList{"300", "50", "200", "80", "100"}
                                            << QList<QPointF>{{50, 0.2}, {80, 0.4}, {100, 0.5}, {200, 0.3}, {300, 0.1}}
                                            << QStringList{"50", "80", "100", "200", "300"};
-    QTest::newRow("leading zero and hexadecimal") << QStringList{"075", "$64", "0x32", " 200", "+300"}
-                                                  << QList<QPointF>{{50, 0.3}, {75, 0.1}, {100, 0.2}, {200, 0.4}, {300, 0.5}}
-                                                  << QStringList{"0x32", "075", "$64", " 200", "+300"};
+    QTest::newRow("leading zero and hexadecimal")
+        << QStringList{"075", "$64", "0x32", " 200", "+300"}
+        << QList<QPointF>{{50, 0.3}, {75, 0.1}, {100, 0.2}, {200, 0.4}, {300, 0.5}}
+        << QStringList{"0x32", "075", "$64", " 200", "+300"};
     QTest::newRow("entered twice, drawn once") << QStringList{"100", "50", "$64", "50", "0100"}
-                                               << QList<QPointF>{{50, 0.2}, {100, 0.1}}
-                                               << QStringList{"50", "100"};
-    QTest::newRow("no whole number, no point") << QStringList{"50", "5,5", "", "abc", "80"}
-                                               << QList<QPointF>{{50, 0.1}, {80, 0.5}}
-                                               << QStringList{"50", "80"};
+                                               << QList<QPointF>{{50, 0.2}, {100, 0.1}} << QStringList{"50", "100"};
+    QTest::newRow("no whole number, no point")
+        << QStringList{"50", "5,5", "", "abc", "80"} << QList<QPointF>{{50, 0.1}, {80, 0.5}} << QStringList{"50", "80"};
 }
 
 void TestReport::points()
@@ -330,12 +330,11 @@ void TestReport::log_data()
     QTest::newRow("a second cable is overlaid")
         << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << "МКТАБ-4" << 1.0 << 2;
     QTest::newRow("the same cable again replaces its series in place")
-        << QStringList{"МКСБ-4Х4", "МКТАБ-4", "МКСБ-4Х4"} << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << "МКСБ-4Х4"
-        << 3.0 << 3;
-    QTest::newRow("reset empties") << QStringList{"МКСБ-4Х4", "МКТАБ-4", "reset"} << QStringList{} << QString()
-                                   << 0.0 << 3;
-    QTest::newRow("reset when empty changes nothing") << QStringList{"reset"} << QStringList{} << QString() << 0.0
-                                                      << 0;
+        << QStringList{"МКСБ-4Х4", "МКТАБ-4", "МКСБ-4Х4"} << QStringList{"МКСБ-4Х4", "МКТАБ-4"} << "МКСБ-4Х4" << 3.0
+        << 3;
+    QTest::newRow("reset empties") << QStringList{"МКСБ-4Х4", "МКТАБ-4", "reset"} << QStringList{} << QString() << 0.0
+                                   << 3;
+    QTest::newRow("reset when empty changes nothing") << QStringList{"reset"} << QStringList{} << QString() << 0.0 << 0;
     QTest::newRow("a new entry after the reset")
         << QStringList{"МКСБ-4Х4", "МКТАБ-4", "reset", "МКТАБ-4"} << QStringList{"МКТАБ-4"} << "МКТАБ-4" << 4.0 << 4;
 }
@@ -422,13 +421,13 @@ void TestReport::tableText_data()
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Part I, measured")
-        << "Результаты измерения КЗД МКСБ-4Х4"
-        << QList<QStringList>{{"Параметр", "50Гц", "075Гц", "100Гц", "500Гц", "1000Гц"},
-                              {"     КЗД", "0,76", "0,743333333333333", "0,67", "0,41", "0,4"}}
-        << "Результаты измерения КЗД МКСБ-4Х4\n"
-           "Параметр\t50Гц\t075Гц\t100Гц\t500Гц\t1000Гц\n"
-           "КЗД\t0,76\t0,743333333333333\t0,67\t0,41\t0,4\n";
+    QTest::newRow("Part I, measured") << "Результаты измерения КЗД МКСБ-4Х4"
+                                      << QList<QStringList>{{"Параметр", "50Гц", "075Гц", "100Гц", "500Гц", "1000Гц"},
+                                                            {"     КЗД", "0,76", "0,743333333333333", "0,67", "0,41",
+                                                             "0,4"}}
+                                      << "Результаты измерения КЗД МКСБ-4Х4\n"
+                                         "Параметр\t50Гц\t075Гц\t100Гц\t500Гц\t1000Гц\n"
+                                         "КЗД\t0,76\t0,743333333333333\t0,67\t0,41\t0,4\n";
     QTest::newRow("Part II, spaces trimmed around, kept inside")
         << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, подверженный МКТАБ-4"
         << QList<QStringList>{{"U вых, В", "5 ,В", " 7 ,В", "12 ,В", "13 ,В", "25 ,В"},
@@ -456,8 +455,8 @@ void TestReport::tableText()
 
 void TestReport::tableHtml()
 {
-    const QString html = TableHtml({QStringLiteral("Результаты <КЗД> & cable"),
-                                    {{"Параметр", "50Гц", ""}, {"     КЗД", "0,76", ""}}});
+    const QString html =
+        TableHtml({QStringLiteral("Результаты <КЗД> & cable"), {{"Параметр", "50Гц", ""}, {"     КЗД", "0,76", ""}}});
     QVERIFY2(html.contains(QLatin1String("<meta charset=\"utf-8\">")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("<b>Результаты &lt;КЗД&gt; &amp; cable</b>")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("<tr><th>Параметр</th><th>50Гц</th><th></th></tr>")), qPrintable(html));
@@ -471,12 +470,10 @@ void TestReport::tableTitle_data()
     QTest::addColumn<bool>("measured");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("Part I, nothing measured") << Characteristic::ScreeningFactor << false
-                                              << "Результаты измерения КЗД";
-    QTest::newRow("Part I, measured") << Characteristic::ScreeningFactor << true
-                                      << "Результаты измерения КЗД МКТАБ-4";
-    QTest::newRow("Part II, nothing measured") << Characteristic::SheathVoltage << false
-                                               << "Результаты измерения взаимного влияния между цепями";
+    QTest::newRow("Part I, nothing measured") << Characteristic::ScreeningFactor << false << "Результаты измерения КЗД";
+    QTest::newRow("Part I, measured") << Characteristic::ScreeningFactor << true << "Результаты измерения КЗД МКТАБ-4";
+    QTest::newRow("Part II, nothing measured")
+        << Characteristic::SheathVoltage << false << "Результаты измерения взаимного влияния между цепями";
     QTest::newRow("Part II, measured")
         << Characteristic::SheathVoltage << true
         << "Результаты измерения взаимного влияния между цепями: влияющий МКСБ-4Х4, подверженный МКТАБ-4";
@@ -505,20 +502,19 @@ void TestReport::allMeasurements_data()
     // Cells of the HTML table, in order.
     QTest::addColumn<QStringList>("html");
 
-    QTest::newRow("Part I, two cables")
-        << "ru_RU"
-        << QList<Series>{measuredI("МКСБ-4Х4", {"50", "75", "100", "500", "1000"}),
-                         measuredI("МКСАБп-1Х4", {"50", "75", "100", "500", "1000"})}
-        << "f, Гц\tМКСБ-4Х4\tМКСАБп-1Х4\n"
-           "50\t0,76\t0,42\n"
-           "75\t0,743333333333333\t0,361666666666667\n"
-           "100\t0,67\t0,26\n"
-           "500\t0,41\t0,41\n"
-           "1000\t0,4\t0,4\n"
-        << QStringList{"<tr><th>f, Гц</th><th>МКСБ-4Х4</th><th>МКСАБп-1Х4</th></tr>",
-                       "<tr><th sdval=\"50\" sdnum=\"1033;0;General\">50</th>"
-                       "<td sdval=\"0.76\" sdnum=\"1033;0;General\">0,76</td>",
-                       "<td sdval=\"0.4\" sdnum=\"1033;0;General\">0,4</td></tr>"};
+    QTest::newRow("Part I, two cables") << "ru_RU"
+                                        << QList<Series>{measuredI("МКСБ-4Х4", {"50", "75", "100", "500", "1000"}),
+                                                         measuredI("МКСАБп-1Х4", {"50", "75", "100", "500", "1000"})}
+                                        << "f, Гц\tМКСБ-4Х4\tМКСАБп-1Х4\n"
+                                           "50\t0,76\t0,42\n"
+                                           "75\t0,743333333333333\t0,361666666666667\n"
+                                           "100\t0,67\t0,26\n"
+                                           "500\t0,41\t0,41\n"
+                                           "1000\t0,4\t0,4\n"
+                                        << QStringList{"<tr><th>f, Гц</th><th>МКСБ-4Х4</th><th>МКСАБп-1Х4</th></tr>",
+                                                       "<tr><th sdval=\"50\" sdnum=\"1033;0;General\">50</th>"
+                                                       "<td sdval=\"0.76\" sdnum=\"1033;0;General\">0,76</td>",
+                                                       "<td sdval=\"0.4\" sdnum=\"1033;0;General\">0,4</td></tr>"};
     // The entered texts as typed, the numbers as the dialog reads them; a
     // value entered twice gives one row, with the first entry's result.
     QTest::newRow("Part I, leading zero, hexadecimal, a value twice")
@@ -593,12 +589,14 @@ void TestReport::chart_data()
     QTest::addColumn<double>("xMax");
     QTest::addColumn<double>("yMax");
 
-    QTest::newRow("Part I, empty") << Characteristic::ScreeningFactor << 0 << "f, Гц" << "КЗД" << 1000.0 << 1.0;
-    QTest::newRow("Part I, two cables") << Characteristic::ScreeningFactor << 2 << "f, Гц" << "КЗД" << 1000.0
-                                        << 1.0;
-    QTest::newRow("Part II, empty") << Characteristic::SheathVoltage << 0 << "U вых, В" << "U об, В" << 25.0 << 1.0;
-    QTest::newRow("Part II, up to the largest value")
-        << Characteristic::SheathVoltage << 2 << "U вых, В" << "U об, В" << 25.0 << 8.0;
+    QTest::newRow("Part I, empty") << Characteristic::ScreeningFactor << 0 << "f, Гц"
+                                   << "КЗД" << 1000.0 << 1.0;
+    QTest::newRow("Part I, two cables") << Characteristic::ScreeningFactor << 2 << "f, Гц"
+                                        << "КЗД" << 1000.0 << 1.0;
+    QTest::newRow("Part II, empty") << Characteristic::SheathVoltage << 0 << "U вых, В"
+                                    << "U об, В" << 25.0 << 1.0;
+    QTest::newRow("Part II, up to the largest value") << Characteristic::SheathVoltage << 2 << "U вых, В"
+                                                      << "U об, В" << 25.0 << 8.0;
 }
 
 void TestReport::chart()
@@ -614,14 +612,15 @@ void TestReport::chart()
     QStringList names;
     QList<QList<QPointF>> expected;
     for (int i = 0; i < series; ++i) {
-        Series s = characteristic == Characteristic::ScreeningFactor
-                       ? screening(i ? QStringLiteral("МКТАБ-4") : QStringLiteral("МКСБ-4Х4"), frequencies,
-                                   i ? mktab : mksb)
-                       : sheath(QStringLiteral("МКТСБ-4"), i ? QStringLiteral("МКСБ-4Х4") : QStringLiteral("МКТАБ-4"),
-                                i ? std::vector<double>{1.6, 2.24, 3.84, 4.16, 8}
-                                  : std::vector<double>{0.06, 0.084, 0.144, 0.156, 0.3});
-        names.append(characteristic == Characteristic::ScreeningFactor ? s.cable
-                                                                        : s.cable + QStringLiteral(" (влияющий МКТСБ-4)"));
+        Series s =
+            characteristic == Characteristic::ScreeningFactor
+                ? screening(i ? QStringLiteral("МКТАБ-4") : QStringLiteral("МКСБ-4Х4"), frequencies, i ? mktab : mksb)
+                : sheath(QStringLiteral("МКТСБ-4"), i ? QStringLiteral("МКСБ-4Х4") : QStringLiteral("МКТАБ-4"),
+                         i ? std::vector<double>{1.6, 2.24, 3.84, 4.16, 8}
+                           : std::vector<double>{0.06, 0.084, 0.144, 0.156, 0.3});
+        names.append(characteristic == Characteristic::ScreeningFactor
+                         ? s.cable
+                         : s.cable + QStringLiteral(" (влияющий МКТСБ-4)"));
         QList<QPointF> points;
         for (const Point &p : s.Points())
             points.append({p.x, p.y});
@@ -726,7 +725,8 @@ void TestReport::seriesStyles()
             const QString pair = QStringLiteral("cables %1 and %2").arg(i).arg(j);
             const SeriesStyle a = StyleOf(i);
             const SeriesStyle b = StyleOf(j);
-            const int distance = std::abs(a.colour.red() - b.colour.red()) + std::abs(a.colour.green() - b.colour.green())
+            const int distance = std::abs(a.colour.red() - b.colour.red())
+                                 + std::abs(a.colour.green() - b.colour.green())
                                  + std::abs(a.colour.blue() - b.colour.blue());
             QVERIFY2(distance > 100, qPrintable(pair + QStringLiteral(": colours alike")));
             QVERIFY2(a.shape != b.shape || a.filled != b.filled, qPrintable(pair + QStringLiteral(": same marker")));
@@ -734,7 +734,8 @@ void TestReport::seriesStyles()
             for (int y = 0; y < greys[i].height(); ++y)
                 for (int x = 0; x < greys[i].width(); ++x)
                     differing += std::abs(qGray(greys[i].pixel(x, y)) - qGray(greys[j].pixel(x, y))) > 60;
-            QVERIFY2(differing >= 12, qPrintable(pair + QStringLiteral(": alike in grey, %1 pixels differ").arg(differing)));
+            QVERIFY2(differing >= 12,
+                     qPrintable(pair + QStringLiteral(": alike in grey, %1 pixels differ").arg(differing)));
         }
     }
 }
@@ -843,9 +844,8 @@ void TestReport::coincidingMarkersShow_data()
     QTest::addColumn<QList<Series>>("series");
 
     const QStringList f{"50", "75", "100", "500", "1000"};
-    QTest::newRow("Part II, three cables of one group: three filled markers")
-        << QList<Series>{measuredII("МКСБ-4Х4", "МКСАШп-4Х4"), measuredII("МКСБ-4Х4", "МКСАБп-4Х4"),
-                         measuredII("МКСБ-4Х4", "МКТАБ-4")};
+    QTest::newRow("Part II, three cables of one group: three filled markers") << QList<Series>{
+        measuredII("МКСБ-4Х4", "МКСАШп-4Х4"), measuredII("МКСБ-4Х4", "МКСАБп-4Х4"), measuredII("МКСБ-4Х4", "МКТАБ-4")};
     QTest::newRow("Part I, a hollow marker on a filled one")
         << QList<Series>{measuredI("МКСБ-4Х4", f), measuredI("МКСАБп-1Х4", f)};
     QTest::newRow("Part I, a filled marker on a hollow one")
@@ -881,7 +881,8 @@ void TestReport::coincidingMarkersShow()
             for (int x = std::max(0, area.left()); x <= std::min(picture.width() - 1, area.right()); ++x) {
                 const QColor c = picture.pixelColor(x, y);
                 pixels += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                              + std::abs(c.blue() - colour.blue()) < 60;
+                              + std::abs(c.blue() - colour.blue())
+                          < 60;
             }
         return pixels;
     };
@@ -899,8 +900,9 @@ void TestReport::coincidingMarkersShow()
             const QRect here = geometry.markers[marker].toAlignedRect().adjusted(-2, -2, 2, 2);
             bool coincides = false;
             for (int other = 0; other < geometry.markers.size(); ++other)
-                coincides = coincides
-                            || (other != marker && geometry.markers[other].center() == geometry.markers[marker].center());
+                coincides =
+                    coincides
+                    || (other != marker && geometry.markers[other].center() == geometry.markers[marker].center());
             if (!coincides)
                 continue;
             ++shared;
@@ -936,8 +938,8 @@ void TestReport::logarithmicAxis()
     QFETCH(QSizeF, size);
     QFETCH(QStringList, labels);
 
-    const std::unique_ptr<MeasurementLog> log =
-        logOf({measuredI("МКСБ-4Х4", {"50", "75", "100", "500", "1000"}), measuredI("МКТАБ-4", {"50", "75", "100", "500", "1000"})});
+    const std::unique_ptr<MeasurementLog> log = logOf({measuredI("МКСБ-4Х4", {"50", "75", "100", "500", "1000"}),
+                                                       measuredI("МКТАБ-4", {"50", "75", "100", "500", "1000"})});
     std::unique_ptr<QChart> chart(CreateChart(*log));
     QGraphicsScene scene;
     scene.addItem(chart.get());
@@ -958,7 +960,10 @@ void TestReport::logarithmicAxis()
     const QList<qreal> logarithmic = centres();
     const qreal across = geometry.markers[0].width();
     QVERIFY2(logarithmic[1] - logarithmic[0] >= 2 * across && logarithmic[2] - logarithmic[1] >= across,
-             qPrintable(QStringLiteral("50, 75, 100 Hz at %1, %2, %3").arg(logarithmic[0]).arg(logarithmic[1]).arg(logarithmic[2])));
+             qPrintable(QStringLiteral("50, 75, 100 Hz at %1, %2, %3")
+                            .arg(logarithmic[0])
+                            .arg(logarithmic[1])
+                            .arg(logarithmic[2])));
     for (const QRectF &marker : geometry.markers)
         QVERIFY(geometry.plotArea.contains(marker));
     auto *x = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
@@ -996,7 +1001,8 @@ void TestReport::seriesNames_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
 
-    QTest::newRow("Part I: the cable") << Characteristic::ScreeningFactor << "МКСБ-4Х4" << "ТГ-30Х2Х0.5";
+    QTest::newRow("Part I: the cable") << Characteristic::ScreeningFactor << "МКСБ-4Х4"
+                                       << "ТГ-30Х2Х0.5";
     QTest::newRow("Part II: both cables") << Characteristic::SheathVoltage << "МКСБ-4Х4 (влияющий МКСАШп-4Х4)"
                                           << "ТГ-30Х2Х0.5 (влияющий МКСБ-4Х4)";
 }
@@ -1064,13 +1070,14 @@ void TestReport::markersInside()
     const ChartGeometry geometry = GeometryOf(chart);
     QCOMPARE(geometry.markers.size(), 9 * 5);
     for (const QRectF &marker : geometry.markers)
-        QVERIFY2(geometry.plotArea.contains(marker), qPrintable(QStringLiteral("marker at %1, %2 outside %3, %4 – %5, %6")
-                                                                   .arg(marker.center().x())
-                                                                   .arg(marker.center().y())
-                                                                   .arg(geometry.plotArea.left())
-                                                                   .arg(geometry.plotArea.top())
-                                                                   .arg(geometry.plotArea.right())
-                                                                   .arg(geometry.plotArea.bottom())));
+        QVERIFY2(geometry.plotArea.contains(marker),
+                 qPrintable(QStringLiteral("marker at %1, %2 outside %3, %4 – %5, %6")
+                                .arg(marker.center().x())
+                                .arg(marker.center().y())
+                                .arg(geometry.plotArea.left())
+                                .arg(geometry.plotArea.top())
+                                .arg(geometry.plotArea.right())
+                                .arg(geometry.plotArea.bottom())));
     QCOMPARE(geometry.legendEntries.size(), 9);
     QVERIFY(QRectF(QPointF(0, 0), size).contains(geometry.legend));
     QVERIFY(geometry.legend.top() > geometry.plotArea.bottom());
@@ -1094,7 +1101,8 @@ void TestReport::endMarkersWhole()
 
     MeasurementLog log(characteristic);
     if (characteristic == Characteristic::ScreeningFactor)
-        log.Record(screening(QStringLiteral("МКСБ-4Х4"), {"50", "300", "500", "700", "1000"}, {0.3, 0.5, 0.4, 0.6, 1.0}));
+        log.Record(
+            screening(QStringLiteral("МКСБ-4Х4"), {"50", "300", "500", "700", "1000"}, {0.3, 0.5, 0.4, 0.6, 1.0}));
     else
         log.Record(sheath(QStringLiteral("МКТСБ-4"), QStringLiteral("МКСБ-4Х4"), {0.1, 0.5, 0.4, 0.6, 1.0}));
     std::unique_ptr<QChart> chart(CreateChart(log));
@@ -1333,9 +1341,12 @@ void TestReport::saveFails_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("folder that does not exist") << "нет/график.png" << "не существует";
-    QTest::newRow("under a regular file") << "file.txt/график.png" << "не папка";
-    QTest::newRow("a folder of that name") << "folder" << "уже есть папка";
+    QTest::newRow("folder that does not exist") << "нет/график.png"
+                                                << "не существует";
+    QTest::newRow("under a regular file") << "file.txt/график.png"
+                                          << "не папка";
+    QTest::newRow("a folder of that name") << "folder"
+                                           << "уже есть папка";
 }
 
 void TestReport::saveFails()

@@ -44,7 +44,8 @@ QStringList seriesNames(const ExerciseForm *form)
 
 QList<QPointF> seriesPoints(const ExerciseForm *form, int index)
 {
-    return static_cast<const QLineSeries *>(ResultsMenu::Of(form)->ChartWindow()->Chart()->series().at(index))->points();
+    return static_cast<const QLineSeries *>(ResultsMenu::Of(form)->ChartWindow()->Chart()->series().at(index))
+        ->points();
 }
 
 } // namespace
@@ -108,10 +109,7 @@ class TestResults : public UiTest {
         return text;
     }
 
-    static void pressCtrl(QWidget *widget, Qt::Key key)
-    {
-        QTest::keyClick(widget, key, Qt::ControlModifier);
-    }
+    static void pressCtrl(QWidget *widget, Qt::Key key) { QTest::keyClick(widget, key, Qt::ControlModifier); }
 
 private slots:
     void copyTable_data()
@@ -154,12 +152,11 @@ private slots:
                "U вых, В\t5 ,В\t7 ,В\t12 ,В\t13 ,В\t25 ,В\n"
                "U об, В\t0.06\t0.084\t0.144\t0.156\t0.3\n"
             << "<tr><th>U вых, В</th><th>5 ,В</th><th>7 ,В</th>";
-        QTest::newRow("Part I after «Сброс»")
-            << 1 << "C" << true
-            << "Результаты измерения КЗД МКСБ-4Х4\n"
-               "Параметр\t50Гц\t075Гц\t$64Гц\t500Гц\t501Гц\n"
-               "КЗД\t0.76\t0.743333333333333\t0.67\t0.41\t0.4\n"
-            << "<tr><th>Параметр</th><th>50Гц</th>";
+        QTest::newRow("Part I after «Сброс»") << 1 << "C" << true
+                                              << "Результаты измерения КЗД МКСБ-4Х4\n"
+                                                 "Параметр\t50Гц\t075Гц\t$64Гц\t500Гц\t501Гц\n"
+                                                 "КЗД\t0.76\t0.743333333333333\t0.67\t0.41\t0.4\n"
+                                              << "<tr><th>Параметр</th><th>50Гц</th>";
         QTest::newRow("Part II, nothing measured") << 2 << "C" << false << HeldBefore << "";
     }
 
@@ -471,7 +468,8 @@ private slots:
             QCOMPARE(seriesNames(Form3),
                      (QStringList{"МКСАБп-1Х4 (влияющий МКСБ-4Х4)", "ТГ-30Х2Х0.5 (влияющий МКСАБп-1Х4)"}));
             QCOMPARE(seriesPoints(Form3, 1), (QList<QPointF>{{5, 1.6}, {7, 2.24}, {12, 3.84}, {13, 4.16}, {25, 8}}));
-            auto *y = qobject_cast<QValueAxis *>(ResultsMenu::Of(Form3)->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
+            auto *y =
+                qobject_cast<QValueAxis *>(ResultsMenu::Of(Form3)->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
             QVERIFY(y);
             // Labelled up to the largest value, a tick every tenth of it.
             QCOMPARE(y->tickAnchor(), 0.0);
@@ -605,9 +603,9 @@ private slots:
         QCOMPARE(legend.legendNotes,
                  QStringList{"Совпадают во всех точках: МКТАБ-4 (влияющий МКСБ-4Х4 и ТГ-30Х2Х0.5)"});
 
-        const report::ProtocolContent protocol = report::ProtocolOf(
-            {&ResultsMenu::Of(Form1)->Measurements(), &ResultsMenu::Of(Form3)->Measurements()},
-            QDateTime::currentDateTime());
+        const report::ProtocolContent protocol =
+            report::ProtocolOf({&ResultsMenu::Of(Form1)->Measurements(), &ResultsMenu::Of(Form3)->Measurements()},
+                               QDateTime::currentDateTime());
         QStringList captions;
         for (const report::ProtocolSeries &series : protocol.parts[1].series)
             captions << series.caption;
@@ -649,8 +647,10 @@ private slots:
             << "U вых, В\tМКСАБп-1Х4 (влияющий МКСБ-4Х4)\tТГ-30Х2Х0.5 (влияющий МКСАБп-1Х4)\n"
                "5\t0,06\t1,6\n7\t0,084\t2,24\n12\t0,144\t3,84\n13\t0,156\t4,16\n25\t0,3\t8\n"
             << "<tr><th sdval=\"25\" sdnum=\"1033;0;General\">25</th>";
-        QTest::newRow("nothing measured: the clipboard as it was") << 1 << "key" << false << "before" << "";
-        QTest::newRow("nothing measured, from the menu") << 2 << "menu" << false << "before" << "";
+        QTest::newRow("nothing measured: the clipboard as it was") << 1 << "key" << false << "before"
+                                                                   << "";
+        QTest::newRow("nothing measured, from the menu") << 2 << "menu" << false << "before"
+                                                         << "";
     }
 
     // «Копировать все измерения» (Ctrl+Shift+C anywhere in the window, and

@@ -222,10 +222,7 @@ private slots:
         SetSavePathQuestion({});
     }
 
-    void cleanupTestCase()
-    {
-        m_exFat.reset();
-    }
+    void cleanupTestCase() { m_exFat.reset(); }
 
     // From the start, before any save dialog is made (so first of the
     // tests), Qt's user settings in either format lead nowhere: what the
@@ -313,8 +310,10 @@ private slots:
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QString>("folder");
 
-        QTest::newRow("a folder of the student's") << "занятие 14/Протокол ЛР14.pdf" << "занятие 14";
-        QTest::newRow("the root folder") << "/Протокол ЛР14.pdf" << "/";
+        QTest::newRow("a folder of the student's") << "занятие 14/Протокол ЛР14.pdf"
+                                                   << "занятие 14";
+        QTest::newRow("the root folder") << "/Протокол ЛР14.pdf"
+                                         << "/";
     }
 
     void dialogBoxesNamed()
@@ -365,16 +364,17 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("the protocol in the documents")
-            << "Протокол сохранён" << "/home/student/Документы/Протокол ЛР14.pdf"
-            << "Протокол сохранён в папке «Документы»: Протокол ЛР14.pdf";
+        QTest::newRow("the protocol in the documents") << "Протокол сохранён"
+                                                       << "/home/student/Документы/Протокол ЛР14.pdf"
+                                                       << "Протокол сохранён в папке «Документы»: Протокол ЛР14.pdf";
         QTest::newRow("a picture in a folder with a space")
-            << "Изображение сохранено" << "/home/student/ЛР 14/График КЗД — Часть I.png"
+            << "Изображение сохранено"
+            << "/home/student/ЛР 14/График КЗД — Часть I.png"
             << "Изображение сохранено в папке «ЛР 14»: График КЗД — Часть I.png";
-        QTest::newRow("the root folder")
-            << "Протокол сохранён" << QDir::rootPath() + QStringLiteral("Протокол ЛР14.pdf")
-            << QStringLiteral("Протокол сохранён в папке «%1»: Протокол ЛР14.pdf")
-                   .arg(QDir::toNativeSeparators(QDir::rootPath()));
+        QTest::newRow("the root folder") << "Протокол сохранён"
+                                         << QDir::rootPath() + QStringLiteral("Протокол ЛР14.pdf")
+                                         << QStringLiteral("Протокол сохранён в папке «%1»: Протокол ЛР14.pdf")
+                                                .arg(QDir::toNativeSeparators(QDir::rootPath()));
     }
 
     void savedMessage()
@@ -405,14 +405,15 @@ private slots:
         QTest::newRow("LPT9.png") << "LPT9.png" << device.arg("LPT9");
         QTest::newRow("LPT0") << "LPT0" << device.arg("LPT0");
         QTest::newRow("COM¹.pdf") << "COM¹.pdf" << device.arg("COM¹");
-        for (const char *name : {"a<b.pdf", "a>b.pdf", "a:b.pdf", "a\"b.pdf", "a|b.pdf", "a?b.pdf", "a*b.pdf",
-                                 "a\\b.pdf", "a\tb.pdf"})
+        for (const char *name :
+             {"a<b.pdf", "a>b.pdf", "a:b.pdf", "a\"b.pdf", "a|b.pdf", "a?b.pdf", "a*b.pdf", "a\\b.pdf", "a\tb.pdf"})
             QTest::newRow(name) << name << signs;
         QTest::newRow("trailing dot") << "Протокол." << end;
         QTest::newRow("trailing space") << "Протокол.pdf " << end;
-        QTest::newRow("empty") << "" << "не указано имя файла";
-        for (const char *name : {"Протокол ЛР14.pdf", "CONSOLE.pdf", "COM10.pdf", "LPT.png", "con-1.pdf",
-                                 "мой CON.pdf", ".pdf", "График КЗД — Часть I.png"})
+        QTest::newRow("empty") << ""
+                               << "не указано имя файла";
+        for (const char *name : {"Протокол ЛР14.pdf", "CONSOLE.pdf", "COM10.pdf", "LPT.png", "con-1.pdf", "мой CON.pdf",
+                                 ".pdf", "График КЗД — Часть I.png"})
             QTest::newRow(name) << name << "";
     }
 
@@ -525,7 +526,8 @@ private slots:
         // One more than the disk takes: nothing is written.
         const QString tooLong = QStringLiteral("слишком длинное имя файла");
         QTest::newRow("256 letters") << int(Disk::Scratch) << QLatin1Char('a') + latin << false << tooLong;
-        QTest::newRow("256 Cyrillic letters on exFAT") << int(Disk::ExFat) << QChar(u'я') + cyrillic << false << tooLong;
+        QTest::newRow("256 Cyrillic letters on exFAT")
+            << int(Disk::ExFat) << QChar(u'я') + cyrillic << false << tooLong;
 #endif
     }
 
@@ -603,7 +605,8 @@ private slots:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("%PDF-1.4"));
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+                 2);
     }
 
     // No descriptor left for the temporary file: the system's own reason,
@@ -654,7 +657,8 @@ private slots:
         runModal([] { QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier); },
                  [] { SaveAs(QStringLiteral("Протокол ЛР14.pdf")); });
         ResultsMenu::Of(Form1)->OpenChart();
-        runModal([] { click(ResultsMenu::Of(Form1)->ChartWindow()->SaveButton()); }, [] { SaveAs(QStringLiteral("График КЗД")); });
+        runModal([] { click(ResultsMenu::Of(Form1)->ChartWindow()->SaveButton()); },
+                 [] { SaveAs(QStringLiteral("График КЗД")); });
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTest::keyClick(Form1, Qt::Key_C, Qt::ControlModifier);
@@ -676,8 +680,7 @@ int main(int argc, char **argv)
         return 2;
     Home = &home;
     QDir(home.path()).mkdir(QStringLiteral("run"));
-    QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(QStringLiteral("run"))));
     for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})

@@ -66,8 +66,7 @@ QList<ShownFont> fontsOf(int index)
                 {Form1->bb2, Face::SansSerif, 15, true},
                 {Form1->BitBtn2, Face::SansSerif, 15, true},
                 {Form1->BitBtn4, Face::SansSerif, 13, true}};
-    case 2:
-        return dialog(Form2, Form2->Edit1);
+    case 2: return dialog(Form2, Form2->Edit1);
     case 3:
         return {{Form3, Face::SansSerif, 10, false},
                 {Form3->GroupBox1, Face::SansSerif, 15, true},
@@ -84,8 +83,7 @@ QList<ShownFont> fontsOf(int index)
                 {Form3->Bb1, Face::SansSerif, 15, true},
                 {Form3->BitBtn2, Face::SansSerif, 15, true},
                 {Form3->BitBtn4, Face::SansSerif, 15, true}};
-    default:
-        return dialog(Form4, Form4->e1);
+    default: return dialog(Form4, Form4->e1);
     }
 }
 
@@ -121,8 +119,10 @@ void checkButton(QPushButton *button)
     int needed = button->fontMetrics().horizontalAdvance(shown(button->text()));
     if (!button->icon().isNull())
         needed += button->iconSize().width() + 4;
-    QVERIFY2(needed <= contents.width(),
-             qPrintable(QStringLiteral("%1: caption needs %2 px, has %3").arg(where(button)).arg(needed).arg(contents.width())));
+    QVERIFY2(
+        needed <= contents.width(),
+        qPrintable(
+            QStringLiteral("%1: caption needs %2 px, has %3").arg(where(button)).arg(needed).arg(contents.width())));
     QVERIFY2(button->fontMetrics().height() <= contents.height(), qPrintable(where(button)));
 }
 
@@ -150,7 +150,7 @@ QList<QImage> drawnAt(qreal ratio, QIcon::Mode mode)
     return images;
 }
 
-const QStringList Cables{"МКСБ-4Х4",    "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
+const QStringList Cables{"МКСБ-4Х4",   "МКСАШп-4Х4", "МКСАБп-4Х4", "МКССтШп-4Х4", "МКССтШп-7Х4",
                          "МКСАБп-1Х4", "МКТСБ-4",    "МКТАБ-4",    "ТГ-30Х2Х0.5"};
 
 QString rectText(const QRect &r)
@@ -225,15 +225,12 @@ class TestScaling : public UiTest {
             QVERIFY(geometry.plotArea.contains(marker));
     }
 
-
-
 private slots:
     // The test does run at the scale CTest asked for.
     void scale()
     {
-        const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                                   ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                                   : 1.0;
+        const qreal expected =
+            qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
         Form5->show();
         QCOMPARE(Form5->devicePixelRatioF(), expected);
     }
@@ -290,7 +287,8 @@ private slots:
             if (!child->isVisibleTo(window) || child->isWindow())
                 continue;
             QWidget *parent = child->parentWidget();
-            QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(where(child) + QStringLiteral(" sticks out")));
+            QVERIFY2(parent->rect().contains(child->geometry()),
+                     qPrintable(where(child) + QStringLiteral(" sticks out")));
             if (auto *button = qobject_cast<QPushButton *>(child))
                 checkButton(button);
             else if (auto *label = qobject_cast<QLabel *>(child))

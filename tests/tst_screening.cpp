@@ -136,27 +136,22 @@ private slots:
         QTest::addColumn<QByteArray>("cable");
         QTest::addColumn<int>("f");
         QTest::addColumn<QString>("expected");
-        const struct { const char *cable; int f; const char *expected; } cases[] = {
-            {"МКСБ-4Х4", 50, "0.76"},
-            {"МКСБ-4Х4", 51, "0.759333333333333"},
-            {"МКСБ-4Х4", 65, "0.75"},
-            {"МКСБ-4Х4", 80, "0.74"},
-            {"МКСБ-4Х4", 81, "0.7365"},
-            {"МКСБ-4Х4", 90, "0.705"},
-            {"МКСБ-4Х4", 150, "0.61"},
-            {"МКСБ-4Х4", 500, "0.41"},
-            {"МКСБ-4Х4", 501, "0.4"},
-            {"МКСБ-4Х4", 700, "0.4"},
-            {"МКСБ-4Х4", 1000, "0.4"},
-            {"МКСАБп-4Х4", 55, "0.216666666666667"},
-            {"МКССтШп-4Х4", 250, "0.825"},
-            {"МКССтШп-7Х4", 350, "0.38"},
-            {"МКТАБ-4", 460, "0.124"},
-            {"ТГ-30Х2Х0.5", 1000, "0.7"},
+        const struct {
+            const char *cable;
+            int f;
+            const char *expected;
+        } cases[] = {
+            {"МКСБ-4Х4", 50, "0.76"},      {"МКСБ-4Х4", 51, "0.759333333333333"},
+            {"МКСБ-4Х4", 65, "0.75"},      {"МКСБ-4Х4", 80, "0.74"},
+            {"МКСБ-4Х4", 81, "0.7365"},    {"МКСБ-4Х4", 90, "0.705"},
+            {"МКСБ-4Х4", 150, "0.61"},     {"МКСБ-4Х4", 500, "0.41"},
+            {"МКСБ-4Х4", 501, "0.4"},      {"МКСБ-4Х4", 700, "0.4"},
+            {"МКСБ-4Х4", 1000, "0.4"},     {"МКСАБп-4Х4", 55, "0.216666666666667"},
+            {"МКССтШп-4Х4", 250, "0.825"}, {"МКССтШп-7Х4", 350, "0.38"},
+            {"МКТАБ-4", 460, "0.124"},     {"ТГ-30Х2Х0.5", 1000, "0.7"},
         };
         for (const auto &c : cases)
-            QTest::addRow("%s %d Hz", c.cable, c.f)
-                << QByteArray(c.cable) << c.f << QString::fromLatin1(c.expected);
+            QTest::addRow("%s %d Hz", c.cable, c.f) << QByteArray(c.cable) << c.f << QString::fromLatin1(c.expected);
     }
     void edgeValues()
     {
@@ -188,8 +183,7 @@ private slots:
         for (int f = 50; f <= 1000; ++f) {
             const QString actual = shown(ScreeningFactor(FrequencyBand(f), f, row));
             const QString expected = shown(expectedFactor(row, f));
-            QCOMPARE(QStringLiteral("%1 Hz: %2").arg(f).arg(actual),
-                     QStringLiteral("%1 Hz: %2").arg(f).arg(expected));
+            QCOMPARE(QStringLiteral("%1 Hz: %2").arg(f).arg(actual), QStringLiteral("%1 Hz: %2").arg(f).arg(expected));
         }
     }
 

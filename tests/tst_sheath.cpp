@@ -34,14 +34,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("cable");
         QTest::addColumn<int>("group");
-        const struct { const char *cable; int group; } cases[] = {
-            {"МКСБ-4Х4", 0},    {"ТГ-30Х2Х0.5", 0}, {"МКТСБ-4", 0},
-            {"МКСАШп-4Х4", 1},  {"МКСАБп-4Х4", 1},  {"МКСАБп-1Х4", 1}, {"МКТАБ-4", 1},
-            {"МКССтШп-4Х4", 2}, {"МКССтШп-7Х4", 2},
-            {"МКСБ-4X4", -1},    // Latin X
-            {"", -1},
-            {"МКТАБ-4 ", -1},
-            {"мктаб-4", -1},
+        const struct {
+            const char *cable;
+            int group;
+        } cases[] = {
+            {"МКСБ-4Х4", 0},   {"ТГ-30Х2Х0.5", 0}, {"МКТСБ-4", 0},     {"МКСАШп-4Х4", 1},  {"МКСАБп-4Х4", 1},
+            {"МКСАБп-1Х4", 1}, {"МКТАБ-4", 1},     {"МКССтШп-4Х4", 2}, {"МКССтШп-7Х4", 2}, {"МКСБ-4X4", -1}, // Latin X
+            {"", -1},          {"МКТАБ-4 ", -1},   {"мктаб-4", -1},
         };
         for (const auto &c : cases)
             QTest::newRow(*c.cable ? c.cable : "empty") << QByteArray(c.cable) << c.group;
@@ -58,14 +57,29 @@ private slots:
         QTest::addColumn<int>("group");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("expected");
-        const struct { int group; const char *text; const char *expected; } cases[] = {
-            {0, "5", "1.6"},   {0, "7", "2.24"},   {0, "12", "3.84"},
-            {0, "13", "4.16"}, {0, "25", "8"},
-            {1, "5", "0.06"},  {1, "7", "0.084"},  {1, "12", "0.144"}, {1, "25", "0.3"},
-            {2, "5", "0.6"},   {2, "13", "1.56"},  {2, "25", "3"},
+        const struct {
+            int group;
+            const char *text;
+            const char *expected;
+        } cases[] = {
+            {0, "5", "1.6"},
+            {0, "7", "2.24"},
+            {0, "12", "3.84"},
+            {0, "13", "4.16"},
+            {0, "25", "8"},
+            {1, "5", "0.06"},
+            {1, "7", "0.084"},
+            {1, "12", "0.144"},
+            {1, "25", "0.3"},
+            {2, "5", "0.6"},
+            {2, "13", "1.56"},
+            {2, "25", "3"},
             // Every form the entry dialog accepts as a whole number measures.
-            {1, "$A", "0.12"}, {2, "0x19", "3"},   {0, "075", "24"},
-            {0, "  12", "3.84"}, {2, "+5", "0.6"},
+            {1, "$A", "0.12"},
+            {2, "0x19", "3"},
+            {0, "075", "24"},
+            {0, "  12", "3.84"},
+            {2, "+5", "0.6"},
         };
         for (const auto &c : cases)
             QTest::addRow("group %d, %s", c.group, c.text)
@@ -86,10 +100,13 @@ private slots:
         QTest::addColumn<QByteArray>("cable");
         QTest::addColumn<int>("coefficientUnits");
         QTest::addColumn<int>("scale");
-        const struct { const char *cable; int units, scale; } cases[] = {
-            {"МКСБ-4Х4", 32, 2},     {"ТГ-30Х2Х0.5", 32, 2}, {"МКТСБ-4", 32, 2},
-            {"МКСАШп-4Х4", 12, 3},   {"МКСАБп-4Х4", 12, 3},  {"МКСАБп-1Х4", 12, 3},
-            {"МКТАБ-4", 12, 3},      {"МКССтШп-4Х4", 12, 2}, {"МКССтШп-7Х4", 12, 2},
+        const struct {
+            const char *cable;
+            int units, scale;
+        } cases[] = {
+            {"МКСБ-4Х4", 32, 2},   {"ТГ-30Х2Х0.5", 32, 2}, {"МКТСБ-4", 32, 2},
+            {"МКСАШп-4Х4", 12, 3}, {"МКСАБп-4Х4", 12, 3},  {"МКСАБп-1Х4", 12, 3},
+            {"МКТАБ-4", 12, 3},    {"МКССтШп-4Х4", 12, 2}, {"МКССтШп-7Х4", 12, 2},
         };
         for (const auto &c : cases)
             QTest::newRow(c.cable) << QByteArray(c.cable) << c.units << c.scale;

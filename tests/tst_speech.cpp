@@ -63,7 +63,7 @@ int destructionWatchers(const QObject *object)
     struct Counter : QObject {
         using QObject::receivers;
     };
-    return (object->*(&Counter::receivers))(SIGNAL(destroyed(QObject*)));
+    return (object->*(&Counter::receivers))(SIGNAL(destroyed(QObject *)));
 }
 
 } // namespace
@@ -159,8 +159,8 @@ private slots:
                                           << QStringList{"focus: Марка кабеля", "announced: Частоты введены"};
         QTest::newRow("five voltages") << 2 << "C" << QStringList{"f 5 7 12 13 25"}
                                        << QStringList{"focus: подверженный", "announced: Напряжения введены"};
-        QTest::newRow("four frequencies") << 1 << "C" << QStringList{"f 50 75 100 500"}
-                                          << QStringList{"focus: Введите 5-ое значение"};
+        QTest::newRow("four frequencies")
+            << 1 << "C" << QStringList{"f 50 75 100 500"} << QStringList{"focus: Введите 5-ое значение"};
         QTest::newRow("entry cancelled") << 1 << "C" << QStringList{"f 50 75", "x"}
                                          << QStringList{"focus: Ввести частоты"};
         QTest::newRow("Part I measured")
@@ -175,14 +175,14 @@ private slots:
                            "500 Гц — 0,41; 501 Гц — 0,4"};
         QTest::newRow("Part II measured")
             << 2 << "ru_RU" << partII + QStringList{"-", "m"}
-            << QStringList{"focus: 0,06",
-                           "announced: МКСАБп-1Х4 (влияющий МКСБ-4Х4): 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; 13 В — 0,156; "
-                           "25 В — 0,3"};
+            << QStringList{
+                   "focus: 0,06",
+                   "announced: МКСАБп-1Х4 (влияющий МКСБ-4Х4): 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; 13 В — 0,156; "
+                   "25 В — 0,3"};
         // A second influencing cable against the same affected cable gives
         // the same voltages: the student is told so.
         QTest::newRow("Part II, a second pair on one affected cable")
-            << 2 << "ru_RU"
-            << QStringList{"f 5 7 12 13 25", "i МКСБ-4Х4", "c МКТАБ-4", "m", "i ТГ-30Х2Х0.5", "-", "m"}
+            << 2 << "ru_RU" << QStringList{"f 5 7 12 13 25", "i МКСБ-4Х4", "c МКТАБ-4", "m", "i ТГ-30Х2Х0.5", "-", "m"}
             << QStringList{"focus: 0,06",
                            "announced: МКТАБ-4 (влияющий ТГ-30Х2Х0.5): 5 В — 0,06; 7 В — 0,084; 12 В — 0,144; "
                            "13 В — 0,156; 25 В — 0,3. Во всех точках совпадает с МКТАБ-4 (влияющий МКСБ-4Х4)"};
@@ -193,27 +193,27 @@ private slots:
                            "500 Гц — 0.41; 501 Гц — 0.4. При 500 и 501 Гц совпадает с МКСБ-4Х4"};
         QTest::newRow("Ctrl+Shift+C") << 2 << "C" << partII + QStringList{"m", "-", "A"}
                                       << QStringList{"announced: Все измерения скопированы"};
-        QTest::newRow("Ctrl+Shift+C before a measurement") << 1 << "C" << QStringList{"A"}
-                                                           << QStringList{"announced: Нечего копировать: результатов измерения нет"};
+        QTest::newRow("Ctrl+Shift+C before a measurement")
+            << 1 << "C" << QStringList{"A"} << QStringList{"announced: Нечего копировать: результатов измерения нет"};
         QTest::newRow("Ctrl+C") << 1 << "C" << partI + QStringList{"m", "-", "C"}
                                 << QStringList{"announced: Таблица скопирована"};
         const QString nothingToCopy = QStringLiteral("announced: Нечего копировать: результатов измерения нет");
         QTest::newRow("Ctrl+C before a measurement") << 1 << "C" << QStringList{"C"} << QStringList{nothingToCopy};
-        QTest::newRow("Ctrl+C after «Сброс»") << 1 << "C" << partI + QStringList{"m", "r", "-", "C"}
-                                             << QStringList{nothingToCopy};
+        QTest::newRow("Ctrl+C after «Сброс»")
+            << 1 << "C" << partI + QStringList{"m", "r", "-", "C"} << QStringList{nothingToCopy};
         QTest::newRow("Part II, Ctrl+C before a measurement")
             << 2 << "C" << partII + QStringList{"-", "C"} << QStringList{nothingToCopy};
-        QTest::newRow("nothing to copy from the menu") << 1 << "C" << QStringList{"f 50 75 100 500 501", "-", "M"}
-                                                       << QStringList{nothingToCopy};
+        QTest::newRow("nothing to copy from the menu")
+            << 1 << "C" << QStringList{"f 50 75 100 500 501", "-", "M"} << QStringList{nothingToCopy};
         QTest::newRow("Part II, Ctrl+C") << 2 << "C" << partII + QStringList{"m", "-", "C"}
                                          << QStringList{"announced: Таблица скопирована"};
-        QTest::newRow("copied from the menu") << 1 << "C" << partI + QStringList{"m", "-", "M"}
-                                              << QStringList{"announced: Таблица скопирована"};
+        QTest::newRow("copied from the menu")
+            << 1 << "C" << partI + QStringList{"m", "-", "M"} << QStringList{"announced: Таблица скопирована"};
         QTest::newRow("reset") << 1 << "C" << partI + QStringList{"m", "-", "r"}
                                << QStringList{"focus: Сброс", "announced: Результаты измерения очищены"};
         // A window shown again says nothing it said before.
-        QTest::newRow("back from Part II") << 1 << "C" << partI + QStringList{"m", "-", "b"}
-                                           << QStringList{"focus: 2 часть"};
+        QTest::newRow("back from Part II")
+            << 1 << "C" << partI + QStringList{"m", "-", "b"} << QStringList{"focus: 2 часть"};
     }
 
     void confirmations()
@@ -263,16 +263,13 @@ private slots:
         const QString influence = QStringLiteral("Результаты измерения взаимного влияния между цепями");
         QTest::newRow("Part I, nothing measured") << 1 << QStringList{"f 50 75 100 500 501", "c МКСБ-4Х4"} << kzd;
         QTest::newRow("Part I, measured") << 1 << partI << kzd + " МКСБ-4Х4";
-        QTest::newRow("Part I, another cable chosen") << 1 << partI + QStringList{"c МКСАШп-4Х4"}
-                                                      << kzd + " МКСБ-4Х4";
-        QTest::newRow("Part I, another cable measured") << 1 << partI + QStringList{"c МКСАШп-4Х4", "m"}
-                                                        << kzd + " МКСАШп-4Х4";
+        QTest::newRow("Part I, another cable chosen") << 1 << partI + QStringList{"c МКСАШп-4Х4"} << kzd + " МКСБ-4Х4";
+        QTest::newRow("Part I, another cable measured")
+            << 1 << partI + QStringList{"c МКСАШп-4Х4", "m"} << kzd + " МКСАШп-4Х4";
         QTest::newRow("Part I, reset") << 1 << partI + QStringList{"r"} << kzd;
-        QTest::newRow("Part II, measured")
-            << 2 << partII << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
-        QTest::newRow("Part II, other cables chosen")
-            << 2 << partII + QStringList{"i МКТАБ-4", "c ТГ-30Х2Х0.5"}
-            << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+        QTest::newRow("Part II, measured") << 2 << partII << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+        QTest::newRow("Part II, other cables chosen") << 2 << partII + QStringList{"i МКТАБ-4", "c ТГ-30Х2Х0.5"}
+                                                      << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
     }
 
     void gridNames()

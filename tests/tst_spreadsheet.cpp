@@ -71,21 +71,26 @@ class TestSpreadsheet : public UiTest {
     QStringList convertedByCalc(const QString &file, bool html)
     {
         QProcess calc;
-        QStringList environment = QProcess::systemEnvironment().filter(QRegularExpression(QStringLiteral("^(?!LANG=|LC_|LANGUAGE=)")));
+        QStringList environment =
+            QProcess::systemEnvironment().filter(QRegularExpression(QStringLiteral("^(?!LANG=|LC_|LANGUAGE=)")));
         environment << QStringLiteral("LANG=ru_RU.UTF-8") << QStringLiteral("LC_ALL=ru_RU.UTF-8");
         calc.setEnvironment(environment);
-        calc.start(Calc(), {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_scratch.filePath(QStringLiteral("profile"))).toString(),
+        calc.start(Calc(), {QStringLiteral("-env:UserInstallation=")
+                                + QUrl::fromLocalFile(m_scratch.filePath(QStringLiteral("profile"))).toString(),
                             QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                            QStringLiteral("--infilter=") + (html ? QStringLiteral("HTML (StarCalc)")
-                                                                   : QStringLiteral("Text - txt - csv (StarCalc):9,34,76,1")),
+                            QStringLiteral("--infilter=")
+                                + (html ? QStringLiteral("HTML (StarCalc)")
+                                        : QStringLiteral("Text - txt - csv (StarCalc):9,34,76,1")),
                             // ";" apart, texts quoted, numbers as stored.
-                            QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,true,true,false"),
+                            QStringLiteral("--convert-to"),
+                            QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,true,true,false"),
                             QStringLiteral("--outdir"), m_scratch.filePath(QStringLiteral("out")), file});
         if (!calc.waitForFinished(180000) || calc.exitCode() != 0) {
             qWarning().noquote() << calc.readAllStandardError();
             return {};
         }
-        QFile csv(m_scratch.filePath(QStringLiteral("out/")) + QFileInfo(file).completeBaseName() + QStringLiteral(".csv"));
+        QFile csv(m_scratch.filePath(QStringLiteral("out/")) + QFileInfo(file).completeBaseName()
+                  + QStringLiteral(".csv"));
         if (!csv.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -128,13 +133,12 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
 
-        const QStringList entered = part == 1 ? QStringList{"50", "075", "$64", "500", "1000"}
-                                              : QStringList{"5", "7", "12", "13", "25"};
-        const QList<QStringList> pairs = part == 1
-                                             ? QList<QStringList>{{"МКСБ-4Х4"}, {"МКСАБп-1Х4"}, {"МКТАБ-4"}}
-                                             : QList<QStringList>{{"МКСБ-4Х4", "МКТАБ-4"},
-                                                                  {"ТГ-30Х2Х0.5", "МКТАБ-4"},
-                                                                  {"МКСБ-4Х4", "МКССтШп-7Х4"}};
+        const QStringList entered =
+            part == 1 ? QStringList{"50", "075", "$64", "500", "1000"} : QStringList{"5", "7", "12", "13", "25"};
+        const QList<QStringList> pairs =
+            part == 1
+                ? QList<QStringList>{{"МКСБ-4Х4"}, {"МКСАБп-1Х4"}, {"МКТАБ-4"}}
+                : QList<QStringList>{{"МКСБ-4Х4", "МКТАБ-4"}, {"ТГ-30Х2Х0.5", "МКТАБ-4"}, {"МКСБ-4Х4", "МКССтШп-7Х4"}};
         Form1->show();
         activate(Form1);
         const auto measure = [&](ExerciseForm *form, QWidget *entry, EntryDialog *dialog, QComboBox *affected,
@@ -189,8 +193,9 @@ private slots:
             QCOMPARE(cells[0].text, QString::number(xs[r]));
             for (int c = 1; c < cells.size(); ++c) {
                 const QString cable = pairs[c - 1].last();
-                const double expected = part == 1 ? ScreeningFactor(FrequencyBand(xs[r]), xs[r], CableIndex(cable.toStdString()))
-                                                  : SheathVoltage(CableGroup(cable.toStdString()), QString::number(xs[r]).toStdString());
+                const double expected =
+                    part == 1 ? ScreeningFactor(FrequencyBand(xs[r]), xs[r], CableIndex(cable.toStdString()))
+                              : SheathVoltage(CableGroup(cable.toStdString()), QString::number(xs[r]).toStdString());
                 bool number = false;
                 const double taken = russian.toDouble(cells[c].text, &number);
                 QVERIFY2(number, qPrintable(cells[c].text));

@@ -136,18 +136,20 @@ private slots:
                     QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
             },
-            [&order, form] { whenShown([&order, form] {
-                QTRY_VERIFY(Dialog()->isActiveWindow());
-                QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Студент и вариант"));
-                QVERIFY(!form->isEnabled());
-                QCOMPARE(Dialog()->windowHandle()->transientParent(), form->windowHandle());
-                for (int i = 0; i < 6; ++i) {
-                    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(Dialog()->focusWidget());
-                    order << focused->text(QAccessible::Name);
-                    Key(Qt::Key_Tab);
-                }
-                Key(Qt::Key_Escape);
-            }); });
+            [&order, form] {
+                whenShown([&order, form] {
+                    QTRY_VERIFY(Dialog()->isActiveWindow());
+                    QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Студент и вариант"));
+                    QVERIFY(!form->isEnabled());
+                    QCOMPARE(Dialog()->windowHandle()->transientParent(), form->windowHandle());
+                    for (int i = 0; i < 6; ++i) {
+                        QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(Dialog()->focusWidget());
+                        order << focused->text(QAccessible::Name);
+                        Key(Qt::Key_Tab);
+                    }
+                    Key(Qt::Key_Escape);
+                });
+            });
         QCOMPARE(order, (QStringList{"Ф.И.О.", "Группа", "Вариант", "Принять", "Отмена", "Ф.И.О."}));
         QVERIFY(form->isEnabled());
         QTRY_VERIFY(form->isActiveWindow());
@@ -160,13 +162,21 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<report::Student>("student");
 
-        QTest::newRow("all three") << "Иванова Мария Петровна" << "ИКТ-21" << "7"
-                                   << report::Student{"Иванова Мария Петровна", "ИКТ-21", 7};
-        QTest::newRow("no variant") << "Петров П. П." << "ИКТ-22" << "" << report::Student{"Петров П. П.", "ИКТ-22", 0};
-        QTest::newRow("blanks around, a leading zero")
-            << "  Сидоров   Иван " << " МТС-1 " << " 07 " << report::Student{"Сидоров Иван", "МТС-1", 7};
-        QTest::newRow("the first and the last variant") << "" << "" << "1" << report::Student{"", "", 1};
-        QTest::newRow("the last variant") << "Ли" << "" << "30" << report::Student{"Ли", "", 30};
+        QTest::newRow("all three") << "Иванова Мария Петровна"
+                                   << "ИКТ-21"
+                                   << "7" << report::Student{"Иванова Мария Петровна", "ИКТ-21", 7};
+        QTest::newRow("no variant") << "Петров П. П."
+                                    << "ИКТ-22"
+                                    << "" << report::Student{"Петров П. П.", "ИКТ-22", 0};
+        QTest::newRow("blanks around, a leading zero") << "  Сидоров   Иван "
+                                                       << " МТС-1 "
+                                                       << " 07 " << report::Student{"Сидоров Иван", "МТС-1", 7};
+        QTest::newRow("the first and the last variant") << ""
+                                                        << ""
+                                                        << "1" << report::Student{"", "", 1};
+        QTest::newRow("the last variant") << "Ли"
+                                          << ""
+                                          << "30" << report::Student{"Ли", "", 30};
     }
 
     // Typed field by field with Tab and accepted with Enter: kept for the
@@ -265,10 +275,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("none") << "" << "Вариант не указан: измеряйте то, что задаст преподаватель.";
+        QTest::newRow("none") << ""
+                              << "Вариант не указан: измеряйте то, что задаст преподаватель.";
         QTest::newRow("7") << "7" << Assignment(7);
         QTest::newRow("30") << "30" << Assignment(30);
-        QTest::newRow("31") << "31" << "Варианта «31» нет: номер варианта — от 1 до 30.";
+        QTest::newRow("31") << "31"
+                            << "Варианта «31» нет: номер варианта — от 1 до 30.";
     }
 
     // What the variant typed asks for, as it is typed, on screen and as the

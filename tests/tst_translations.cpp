@@ -148,9 +148,9 @@ private slots:
                                           "<message><source>Сброс</source><translation type=\"vanished\">Reset"
                                           "</translation></message>\n")
                                     << QStringList();
-        QTest::newRow("unfinished")
-            << ts("<message><source>Выход</source><translation type=\"unfinished\">Exit</translation></message>\n")
-            << QStringList{"Выход"};
+        QTest::newRow("unfinished") << ts(
+            "<message><source>Выход</source><translation type=\"unfinished\">Exit</translation></message>\n")
+                                    << QStringList{"Выход"};
         QTest::newRow("new, not translated yet")
             << ts("<message><source>Выход</source><translation type=\"unfinished\"></translation></message>\n")
             << QStringList{"Выход"};
@@ -215,9 +215,10 @@ private slots:
         const QStringList english = HelpStructure(QStringLiteral(":/help/help_en.html"));
         QVERIFY(russian.size() > 100);
         for (int i = 0; i < std::min(russian.size(), english.size()); ++i)
-            QVERIFY2(russian[i] == english[i], qPrintable(QStringLiteral("element %1: %2 in Russian, %3 in English")
-                                                              .arg(i)
-                                                              .arg(russian[i], english[i])));
+            QVERIFY2(
+                russian[i] == english[i],
+                qPrintable(
+                    QStringLiteral("element %1: %2 in Russian, %3 in English").arg(i).arg(russian[i], english[i])));
         QCOMPARE(english.size(), russian.size());
 
         QFile file(QStringLiteral(":/help/help_en.html"));

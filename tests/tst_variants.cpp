@@ -99,8 +99,8 @@ private slots:
 
         QVERIFY(Increasing(variant.frequencies));
         QVERIFY(variant.frequencies.front() >= 50 && variant.frequencies.back() <= 1000);
-        const auto between = std::count_if(variant.frequencies.begin(), variant.frequencies.end(),
-                                           [](int f) { return !IsNode(f); });
+        const auto between =
+            std::count_if(variant.frequencies.begin(), variant.frequencies.end(), [](int f) { return !IsNode(f); });
         QVERIFY2(between >= 2, qPrintable(Numbers(variant.frequencies)));
         for (std::string_view cable : variant.cables)
             QVERIFY2(CableIndex(cable) >= 0, qPrintable(Text(cable)));

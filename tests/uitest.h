@@ -42,8 +42,8 @@ protected:
     // and the program is terminated, so that the run ends instead of hanging.
     void runModal(const std::function<void()> &start, const std::function<void()> &inside);
 
-    static ShownBox errorBox(const QString &text);     // caption "Ошибка", no icon
-    static ShownBox standardError(const QString &text);  // application title, error icon
+    static ShownBox errorBox(const QString &text);      // caption "Ошибка", no icon
+    static ShownBox standardError(const QString &text); // application title, error icon
 
     // Types a text into a dialog's edit box and presses Enter.
     static void enter(EntryDialog *dialog, const QString &text);
@@ -75,14 +75,14 @@ private:
 // own QApplication (with its last-resort error box) and its look, and "."
 // as the decimal separator whatever the machine's locale. Not QTEST_MAIN,
 // which can only make a plain QApplication.
-#define LAB14_UI_TEST_MAIN(TestClass)                                                              \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
-        Application app(argc, argv);                                                               \
-        SetUpApplication();                                                                        \
-        QLocale::setDefault(QLocale::c());                                                         \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define LAB14_UI_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        Application app(argc, argv);                                                                                   \
+        SetUpApplication();                                                                                            \
+        QLocale::setDefault(QLocale::c());                                                                             \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

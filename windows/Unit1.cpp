@@ -29,8 +29,7 @@ namespace {
 constexpr report::Characteristic ThisPart = report::Characteristic::ScreeningFactor;
 } // namespace
 
-TForm1::TForm1(LabSession &session)
-    : ExerciseForm(QSize(654, 202)), m_session(session)
+TForm1::TForm1(LabSession &session) : ExerciseForm(QSize(654, 202)), m_session(session)
 {
     SetFont(this, UiFont(Face::SansSerif, 10));
 

@@ -27,12 +27,12 @@ public:
     QGroupBox *gb2;
     ResultsGrid *sg1;
     QGroupBox *GroupBox3;
-    PictureButton *BitBtn3;  // "&Ввести частоты"
-    QPushButton *BitBtn1;    // "&Сброс"
-    PictureButton *bb2;      // "&Измерить"
-    PictureButton *BitBtn2;  // "&2 часть"
-    PictureButton *BitBtn4;  // "&Выход"
-    ValueList lb1;           // the frequencies, as typed
+    PictureButton *BitBtn3; // "&Ввести частоты"
+    QPushButton *BitBtn1;   // "&Сброс"
+    PictureButton *bb2;     // "&Измерить"
+    PictureButton *BitBtn2; // "&2 часть"
+    PictureButton *BitBtn4; // "&Выход"
+    ValueList lb1;          // the frequencies, as typed
     QTimer *Timer1;
 
     void FormCreate();

@@ -18,8 +18,7 @@ EntrySettings frequencySettings()
     settings.cancelButton = QRect(117, 46, 92, 27);
     settings.minimum = 50;
     settings.maximum = 1000;
-    settings.rangeMessage =
-        QT_TRANSLATE_NOOP("EntryDialog", "Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
+    settings.rangeMessage = QT_TRANSLATE_NOOP("EntryDialog", "Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
     settings.completedMessage = QT_TRANSLATE_NOOP("EntryDialog", "Частоты введены");
     settings.part = report::Characteristic::ScreeningFactor;
     settings.selectBeforeConvert = true;

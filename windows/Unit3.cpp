@@ -26,8 +26,7 @@ namespace {
 constexpr report::Characteristic ThisPart = report::Characteristic::SheathVoltage;
 } // namespace
 
-TForm3::TForm3(LabSession &session)
-    : ExerciseForm(QSize(685, 208)), m_session(session)
+TForm3::TForm3(LabSession &session) : ExerciseForm(QSize(685, 208)), m_session(session)
 {
     SetFont(this, UiFont(Face::SansSerif, 10));
 
@@ -122,7 +121,8 @@ void TForm3::Retranslate()
 
 void TForm3::Timer1Timer()
 {
-    Bb1->setEnabled(!cb1->currentText().isEmpty() && !cb2->currentText().isEmpty() && ListBox1.Count() >= ValuesPerEntry);
+    Bb1->setEnabled(!cb1->currentText().isEmpty() && !cb2->currentText().isEmpty()
+                    && ListBox1.Count() >= ValuesPerEntry);
 }
 
 void TForm3::BitBtn1Click()

@@ -22,18 +22,18 @@ public:
 
     QGroupBox *GroupBox1;
     QLabel *Label2;
-    QComboBox *cb2;          // influencing cable
+    QComboBox *cb2; // influencing cable
     QLabel *Label3;
-    QComboBox *cb1;          // affected cable
+    QComboBox *cb1; // affected cable
     QGroupBox *GroupBox2;
     QLabel *Label1;
     ResultsGrid *sg1;
     QGroupBox *GroupBox3;
-    PictureButton *BitBtn1;  // "&Ввести напряжения"
-    PictureButton *Bb1;      // "&Измерить"
-    PictureButton *BitBtn2;  // "&Возврат к 1 части"
-    PictureButton *BitBtn4;  // "&Выход"
-    ValueList ListBox1;      // the generator voltages, as typed
+    PictureButton *BitBtn1; // "&Ввести напряжения"
+    PictureButton *Bb1;     // "&Измерить"
+    PictureButton *BitBtn2; // "&Возврат к 1 части"
+    PictureButton *BitBtn4; // "&Выход"
+    ValueList ListBox1;     // the generator voltages, as typed
     QTimer *Timer1;
 
     void FormCreate();

@@ -24,15 +24,14 @@ constexpr QRect TitlePlaces[] = {{88, 40, 368, 31}, {24, 96, 507, 23}, {72, 128,
 
 } // namespace
 
-TForm5::TForm5()
-    : BaseForm(QStringLiteral(" "), QSize(545, 232), TitleBar::CloseButton)
+TForm5::TForm5() : BaseForm(QStringLiteral(" "), QSize(545, 232), TitleBar::CloseButton)
 {
-    Label2 = CreateLabel(QString(), this, TitlePlaces[0].left(), TitlePlaces[0].top(),
-                         UiFont(Face::CourierNew, 27, true));
-    Label3 = CreateLabel(QString(), this, TitlePlaces[1].left(), TitlePlaces[1].top(),
-                         UiFont(Face::CourierNew, 21, true));
-    Label4 = CreateLabel(QString(), this, TitlePlaces[2].left(), TitlePlaces[2].top(),
-                         UiFont(Face::CourierNew, 21, true));
+    Label2 =
+        CreateLabel(QString(), this, TitlePlaces[0].left(), TitlePlaces[0].top(), UiFont(Face::CourierNew, 27, true));
+    Label3 =
+        CreateLabel(QString(), this, TitlePlaces[1].left(), TitlePlaces[1].top(), UiFont(Face::CourierNew, 21, true));
+    Label4 =
+        CreateLabel(QString(), this, TitlePlaces[2].left(), TitlePlaces[2].top(), UiFont(Face::CourierNew, 21, true));
 
     BitBtn1 = new QPushButton(this);
     SetFont(BitBtn1, UiFont(Face::TimesNewRoman, 13, true));

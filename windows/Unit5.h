@@ -17,7 +17,7 @@ public:
     QLabel *Label2;
     QLabel *Label3;
     QLabel *Label4;
-    QPushButton *BitBtn1;  // start button
+    QPushButton *BitBtn1; // start button
 
     void BitBtn1Click();
 

@@ -72,7 +72,11 @@ template <class Form>
 struct ButtonRow {
     ButtonRow(PictureButton *Form::*button, QStringView picture, const QRect &place, void (Form::*click)(),
               std::optional<QFont> font = BarFont, int modalResult = mrNone)
-        : pictureButton(button), picture(picture), place(place), click(click), font(std::move(font)),
+        : pictureButton(button),
+          picture(picture),
+          place(place),
+          click(click),
+          font(std::move(font)),
           modalResult(modalResult)
     {
     }

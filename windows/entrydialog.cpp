@@ -14,8 +14,10 @@
 #include <QLineEdit>
 
 EntryDialog::EntryDialog(const EntrySettings &settings, const EntryOwner &owner)
-    : BaseForm(QString(), settings.clientSize, TitleBar::NoButtons, Kind::Dialog), m_settings(settings),
-      m_owner(owner), m_prompted(owner.values.Count())
+    : BaseForm(QString(), settings.clientSize, TitleBar::NoButtons, Kind::Dialog),
+      m_settings(settings),
+      m_owner(owner),
+      m_prompted(owner.values.Count())
 {
     SetFont(this, UiFont(Face::SansSerif, 10));
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);

@@ -22,22 +22,22 @@ class ValueList;
 struct EntrySettings {
     QSize clientSize;
     QRect editBox, acceptButton, cancelButton;
-    int minimum, maximum;          // accepted range, inclusive
+    int minimum, maximum; // accepted range, inclusive
     const char *rangeMessage;
-    const char *completedMessage;  // a screen reader hears it after the fifth value
+    const char *completedMessage; // a screen reader hears it after the fifth value
     // The part whose values it takes: each is written into row 0 of the
     // owner's grid with the part's unit (report::Part::entryUnit).
     report::Characteristic part;
-    bool selectBeforeConvert;      // select the edit text before converting it, or only after
+    bool selectBeforeConvert; // select the edit text before converting it, or only after
 };
 
 // The owner's state the dialog works on.
 struct EntryOwner {
-    ExerciseForm *window;  // re-derives its enabling when the list changes
+    ExerciseForm *window; // re-derives its enabling when the list changes
     ValueList &values;
     ResultsGrid *grid;
     QPushButton *entryButton;
-    QWidget *nextStep;  // where the focus waits once the five values are in
+    QWidget *nextStep; // where the focus waits once the five values are in
 };
 
 // A small dialog that collects five whole numbers one at a time into its
@@ -56,8 +56,8 @@ class EntryDialog : public BaseForm {
 public:
     EntryDialog(const EntrySettings &settings, const EntryOwner &owner);
 
-    PictureButton *BitBtn1;  // "&Ввести"
-    PictureButton *BitBtn2;  // "&Отмена"
+    PictureButton *BitBtn1; // "&Ввести"
+    PictureButton *BitBtn2; // "&Отмена"
 
     void BitBtn1Click();
     void BitBtn2Click();

@@ -12,8 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-ExerciseForm::ExerciseForm(QSize clientSize)
-    : BaseForm(QString(), clientSize, TitleBar::NoButtons)
+ExerciseForm::ExerciseForm(QSize clientSize) : BaseForm(QString(), clientSize, TitleBar::NoButtons)
 {
 }
 

@@ -39,7 +39,6 @@ public:
     // The menu wired to window, or nullptr.
     static ResultsMenu *Of(const QWidget *window);
 
-
     // The series measured in the window's part since the last reset.
     const report::MeasurementLog &Measurements() const;
     // Puts the results table on the clipboard (LabSession::CopyTable); a
@@ -68,8 +67,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session,
-                report::Characteristic part);
+    ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, LabSession &session, report::Characteristic part);
     void show(const QPoint &globalPosition, bool byKeyboard);
     void nameGrid();
     // The items, the grid's tool tip and its name in the interface's language.

@@ -21,8 +21,7 @@ constexpr int LongestGroup = 30;
 
 } // namespace
 
-StudentDialog::StudentDialog()
-    : BaseForm(QString(), QSize(470, 246), TitleBar::CloseButton, Kind::Dialog)
+StudentDialog::StudentDialog() : BaseForm(QString(), QSize(470, 246), TitleBar::CloseButton, Kind::Dialog)
 {
     setFont(UiFont(Face::SansSerif, 10));
     const QFont labelFont = UiFont(Face::SansSerif, 13, true);

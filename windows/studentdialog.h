@@ -26,16 +26,16 @@ class StudentDialog : public BaseForm {
 public:
     StudentDialog();
 
-    QLabel *Label1;            // "&Ф.И.О.:"
+    QLabel *Label1; // "&Ф.И.О.:"
     QLineEdit *NameEdit;
-    QLabel *Label2;            // "&Группа:"
+    QLabel *Label2; // "&Группа:"
     QLineEdit *GroupEdit;
-    QLabel *Label3;            // "&Вариант:"
+    QLabel *Label3; // "&Вариант:"
     QLineEdit *VariantEdit;
-    QLabel *RangeLabel;        // the variants there are
-    QLabel *Assignment;        // what the variant asks for
-    PictureButton *AcceptButton;  // "&Принять"
-    PictureButton *CancelButton;  // "&Отмена"
+    QLabel *RangeLabel;          // the variants there are
+    QLabel *Assignment;          // what the variant asks for
+    PictureButton *AcceptButton; // "&Принять"
+    PictureButton *CancelButton; // "&Отмена"
 
     // The message for a variant that is none: the source text, shown in the
     // interface's language.

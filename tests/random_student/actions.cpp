@@ -76,9 +76,8 @@ QString Cable(int index)
 QList<Candidate> TestRandomStudent::candidates()
 {
     QList<Candidate> list;
-    for (QWidget *window : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1),
-                            static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
-                            static_cast<QWidget *>(Form4)})
+    for (QWidget *window : {static_cast<QWidget *>(Form5), static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2),
+                            static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4)})
         if (window->isVisible())
             addWindowSteps(list, window);
     auto usable = [](QWidget *widget) { return widget->isVisible() && widget->isEnabled(); };
@@ -113,13 +112,13 @@ QList<Candidate> TestRandomStudent::candidates()
 double TestRandomStudent::buttonWeight(const QAbstractButton *button) const
 {
     if (button == Form1->BitBtn4 || button == Form3->BitBtn4)
-        return 0.02;  // «Выход»: sessions long enough to get somewhere
+        return 0.02; // «Выход»: sessions long enough to get somewhere
     if (button == Form1->BitBtn2 || button == Form3->BitBtn2)
-        return 0.6;   // switches between the parts
+        return 0.6; // switches between the parts
     if (button == Form1->BitBtn1)
-        return 0.4;   // «Сброс»
+        return 0.4; // «Сброс»
     if (button == Form2->BitBtn2 || button == Form4->BitBtn2)
-        return 0.3;   // «Отмена»
+        return 0.3; // «Отмена»
     return 1.5;
 }
 
@@ -150,16 +149,19 @@ void TestRandomStudent::addButtonSteps(QList<Candidate> &list, QWidget *window)
         QPointer<QAbstractButton> target(button);
         if (!button->isEnabled()) {
             // Clicks on what is disabled or inert do nothing.
-            list << Candidate{0.2, [this, target] {
-                                  return Step{QStringLiteral("click disabled ") + nameOf(target), [target] {
-                                                  click(target);
-                                              }};
-                              }, window};
+            list << Candidate{
+                0.2,
+                [this, target] {
+                    return Step{QStringLiteral("click disabled ") + nameOf(target), [target] { click(target); }};
+                },
+                window};
             continue;
         }
-        list << Candidate{buttonWeight(button), [this, target] {
+        list << Candidate{buttonWeight(button),
+                          [this, target] {
                               return Step{QStringLiteral("click ") + nameOf(target), [target] { click(target); }};
-                          }, window};
+                          },
+                          window};
     }
 }
 
@@ -176,7 +178,8 @@ void TestRandomStudent::addKeySteps(QList<Candidate> &list, QWidget *window)
             controls << control;
     }
     if (!controls.isEmpty()) {
-        list << Candidate{1.0, [this, controls] {
+        list << Candidate{1.0,
+                          [this, controls] {
                               QWidget *target = m_dice.pick(controls);
                               const Key key = m_dice.pick(EditKeys);
                               return Step{QStringLiteral("%1 on %2").arg(key.name, nameOf(target)), [target, key] {
@@ -184,12 +187,15 @@ void TestRandomStudent::addKeySteps(QList<Candidate> &list, QWidget *window)
                                               QTest::keyClick(target->focusProxy() ? target->focusProxy() : target,
                                                               key.key, key.modifiers);
                                           }};
-                          }, window};
+                          },
+                          window};
     }
     if (ResultsGrid *grid = window->findChild<ResultsGrid *>()) {
-        list << Candidate{0.1, [this, grid] {
+        list << Candidate{0.1,
+                          [this, grid] {
                               return Step{QStringLiteral("click ") + nameOf(grid), [grid] { click(grid); }};
-                          }, window};
+                          },
+                          window};
     }
 }
 
@@ -207,9 +213,7 @@ QString TestRandomStudent::clearing(int how)
 void TestRandomStudent::clearText(QWidget *target, int how)
 {
     switch (how) {
-    case 0:
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        break;
+    case 0: QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier); break;
     case 1:
         QTest::keyClick(target, Qt::Key_End);
         for (int i = 0; i < 15; ++i)
@@ -219,8 +223,7 @@ void TestRandomStudent::clearText(QWidget *target, int how)
         QTest::keyClick(target, Qt::Key_Home);
         QTest::keyClick(target, Qt::Key_End, Qt::ShiftModifier);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -231,23 +234,25 @@ void TestRandomStudent::addDialogSteps(QList<Candidate> &list, EntryDialog *dial
     list << Candidate{6.0, [this, dialog, edit, minimum, maximum] { return typeValue(dialog, edit, minimum, maximum); },
                       dialog};
     // Keys in the edit box.
-    list << Candidate{1.0, [this, edit] {
+    list << Candidate{1.0,
+                      [this, edit] {
                           const Key key = m_dice.pick(EditKeys);
-                          return Step{QStringLiteral("%1 in %2").arg(key.name, nameOf(edit)),
-                                      [edit, key] {
+                          return Step{QStringLiteral("%1 in %2").arg(key.name, nameOf(edit)), [edit, key] {
                                           edit->setFocus(Qt::MouseFocusReason);
                                           QTest::keyClick(edit, key.key, key.modifiers);
                                       }};
-                      }, dialog};
+                      },
+                      dialog};
     // Random text without entering it.
-    list << Candidate{0.5, [this, edit] {
+    list << Candidate{0.5,
+                      [this, edit] {
                           const QString text = randomText(1 + m_dice.below(12));
-                          return Step{QStringLiteral("type %1 into %2").arg(Shorten(text), nameOf(edit)),
-                                      [edit, text] {
+                          return Step{QStringLiteral("type %1 into %2").arg(Shorten(text), nameOf(edit)), [edit, text] {
                                           edit->setFocus(Qt::MouseFocusReason);
                                           type(edit, text);
                                       }};
-                      }, dialog};
+                      },
+                      dialog};
 }
 
 Step TestRandomStudent::typeValue(EntryDialog *dialog, QLineEdit *edit, int minimum, int maximum)
@@ -277,36 +282,46 @@ Step TestRandomStudent::typeValue(EntryDialog *dialog, QLineEdit *edit, int mini
 void TestRandomStudent::addCableBoxSteps(QList<Candidate> &list, QComboBox *box)
 {
     list << Candidate{3.0, [this, box] { return chooseFromList(box); }, box->window()};
-    list << Candidate{1.5, [this, box] {
+    list << Candidate{1.5,
+                      [this, box] {
                           const QString text = m_dice.chance(60) ? Cable(m_dice.below(CableCount)) : cableText();
                           const int clearing = m_dice.below(5);
                           const bool enter = m_dice.chance(30);
                           return typeInto(box, box->lineEdit(), text, clearing, enter);
-                      }, box->window()};
-    list << Candidate{1.0, [this, box] {
+                      },
+                      box->window()};
+    list << Candidate{1.0,
+                      [this, box] {
                           const Key key = m_dice.pick(EditKeys);
                           QWidget *target = m_dice.chance(70) ? static_cast<QWidget *>(box->lineEdit()) : box;
-                          return Step{QStringLiteral("%1 in %2").arg(key.name, nameOf(box)),
-                                      [box, target, key] {
+                          return Step{QStringLiteral("%1 in %2").arg(key.name, nameOf(box)), [box, target, key] {
                                           box->setFocus(Qt::MouseFocusReason);
                                           QTest::keyClick(target, key.key, key.modifiers);
                                       }};
-                      }, box->window()};
+                      },
+                      box->window()};
 }
 
 // F1 in any usable window opens the help; Escape or a close request closes it.
 void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
 {
     HelpWindow *help = ExistingHelpWindow();
-    QList<QWidget *> windows{Form5, Form1, Form2, Form3, Form4, ResultsMenu::Of(Form1)->ChartWindow(),
-                             ResultsMenu::Of(Form3)->ChartWindow(), Session->StudentWindow()};
+    QList<QWidget *> windows{Form5,
+                             Form1,
+                             Form2,
+                             Form3,
+                             Form4,
+                             ResultsMenu::Of(Form1)->ChartWindow(),
+                             ResultsMenu::Of(Form3)->ChartWindow(),
+                             Session->StudentWindow()};
     if (help)
         windows << help;
     windows.removeAll(nullptr);
     for (QWidget *window : windows) {
         if (!window->isVisible() || !window->isEnabled())
             continue;
-        list << Candidate{0.1, [this, window] {
+        list << Candidate{0.1,
+                          [this, window] {
                               return Step{QStringLiteral("F1 in ") + nameOf(window), [this, window] {
                                               QWidget *focus = window->focusWidget();
                                               QTest::keyClick(focus && focus->isEnabled() ? focus : window, Qt::Key_F1);
@@ -316,18 +331,21 @@ void TestRandomStudent::addHelpSteps(QList<Candidate> &list)
                                               ++m_stats["help opened"];
                                               expectBoxes({}, QStringLiteral("F1"));
                                           }};
-                          }, window};
+                          },
+                          window};
     }
     if (!help || !help->isVisible())
         return;
     const bool usable = help->isEnabled();
     if (usable) {
-        list << Candidate{0.3, [this, help] {
+        list << Candidate{0.3,
+                          [this, help] {
                               return Step{QStringLiteral("Escape in the help"), [this, help] {
                                               QTest::keyClick(help->Text, Qt::Key_Escape);
                                               m_expected.helpOpen = false;
                                           }};
-                          }, help};
+                          },
+                          help};
     }
     list << Candidate{0.1, [this, help, usable] {
                           return Step{QStringLiteral("close request on the help"), [this, help, usable] {
@@ -369,9 +387,10 @@ Step TestRandomStudent::protocolStep(ExerciseForm *window, bool printers)
             path = m_protocolFolder.path();
         how += path.isEmpty() ? QStringLiteral(", cancelled") : QStringLiteral(" as ") + Shorten(path);
     }
-    return Step{QStringLiteral("%1 in %2 %3")
-                    .arg(how, nameOf(window), fromMenu ? QStringLiteral("from the menu") : QStringLiteral("by its key")),
-                [this, window, item, fromMenu, path, answer] { useProtocol(window, item, fromMenu, path, answer); }};
+    return Step{
+        QStringLiteral("%1 in %2 %3")
+            .arg(how, nameOf(window), fromMenu ? QStringLiteral("from the menu") : QStringLiteral("by its key")),
+        [this, window, item, fromMenu, path, answer] { useProtocol(window, item, fromMenu, path, answer); }};
 }
 
 void TestRandomStudent::useProtocol(ExerciseForm *window, int item, bool fromMenu, const QString &path, int answer)
@@ -425,20 +444,21 @@ void TestRandomStudent::useProtocol(ExerciseForm *window, int item, bool fromMen
 // from 1 to 30, sometimes one out of range or no number; Enter accepts it.
 void TestRandomStudent::addStudentSteps(QList<Candidate> &list, StudentDialog *dialog)
 {
-    list << Candidate{2.0, [this, dialog] {
-                          const int field = m_dice.below(3);
-                          QLineEdit *edit = field == 0   ? dialog->NameEdit
-                                            : field == 1 ? dialog->GroupEdit
-                                                         : dialog->VariantEdit;
-                          const int roll = m_dice.below(10);
-                          QString text = field < 2 || roll >= 8 ? randomText(1 + m_dice.below(20))
-                                         : roll < 5           ? QString::number(1 + m_dice.below(VariantCount))
-                                         : roll < 7           ? QString::number(31 + m_dice.below(70))
-                                                              : QString();
-                          const int clearing = m_dice.below(4);
-                          const bool enter = m_dice.chance(50);
-                          return typeInto(edit, edit, text, clearing, enter);
-                      }, dialog};
+    list << Candidate{
+        2.0,
+        [this, dialog] {
+            const int field = m_dice.below(3);
+            QLineEdit *edit = field == 0 ? dialog->NameEdit : field == 1 ? dialog->GroupEdit : dialog->VariantEdit;
+            const int roll = m_dice.below(10);
+            QString text = field < 2 || roll >= 8 ? randomText(1 + m_dice.below(20))
+                           : roll < 5             ? QString::number(1 + m_dice.below(VariantCount))
+                           : roll < 7             ? QString::number(31 + m_dice.below(70))
+                                                  : QString();
+            const int clearing = m_dice.below(4);
+            const bool enter = m_dice.chance(50);
+            return typeInto(edit, edit, text, clearing, enter);
+        },
+        dialog};
 }
 
 // Types the text into edit, the focus on target (edit or its box), after
@@ -463,9 +483,10 @@ Step TestRandomStudent::chooseFromList(QComboBox *box)
     const int item = m_dice.below(CableCount);
     const int choosing = m_dice.below(5);
     const int downs = m_dice.below(CableCount + 2);
-    QString what = QStringLiteral("open the list of %1 by %2").arg(nameOf(box), opening == 0   ? "F4"
-                                                                            : opening == 1 ? "Alt+Down"
-                                                                                           : "a click on the arrow");
+    QString what = QStringLiteral("open the list of %1 by %2")
+                       .arg(nameOf(box), opening == 0   ? "F4"
+                                         : opening == 1 ? "Alt+Down"
+                                                        : "a click on the arrow");
     // The popup ignores a mouse release that follows soon after the click
     // that opened it, so after a click on the arrow the choice is by keys.
     if (choosing <= 1 && opening != 2)
@@ -632,7 +653,8 @@ void TestRandomStudent::addChartSteps(QList<Candidate> &list, ExerciseForm *form
 {
     report::ChartWindow *chart = ResultsMenu::Of(form)->ChartWindow();
     const QString name = nameOf(form) + QStringLiteral("'s chart");
-    list << Candidate{0.3, [this, chart, name] {
+    list << Candidate{0.3,
+                      [this, chart, name] {
                           return Step{QStringLiteral("Ctrl+C on ") + name, [this, chart] {
                                           QGuiApplication::clipboard()->clear();
                                           QTest::keyClick(chart->View(), Qt::Key_C, Qt::ControlModifier);
@@ -640,10 +662,13 @@ void TestRandomStudent::addChartSteps(QList<Candidate> &list, ExerciseForm *form
                                               fail(QStringLiteral("Ctrl+C in the chart window copied no image"));
                                           ++m_stats["charts copied"];
                                       }};
-                      }, chart};
-    list << Candidate{0.3, [this, form, chart, name] {
+                      },
+                      chart};
+    list << Candidate{0.3,
+                      [this, form, chart, name] {
                           const bool escape = m_dice.chance(50);
-                          return Step{(escape ? QStringLiteral("Escape on ") : QStringLiteral("close request on ")) + name,
+                          return Step{(escape ? QStringLiteral("Escape on ") : QStringLiteral("close request on "))
+                                          + name,
                                       [this, form, chart, escape] {
                                           if (escape)
                                               QTest::keyClick(chart->View(), Qt::Key_Escape);
@@ -651,18 +676,23 @@ void TestRandomStudent::addChartSteps(QList<Candidate> &list, ExerciseForm *form
                                               requestClose(chart);
                                           chartOpen(form) = false;
                                       }};
-                      }, chart};
+                      },
+                      chart};
     // Saving, into the scratch folder or under a regular file, where it
     // cannot succeed; by the button or by Ctrl+S.
-    list << Candidate{0.1, [this, chart, name] {
-                          const bool possible = m_dice.chance(60);
-                          const bool button = m_dice.chance(50);
-                          return Step{QStringLiteral("save %1 %2 by %3")
-                                          .arg(name, possible ? QStringLiteral("into the scratch folder")
-                                                              : QStringLiteral("under a regular file"),
-                                               button ? QStringLiteral("«Сохранить изображение…»") : QStringLiteral("Ctrl+S")),
-                                      [this, chart, possible, button] { saveChart(chart, possible, button); }};
-                      }, chart};
+    list << Candidate{
+        0.1,
+        [this, chart, name] {
+            const bool possible = m_dice.chance(60);
+            const bool button = m_dice.chance(50);
+            return Step{
+                QStringLiteral("save %1 %2 by %3")
+                    .arg(name,
+                         possible ? QStringLiteral("into the scratch folder") : QStringLiteral("under a regular file"),
+                         button ? QStringLiteral("«Сохранить изображение…»") : QStringLiteral("Ctrl+S")),
+                [this, chart, possible, button] { saveChart(chart, possible, button); }};
+        },
+        chart};
 }
 
 void TestRandomStudent::saveChart(report::ChartWindow *chart, bool possible, bool button)
@@ -727,18 +757,16 @@ QString TestRandomStudent::oddValueText(int roll, int minimum, int maximum)
     }
     case 12:
         return m_dice.pick(QStringList{"2147483647", "2147483648", "-2147483648", "-2147483649", "$FFFFFFFF",
-                                       "$80000000", "0x7FFFFFFF", "$100000000", "99999999999999999999",
-                                       "-0", "+0", "0000000000000000000000100"});
-    case 13:
-        return QString(m_dice.below(4), QLatin1Char(' '));
+                                       "$80000000", "0x7FFFFFFF", "$100000000", "99999999999999999999", "-0", "+0",
+                                       "0000000000000000000000100"});
+    case 13: return QString(m_dice.below(4), QLatin1Char(' '));
     case 14:
-        return m_dice.pick(QStringList{"100 ", "1 00", "12.5", "12,5", "1e2", "10\u00a0", "\u00a012", "20В",
-                                       "100Гц", "12 ,В", "5 В"});
-    case 15:
-        return m_dice.pick(QStringList{"абв", "пятьдесят", "сто", "Ж", "МКСБ-4Х4", "ёЁ", "Ввести", "x"});
+        return m_dice.pick(
+            QStringList{"100 ", "1 00", "12.5", "12,5", "1e2", "10\u00a0", "\u00a012", "20В", "100Гц", "12 ,В", "5 В"});
+    case 15: return m_dice.pick(QStringList{"абв", "пятьдесят", "сто", "Ж", "МКСБ-4Х4", "ёЁ", "Ввести", "x"});
     case 16:
-        return m_dice.pick(QStringList{"+", "-", "--5", "+-5", "-$10", "+0x10", "$", "0x", "X", "$G1", "0xZ",
-                                       "$-1", "0x+1", "x 10", "$ 10"});
+        return m_dice.pick(QStringList{"+", "-", "--5", "+-5", "-$10", "+0x10", "$", "0x", "X", "$G1", "0xZ", "$-1",
+                                       "0x+1", "x 10", "$ 10"});
     case 17: {
         QString digits;
         const int length = 30 + m_dice.below(400);
@@ -746,10 +774,8 @@ QString TestRandomStudent::oddValueText(int roll, int minimum, int maximum)
             digits += QChar(QLatin1Char('0' + m_dice.below(10)));
         return digits;
     }
-    case 18:
-        return randomText(1 + m_dice.below(20));
-    default:
-        return m_dice.pick(QStringList{"١٠٠", "１００", "10\u200b0", "½", "²5", "٥"});
+    case 18: return randomText(1 + m_dice.below(20));
+    default: return m_dice.pick(QStringList{"١٠٠", "１００", "10\u200b0", "½", "²5", "٥"});
     }
 }
 
@@ -757,8 +783,7 @@ QString TestRandomStudent::cableText()
 {
     QString name = Cable(m_dice.below(CableCount));
     switch (m_dice.below(8)) {
-    case 0:
-        return name.left(1 + m_dice.below(static_cast<int>(name.size()) - 1));  // a prefix
+    case 0: return name.left(1 + m_dice.below(static_cast<int>(name.size()) - 1)); // a prefix
     case 1: {
         // Latin look-alikes of the Cyrillic letters.
         const QString cyrillic = QStringLiteral("МКСХТАБ");
@@ -768,12 +793,9 @@ QString TestRandomStudent::cableText()
                 name.replace(cyrillic[i], latin[i]);
         return name;
     }
-    case 2:
-        return m_dice.chance(50) ? name.toLower() : name.toUpper();
-    case 3:
-        return m_dice.chance(50) ? name + QLatin1Char(' ') : QLatin1Char(' ') + name;
-    case 4:
-        return name + name.right(2);
+    case 2: return m_dice.chance(50) ? name.toLower() : name.toUpper();
+    case 3: return m_dice.chance(50) ? name + QLatin1Char(' ') : QLatin1Char(' ') + name;
+    case 4: return name + name.right(2);
     case 5: {
         QString text;
         const int length = 100 + m_dice.below(300);
@@ -781,10 +803,8 @@ QString TestRandomStudent::cableText()
             text += name;
         return text;
     }
-    case 6:
-        return valueText(50, 1000);
-    default:
-        return randomText(1 + m_dice.below(15));
+    case 6: return valueText(50, 1000);
+    default: return randomText(1 + m_dice.below(15));
     }
 }
 

@@ -58,7 +58,8 @@ void TestRandomStudent::checkWindows(QStringList &problems)
     const QList<QWidget *> expected = expectedWindows();
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && !expected.contains(window))
-            problems << QStringLiteral("unexpected window on screen: %1 «%2»").arg(nameOf(window), window->windowTitle());
+            problems
+                << QStringLiteral("unexpected window on screen: %1 «%2»").arg(nameOf(window), window->windowTitle());
     for (QWidget *window : expected) {
         if (!window) {
             problems << QStringLiteral("a chart or the help window was opened, yet there is none");
@@ -67,14 +68,14 @@ void TestRandomStudent::checkWindows(QStringList &problems)
         if (!window->isVisible())
             problems << nameOf(window) + QStringLiteral(" is not on screen");
         const bool help = window == ExistingHelpWindow();
-        const bool inert = (window == Form2 && m_expected.frequencyDialogInert)
-                           || (window == Form4 && m_expected.voltageDialogInert)
-                           || (help && (m_expected.helpInertI || m_expected.helpInertII))
-                           || (m_expected.studentOpen && window != Session->StudentWindow()
-                               && (!help || m_expected.helpInertStudent));
+        const bool inert =
+            (window == Form2 && m_expected.frequencyDialogInert) || (window == Form4 && m_expected.voltageDialogInert)
+            || (help && (m_expected.helpInertI || m_expected.helpInertII))
+            || (m_expected.studentOpen && window != Session->StudentWindow() && (!help || m_expected.helpInertStudent));
         if (window->isEnabled() == inert)
-            problems << nameOf(window) + (inert ? QStringLiteral(" is usable while a later run goes on")
-                                                : QStringLiteral(" is disabled"));
+            problems << nameOf(window)
+                            + (inert ? QStringLiteral(" is usable while a later run goes on")
+                                     : QStringLiteral(" is disabled"));
     }
     const Stage stage = m_expected.stage;
     if (Form1->InModalRun() != (stage == Stage::PartI || stage == Stage::PartII))
@@ -85,7 +86,8 @@ void TestRandomStudent::checkWindows(QStringList &problems)
     if ((student && student->InModalRun()) != m_expected.studentOpen)
         problems << QStringLiteral("«Студент и вариант»'s modal run: %1").arg(!m_expected.studentOpen);
     if (!m_expected.studentOpen && Session->Student().variant != m_expected.variant)
-        problems << QStringLiteral("variant %1 kept, %2 accepted").arg(Session->Student().variant).arg(m_expected.variant);
+        problems
+            << QStringLiteral("variant %1 kept, %2 accepted").arg(Session->Student().variant).arg(m_expected.variant);
 }
 
 // The windows that should be on screen; a chart or the help window that
@@ -151,8 +153,9 @@ void TestRandomStudent::checkPartIControls(QStringList &problems)
 
 void TestRandomStudent::checkPartIIControls(QStringList &problems)
 {
-    rule(problems, Form3->Bb1, !Form3->cb1->currentText().isEmpty() && !Form3->cb2->currentText().isEmpty()
-                                   && m_expected.voltages.size() >= ValuesPerEntry);
+    rule(problems, Form3->Bb1,
+         !Form3->cb1->currentText().isEmpty() && !Form3->cb2->currentText().isEmpty()
+             && m_expected.voltages.size() >= ValuesPerEntry);
     rule(problems, Form3->BitBtn1, m_expected.enterVoltagesEnabled);
     rule(problems, Form3->BitBtn2, true);
     rule(problems, Form3->BitBtn4, true);
@@ -186,7 +189,8 @@ void TestRandomStudent::checkValues(QStringList &problems)
             texts << values[i];
         if (texts != expected)
             problems << QStringLiteral("%1 [%2], expected [%3]")
-                            .arg(QString::fromLatin1(what), texts.join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+                            .arg(QString::fromLatin1(what), texts.join(QLatin1Char('|')),
+                                 expected.join(QLatin1Char('|')));
     };
     list(Form1->lb1, m_expected.frequencies, "frequency list");
     list(Form3->ListBox1, m_expected.voltages, "voltage list");
@@ -212,7 +216,8 @@ void TestRandomStudent::checkGrid(QStringList &problems, ResultsGrid *grid, cons
 {
     for (int r = 0; r < 2; ++r) {
         if (grid->Cell(0, r) != headers[r])
-            problems << QStringLiteral("%1 cell (0, %2) holds %3").arg(nameOf(grid)).arg(r).arg(Shorten(grid->Cell(0, r)));
+            problems
+                << QStringLiteral("%1 cell (0, %2) holds %3").arg(nameOf(grid)).arg(r).arg(Shorten(grid->Cell(0, r)));
         for (int c = 1; c <= 5; ++c)
             if (grid->Cell(c, r) != rows[r][c - 1])
                 problems << QStringLiteral("%1 cell (%2, %3) holds %4, expected %5")

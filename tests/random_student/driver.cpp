@@ -52,7 +52,8 @@ void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 QString student::Describe(const ShownBox &box)
 {
     return QStringLiteral("box [%1] «%2»%3")
-        .arg(box.caption, box.text, box.icon == QMessageBox::Critical ? QStringLiteral(" with the error icon") : QString());
+        .arg(box.caption, box.text,
+             box.icon == QMessageBox::Critical ? QStringLiteral(" with the error icon") : QString());
 }
 
 QString student::Shorten(const QString &text)
@@ -68,8 +69,8 @@ TestRandomStudent::TestRandomStudent()
         return;
     bool ok = false;
     const qint64 events = qEnvironmentVariableIntValue("LAB14_RANDOM_EVENTS", &ok);
-    const qint64 limit = std::clamp((ok && events > 0 ? events : DefaultEvents) * MillisecondsPerEvent,
-                                    LeastTimeLimit, qint64(std::numeric_limits<int>::max()));
+    const qint64 limit = std::clamp((ok && events > 0 ? events : DefaultEvents) * MillisecondsPerEvent, LeastTimeLimit,
+                                    qint64(std::numeric_limits<int>::max()));
     qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
 }
 
@@ -359,7 +360,7 @@ void TestRandomStudent::record(const Step &step, const QList<Candidate> &list)
     m_history.push_back(line);
     if (m_history.size() > HistoryLength)
         m_history.pop_front();
-    if (m_trace)  // past Qt Test's limit on messages
+    if (m_trace) // past Qt Test's limit on messages
         std::fprintf(stderr, "%s [of %d, %g]\n", qPrintable(line), int(list.size()), TotalWeight(list));
     else if (m_events % 1000 == 0)
         qInfo().noquote() << QStringLiteral("random student: %1 events, session %2").arg(m_events).arg(m_session);
@@ -493,11 +494,9 @@ void TestRandomStudent::watchFlow()
 void TestRandomStudent::watchHelp()
 {
     // The help, open when a modal run begins, is inert in that run.
-    connect(Form5->BitBtn1, &QAbstractButton::pressed, this,
-            [this] { m_expected.helpInertI = m_expected.helpOpen; });
-    connect(Form1->BitBtn2, &QAbstractButton::pressed, this, [this] {
-        m_expected.helpInertII = m_expected.helpOpen && !m_expected.helpInertI;
-    });
+    connect(Form5->BitBtn1, &QAbstractButton::pressed, this, [this] { m_expected.helpInertI = m_expected.helpOpen; });
+    connect(Form1->BitBtn2, &QAbstractButton::pressed, this,
+            [this] { m_expected.helpInertII = m_expected.helpOpen && !m_expected.helpInertI; });
     connect(Form3->BitBtn2, &QAbstractButton::clicked, this, [this] { m_expected.helpInertII = false; });
 }
 

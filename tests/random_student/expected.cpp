@@ -141,7 +141,8 @@ void TestRandomStudent::measuredPartI()
         return;
     }
     if (m_expected.frequencies.size() < ValuesPerEntry) {
-        fail(QStringLiteral("Part I «Измерить» could be pressed with %1 frequencies").arg(m_expected.frequencies.size()));
+        fail(QStringLiteral("Part I «Измерить» could be pressed with %1 frequencies")
+                 .arg(m_expected.frequencies.size()));
         return;
     }
     m_expected.enterFrequenciesEnabled = false;
@@ -162,9 +163,8 @@ void TestRandomStudent::measuredPartII()
     // Both cables must be ones of the list; only the affected one measures.
     if (group < 0 || CableIndex(cables[1].toStdString()) < 0) {
         ++m_stats["measures refused"];
-        expectBoxes({errorBox(ChooseCable)},
-                    QStringLiteral("Part II «Измерить» with ") + Shorten(cables[0]) + QStringLiteral(" / ")
-                        + Shorten(cables[1]));
+        expectBoxes({errorBox(ChooseCable)}, QStringLiteral("Part II «Измерить» with ") + Shorten(cables[0])
+                                                 + QStringLiteral(" / ") + Shorten(cables[1]));
         return;
     }
     if (m_expected.voltages.size() < ValuesPerEntry) {
@@ -222,9 +222,10 @@ void TestRandomStudent::protocolDone(const QString &how, const QString &path, in
     const int files = int(QDir(m_protocolFolder.path()).entryList(QDir::Files).size());
     if (path == m_protocolFolder.path()) {
         ++m_stats["protocols refused"];
-        expectBoxes({errorBox(QStringLiteral("Не удалось сохранить протокол в файл «%1»: под этим именем уже есть папка.")
-                                  .arg(QDir::toNativeSeparators(path)))},
-                    QStringLiteral("«Сохранить протокол в PDF…» as the folder"));
+        expectBoxes(
+            {errorBox(QStringLiteral("Не удалось сохранить протокол в файл «%1»: под этим именем уже есть папка.")
+                          .arg(QDir::toNativeSeparators(path)))},
+            QStringLiteral("«Сохранить протокол в PDF…» as the folder"));
     } else if (path.isEmpty()) {
         expectBoxes({}, QStringLiteral("«Сохранить протокол в PDF…», cancelled"));
     } else {
@@ -250,10 +251,12 @@ void TestRandomStudent::studentAnswered(bool accepted)
     StudentDialog *dialog = Session->StudentWindow();
     const QString variant = dialog->VariantEdit->text().trimmed();
     static const QRegularExpression number(QStringLiteral("^[0-9]{1,3}$"));
-    const bool valid = variant.isEmpty() || (number.match(variant).hasMatch() && variant.toInt() >= 1 && variant.toInt() <= 30);
+    const bool valid =
+        variant.isEmpty() || (number.match(variant).hasMatch() && variant.toInt() >= 1 && variant.toInt() <= 30);
     if (accepted && !valid) {
         ++m_stats["variants refused"];
-        expectBoxes({errorBox(StudentDialog::VariantMessage)}, QStringLiteral("«Принять» with variant ") + Shorten(variant));
+        expectBoxes({errorBox(StudentDialog::VariantMessage)},
+                    QStringLiteral("«Принять» with variant ") + Shorten(variant));
         return;
     }
     m_expected.studentOpen = false;
@@ -270,7 +273,8 @@ QString TestRandomStudent::expectedTitle(const ExerciseForm *form) const
     if (partI && !m_expected.lastPartI.isEmpty())
         title += QLatin1Char(' ') + m_expected.lastPartI;
     if (!partI && !m_expected.lastPartII.isEmpty())
-        title += QStringLiteral(": влияющий %1, подверженный %2").arg(m_expected.lastPartII[0], m_expected.lastPartII[1]);
+        title +=
+            QStringLiteral(": влияющий %1, подверженный %2").arg(m_expected.lastPartII[0], m_expected.lastPartII[1]);
     return title.trimmed();
 }
 
@@ -284,7 +288,7 @@ QString TestRandomStudent::expectedTable(const ExerciseForm *form) const
     QString text = expectedTitle(form) + QLatin1Char('\n');
     for (int r = 0; r < 2; ++r) {
         QStringList cells{labels[r]};
-        const QStringList *rows = partI                              ? m_expected.partI
+        const QStringList *rows = partI                             ? m_expected.partI
                                   : m_expected.lastPartII.isEmpty() ? m_expected.partII
                                                                     : m_expected.measuredII;
         for (const QString &cell : rows[r])

@@ -121,7 +121,10 @@ public:
     int below(int n) { return static_cast<int>(m_engine() % static_cast<quint64>(n)); }
     bool chance(int percent) { return below(100) < percent; }
     template <class T>
-    const T &pick(const QList<T> &items) { return items[below(static_cast<int>(items.size()))]; }
+    const T &pick(const QList<T> &items)
+    {
+        return items[below(static_cast<int>(items.size()))];
+    }
 
 private:
     std::mt19937_64 m_engine;
@@ -140,7 +143,7 @@ struct Step {
 struct Candidate {
     double weight;
     std::function<Step()> prepare;
-    QWidget *window = nullptr;  // the window the student turns to first, if any
+    QWidget *window = nullptr; // the window the student turns to first, if any
 };
 
 // For the reports: a message box, and a text cut to a readable length.
@@ -203,7 +206,8 @@ private:
     void checkValues(QStringList &problems);
     void checkGrid(QStringList &problems, ResultsGrid *grid, const QStringList &headers,
                    const QStringList (&rows)[2]) const;
-    void checkSeries(QStringList &problems, const ExerciseForm *form, const QList<student::MeasuredSeries> &expected) const;
+    void checkSeries(QStringList &problems, const ExerciseForm *form,
+                     const QList<student::MeasuredSeries> &expected) const;
     void checkTableCopied(const ExerciseForm *form, const QString &after);
     void checkAllCopied(const ExerciseForm *form, const QString &after);
 
@@ -261,7 +265,7 @@ private:
     static void clearText(QWidget *target, int how);
 
     QTemporaryDir m_scratch;
-    QString m_savePath;  // the save dialog's answer
+    QString m_savePath; // the save dialog's answer
 
     student::Dice m_dice{student::DefaultSeed};
     quint64 m_seed = student::DefaultSeed;
@@ -287,7 +291,7 @@ private:
     std::deque<QString> m_history;
     student::Expected m_expected;
     QHash<const QObject *, QString> m_names;
-    QHash<const QObject *, QString> m_pressedText;  // a text as it was when a button went down
+    QHash<const QObject *, QString> m_pressedText; // a text as it was when a button went down
 
     QMap<QString, int> m_stats;
 

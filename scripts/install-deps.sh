@@ -38,6 +38,7 @@ packages=(
     exfatprogs          # mkfs.exfat: the save test's exFAT disk, as on a USB stick
     exfat-fuse          # mount.exfat-fuse: that disk mounted (root only; the kernel may lack exFAT)
     libreoffice-calc-nogui  # Calc, headless: the spreadsheet test has it take in the copied measurements
+    clang-format        # the style test: the C++ files as .clang-format has them
 )
 
 for group in "$@"; do

@@ -1,5 +1,7 @@
 # Quick start: `make run` starts the program, `make test` runs every test.
-# Both install missing Debian packages, configure and build first.
+# Both install missing Debian packages, configure and build first: `make run`
+# what building and running need, `make test` also what the tests need
+# (scripts/install-deps.sh names each group and what it is for).
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -13,12 +15,15 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps configure build run test test-install package update-translations clean test-sanitize fuzz-build fuzz bench longuse screenshots windows windows-qt test-windows
+.PHONY: all deps test-deps package-deps configure build run test test-install package update-translations clean test-sanitize fuzz-build fuzz bench longuse screenshots windows windows-qt test-windows
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
+
+test-deps:
+	@scripts/install-deps.sh test
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) >/dev/null
@@ -29,18 +34,18 @@ build: configure
 run: build
 	@$(BUILD_DIR)/lab14
 
-test: build
+test: test-deps build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
 # `make test-install`: the package test, then a real install of the package
 # on this machine (root or sudo), checked and removed again: lab14 and
 # exactly the packages apt installed for it. `make test` installs nothing.
-test-install: build
+test-install: test-deps build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -R '^package_contents$$'
 	@tests/package_install.sh $(BUILD_DIR)
 
 # Tests labelled nosanitize cannot run meaningfully in the sanitizer build.
-test-sanitize: fuzz-build
+test-sanitize: test-deps fuzz-build
 	@cmake -S . -B $(SANITIZE_DIR) -DLAB14_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS) -LE nosanitize
@@ -57,9 +62,12 @@ fuzz: fuzz-build
 	@ctest --test-dir $(FUZZ_DIR) --output-on-failure --parallel $(JOBS) -L '^fuzz-long$$'
 
 # The Debian package, build/lab14_<version>-<revision>_<arch>.deb (for
-# example lab14_1.0.0-1_amd64.deb), made by CPack; what it needs is in the
-# default package list, as the tests build it too.
-package: build
+# example lab14_1.0.0-1_amd64.deb), made by CPack with the package group of
+# scripts/install-deps.sh (the tests build it too).
+package-deps:
+	@scripts/install-deps.sh package
+
+package: package-deps build
 	@cmake --build $(BUILD_DIR) --target package
 
 # The .ts files of translations/ brought up to date with the program's

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test lab14, if any
-# are missing. As root it uses apt-get directly, otherwise sudo; without
-# either it prints the command to run and stops.
+# Installs the Debian packages that a make target needs, if any are missing.
+# As root it uses apt-get directly, otherwise sudo; without either it prints
+# the command to run and stops.
 set -euo pipefail
 
-# Usage: install-deps.sh [group ...]. Every run installs the packages that
-# build, run and test the program; a group names extra packages for one make
-# target (see the case below).
+# Usage: install-deps.sh [group ...]. Every run installs what building and
+# running the program need (make run); a group adds what one more target
+# needs:
+#   test         make test: the test suites and the checks of the package,
+#                the pictures, the style, the screen-reader and Calc tests
+#   sanitize     make test-sanitize and make fuzz
+#   bench        make bench and make longuse
+#   screenshots  make screenshots
+#   windows      make windows and make test-windows
+#   orca         playing tests/orca/*.steps under the Orca screen reader
 packages=(
     cmake
     g++
     make
-    qt6-base-dev        # Qt 6 Widgets and Qt Test, moc and rcc, the offscreen platform
-    qt6-base-private-dev  # Qt's window-system interface, so the random-student test replays exactly
+    qt6-base-dev        # Qt 6 Widgets, moc and rcc, the offscreen platform (and Qt Test)
+    qt6-base-private-dev  # Qt's window-system and accessibility interfaces the program reaches beyond the public API
     qt6-charts-dev      # Qt Charts, for the charts of the measured characteristics
     libqt6opengl6-dev   # Qt6OpenGL, without which Qt Charts' CMake package does not configure
     qt6-translations-l10n  # Qt's own texts in Russian (qtbase_ru.qm): edit menus, standard dialogs
@@ -23,26 +30,36 @@ packages=(
     libfontconfig-dev   # fontconfig, which the program sets up on a thread of its own while Qt starts
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New
     fonts-urw-base35    # Nimbus Sans Narrow, for the cable names in the cable boxes
-    python3             # checks that the committed pictures match resources/make_pictures.py
-    desktop-file-utils  # desktop-file-validate, for the desktop entry
-    appstream           # appstreamcli, for the metainfo
-    dpkg-dev            # dpkg-shlibdeps: the Debian package's library dependencies (the package test builds it)
-    file                # CPack's Debian generator and the install test read file types with it
-    lintian             # Debian's package checker: the package test fails on any error it reports
-    xvfb                # the X server the AT-SPI test runs the program on
-    dbus-daemon         # that test's own D-Bus session
-    dbus-x11            # dbus-launch, with which D-Bus would start a bus: the start with no session bus starts none
-    at-spi2-core        # the AT-SPI bus and registry a screen reader talks to
-    python3-pyatspi     # the assistive-technology client of that test
-    poppler-utils       # pdftotext, pdfinfo: the protocol test reads back the PDF the program writes
-    exfatprogs          # mkfs.exfat: the save test's exFAT disk, as on a USB stick
-    exfat-fuse          # mount.exfat-fuse: that disk mounted (root only; the kernel may lack exFAT)
-    libreoffice-calc-nogui  # Calc, headless: the spreadsheet test has it take in the copied measurements
-    clang-format        # the style test: the C++ files as .clang-format has them
 )
 
 for group in "$@"; do
     case "$group" in
+        # make test: everything the suites and checks use beyond the build.
+        test) packages+=(
+            python3             # the checks of the pictures and of the style
+            clang-format        # the style test: the C++ files as .clang-format has them
+            desktop-file-utils  # desktop-file-validate, for the desktop entry
+            appstream           # appstreamcli, for the metainfo
+            dpkg-dev            # dpkg-shlibdeps: the Debian package's library dependencies (the package test builds it)
+            file                # CPack's Debian generator and the install test read file types with it
+            lintian             # Debian's package checker: the package test fails on any error it reports
+            xvfb                # the X server the AT-SPI test runs the program on
+            dbus-daemon         # that test's own D-Bus session
+            dbus-x11            # dbus-launch, with which D-Bus would start a bus: the start with no session bus starts none
+            at-spi2-core        # the AT-SPI bus and registry a screen reader talks to
+            python3-pyatspi     # the assistive-technology client of that test
+            poppler-utils       # pdftotext, pdfinfo: the protocol test reads back the PDF the program writes
+            exfatprogs          # mkfs.exfat: the save test's exFAT disk, as on a USB stick
+            exfat-fuse          # mount.exfat-fuse: that disk mounted (root only; the kernel may lack exFAT)
+            libreoffice-calc-nogui  # Calc, headless: the spreadsheet test has it take in the copied measurements
+        ) ;;
+        # make package, make test-install: the Debian package made by CPack.
+        package) packages+=(dpkg-dev file lintian) ;;
+        # Playing tests/orca/*.steps: Orca and its speech, headless.
+        orca) packages+=(
+            orca speech-dispatcher speech-dispatcher-espeak-ng python3-speechd
+            metacity xvfb xdotool at-spi2-core dbus-daemon python3-pyatspi locales
+        ) ;;
         # make test-sanitize, make fuzz: GCC's sanitizer runtimes come with g++;
         # libFuzzer needs Clang and its runtime libraries (only recommended by clang).
         sanitize) packages+=(clang libclang-rt-14-dev) ;;

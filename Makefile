@@ -31,7 +31,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-run: build
+# Only the program: the tests are built by make test.
+run: configure
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target lab14
 	@$(BUILD_DIR)/lab14
 
 test: test-deps build

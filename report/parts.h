@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ranges.h"
 #include "model/variants.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ struct Part {
     const char *xTitle;       // the axes' titles; the x axis's is also the head of the table of all measurements
     const char *yTitle;
     const char *xUnit; // after each x in the description and the notes of coinciding series
-    double xMax;       // the x axis from 0 to this
+    ValueRange xRange; // the entered values' (model/ranges.h): the x axis from 0 to its end
     int xIntervals;    // between its labels, at most
     // printf-style, with the locale's separator: whole hertz and volts;
     // tenths of the factor; three significant digits of a sheath voltage,
@@ -105,7 +106,7 @@ inline constexpr Part Parts[] = {
         QT_TRANSLATE_NOOP("report::Part", "f, Гц"),
         QT_TRANSLATE_NOOP("report::Part", "КЗД"),
         QT_TRANSLATE_NOOP("report::Part", "Гц"),
-        1000,
+        FrequencyRange,
         10,
         "%.0f",
         "%.1f",
@@ -140,7 +141,7 @@ inline constexpr Part Parts[] = {
         QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
         QT_TRANSLATE_NOOP("report::Part", "U об, В"),
         QT_TRANSLATE_NOOP("report::Part", "В"),
-        25,
+        VoltageRange,
         5,
         "%.0f",
         "%.3g",

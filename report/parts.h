@@ -212,11 +212,5 @@ inline QString PartText(const char *text)
 {
     return QCoreApplication::translate("report::Part", text);
 }
-// The same for a text of the table held as text, such as a series' row
-// label; any other text is shown as it is.
-inline QString PartText(const QString &text)
-{
-    return PartText(text.toUtf8().constData());
-}
 
 } // namespace report

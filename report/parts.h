@@ -180,7 +180,9 @@ constexpr bool RowsInOrder()
     return true;
 }
 
-// A field left out of a row's initializer would be null.
+// A field left out of a row's initializer would be null (or zero). (The
+// pointers to functions and members are not compared here: a sanitizer
+// build cannot take their comparison as a constant.)
 constexpr bool RowsComplete()
 {
     for (const Part &part : Parts) {
@@ -192,7 +194,7 @@ constexpr bool RowsComplete()
               part.seriesOtherwise, part.seriesExtra})
             if (!text)
                 return false;
-        if (!part.assignedValues || !part.assignedSeries || part.xRange.highest <= 0 || part.xIntervals <= 0)
+        if (part.xRange.highest <= 0 || part.xIntervals <= 0)
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ranges.h"
+
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -10,9 +12,11 @@
 // row order of ScreeningTable. "Х" in the names is the Cyrillic letter Kha,
 // used as a multiplication sign; the names are UTF-8 text.
 
-// The node frequencies in Hz at which the table gives the screening factors.
+// The node frequencies in Hz at which the table gives the screening factors,
+// from one end of the frequency range to the other.
 inline constexpr int NodeCount = 8;
-inline constexpr int NodeFrequencies[NodeCount] = {50, 80, 100, 200, 300, 400, 500, 1000};
+inline constexpr int NodeFrequencies[NodeCount] = {FrequencyRange.lowest, 80, 100, 200, 300, 400, 500,
+                                                   FrequencyRange.highest};
 
 struct CableType {
     std::string_view name;

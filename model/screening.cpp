@@ -22,8 +22,10 @@ int CableIndex(std::string_view name)
 
 int FrequencyBand(int f)
 {
-    if (f < NodeFrequencies[0] || f > NodeFrequencies[NodeCount - 1])
-        throw std::out_of_range("Frequency " + std::to_string(f) + " Hz is outside 50..1000 Hz");
+    if (!IsFrequencyInRange(f))
+        throw std::out_of_range("Frequency " + std::to_string(f) + " Hz is outside "
+                                + std::to_string(FrequencyRange.lowest) + ".." + std::to_string(FrequencyRange.highest)
+                                + " Hz");
     // Band b covers (NodeFrequencies[b - 1], NodeFrequencies[b]]; 50 Hz opens band 1.
     int band = 1;
     while (f > NodeFrequencies[band])

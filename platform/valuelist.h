@@ -20,6 +20,8 @@ public:
     void Clear() { m_items.clear(); }
     // Throws ListIndexError ("List index out of bounds (i)") outside 0..Count()-1.
     const QString &operator[](int index) const;
+    // Every value, in entry order.
+    const QStringList &Texts() const { return m_items; }
 
 private:
     QStringList m_items;

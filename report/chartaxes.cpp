@@ -2,6 +2,7 @@
 
 #include "chartoverlay.h"
 #include "measurements.h"
+#include "model/ranges.h"
 #include "platform/fonts.h"
 
 #include <QCategoryAxis>
@@ -11,19 +12,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace report {
 
 namespace {
 
-// The logarithmic frequency axis: a grid line at every whole ten and every
-// whole hundred hertz from 50 to 1000 Hz.
-constexpr int LogGridFrequencies[] = {50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-// The labelled ones, as many as there is room for: all of the first set,
-// else of the second, else of the third.
-const QList<QList<int>> LogLabelSets = {
-    {50, 70, 100, 200, 300, 500, 700, 1000}, {50, 100, 200, 500, 1000}, {50, 100, 1000}};
+// The logarithmic frequency axis spans the frequency range, with a grid
+// line at every whole ten hertz below 100 Hz and every whole hundred from
+// there on.
+static_assert(FrequencyRange.lowest % 10 == 0 && FrequencyRange.highest % 100 == 0,
+              "the frequency range ends on grid lines of the logarithmic axis");
+QList<int> LogGridFrequencies()
+{
+    QList<int> frequencies;
+    for (int f = FrequencyRange.lowest; f <= FrequencyRange.highest; f += f < 100 ? 10 : 100)
+        frequencies << f;
+    return frequencies;
+}
+// The labelled ones besides the range's ends, as many as there is room for:
+// all of the first set, else of the second, else of the third.
+const QList<QList<int>> LogLabelsBetweenEnds = {{70, 100, 200, 300, 500, 700}, {100, 200, 500}, {100}};
+QList<int> LogLabels(qsizetype set)
+{
+    return QList<int>{FrequencyRange.lowest} + LogLabelsBetweenEnds[set] + QList<int>{FrequencyRange.highest};
+}
 
 // Whether a and b differ by no more than rounding, on a range of that length.
 bool Near(double a, double b, double length)
@@ -31,15 +43,15 @@ bool Near(double a, double b, double length)
     return std::abs(a - b) <= 1e-9 * length;
 }
 
-// The logarithmic axis labelled at the richest set of LogLabelSets whose
+// The logarithmic axis labelled at the richest set of LogLabels whose
 // labels lie apart by labelRoom at least (the first set while the chart is
 // not laid out); a grid line at every frequency of LogGridFrequencies.
 void FitLogLabels(QCategoryAxis *axis, qreal pixels, qreal labelRoom, bool laidOut)
 {
     const double perUnit = pixels / (axis->max() - axis->min());
     int chosen = 0;
-    for (; laidOut && chosen + 1 < LogLabelSets.size(); ++chosen) {
-        const QList<int> &labels = LogLabelSets[chosen];
+    for (; laidOut && chosen + 1 < LogLabelsBetweenEnds.size(); ++chosen) {
+        const QList<int> labels = LogLabels(chosen);
         double closest = 1e9;
         for (int i = 1; i < labels.size(); ++i)
             closest = std::min(closest, std::log10(double(labels[i]) / labels[i - 1]) * perUnit);
@@ -54,8 +66,9 @@ void FitLogLabels(QCategoryAxis *axis, qreal pixels, qreal labelRoom, bool laidO
     // Category labels are unique: the unlabelled grid lines get blanks of
     // different lengths.
     int blanks = 0;
-    for (int f : LogGridFrequencies)
-        axis->append(LogLabelSets[chosen].contains(f) ? QString::number(f) : QString(++blanks, QLatin1Char(' ')),
+    const QList<int> labels = LogLabels(chosen);
+    for (int f : LogGridFrequencies())
+        axis->append(labels.contains(f) ? QString::number(f) : QString(++blanks, QLatin1Char(' ')),
                      std::log10(double(f)));
 }
 
@@ -84,8 +97,8 @@ QValueAxis *NewXAxis(const Part &part, bool logarithmic)
         auto *frequencies = new QCategoryAxis;
         frequencies->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         frequencies->setStartValue(0);
-        const double start = std::log10(double(LogGridFrequencies[0]));
-        const double end = std::log10(double(LogGridFrequencies[std::size(LogGridFrequencies) - 1]));
+        const double start = std::log10(double(FrequencyRange.lowest));
+        const double end = std::log10(double(FrequencyRange.highest));
         frequencies->setProperty("labelledStart", start);
         frequencies->setProperty("labelledEnd", end);
         frequencies->setRange(start, end);
@@ -93,7 +106,7 @@ QValueAxis *NewXAxis(const Part &part, bool logarithmic)
     } else {
         x = new QValueAxis;
         x->setLabelFormat(QString::fromLatin1(part.xFormat));
-        SetLabelledRange(x, part.xMax, part.xIntervals);
+        SetLabelledRange(x, part.xRange.highest, part.xIntervals);
     }
     x->setTitleText(PartText(part.xTitle));
     x->setTitleFont(UiFont(Face::SansSerif, 14, true));

@@ -78,9 +78,9 @@ QString SeriesName(const Series &series)
     return ChartTexts::tr("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
 }
 
-QString SeriesDescription(Characteristic characteristic, const Series &series)
+QString SeriesDescription(const Series &series)
 {
-    const QString unit = PartText(PartOf(characteristic).xUnit);
+    const QString unit = PartText(PartOf(series.part).xUnit);
     QStringList points;
     for (const Point &point : series.Points())
         points.append(point.xText.trimmed() + QLatin1Char(' ') + unit + QStringLiteral(" — ") + point.ShownY());
@@ -93,7 +93,7 @@ QString ChartDescription(const MeasurementLog &log)
         return ChartTexts::tr("%1: измерений пока нет").arg(PartText(PartOf(log.Kind()).chartTitle));
     QStringList lines;
     for (const Series &series : log.AllSeries())
-        lines.append(SeriesDescription(log.Kind(), series));
+        lines.append(SeriesDescription(series));
     return (lines + CoincidenceNotes(log)).join(QLatin1Char('\n'));
 }
 
@@ -114,7 +114,7 @@ QStringList CoincidenceNotes(const MeasurementLog &log)
 
 QString MeasuredDescription(const MeasurementLog &log, const Series &series)
 {
-    QString description = SeriesDescription(log.Kind(), series);
+    QString description = SeriesDescription(series);
     const std::vector<Series> &all = log.AllSeries();
     const auto found =
         std::find_if(all.begin(), all.end(), [&](const Series &s) { return s.SameMeasurementAs(series); });

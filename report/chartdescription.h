@@ -20,7 +20,7 @@ QString SeriesName(const Series &series);
 
 // For screen readers: one series with its cable and its points as the grid
 // shows them, for example "МКСБ-4Х4: 50 Гц — 0,76; 75 Гц — 0,743333333333333; …".
-QString SeriesDescription(Characteristic characteristic, const Series &series);
+QString SeriesDescription(const Series &series);
 // Every series so, one line each, then the notes of the legend
 // (CoincidenceNotes).
 QString ChartDescription(const MeasurementLog &log);

@@ -9,14 +9,38 @@
 
 namespace report {
 
-QString Point::ShownY() const
+namespace {
+
+// An entered text as the entry dialogs read it, or none.
+std::optional<int> EnteredValue(const QString &text)
 {
-    return yText.trimmed().isEmpty() ? QLocale().toString(y, 'g', 15) : yText.trimmed();
+    try {
+        return TextToInt(text.toStdString());
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
 }
 
-QStringList Series::EnteredRow(const QString &unit) const
+} // namespace
+
+QString ShownValue(double value)
 {
-    QStringList row{PartText(enteredLabel)};
+    return QString::fromStdString(FormatValue(value, QLocale().decimalPoint().toStdString()));
+}
+
+Series Series::Measured(Characteristic part, const QString &cable, const QStringList &enteredTexts,
+                        const std::vector<double> &ys, const QString &influencingCable)
+{
+    Series series{part, cable, influencingCable, enteredTexts, {}, ys};
+    for (const QString &text : enteredTexts)
+        series.xs.push_back(EnteredValue(text));
+    return series;
+}
+
+QStringList Series::EnteredRow() const
+{
+    const QString unit = PartText(PartOf(part).entryUnit);
+    QStringList row{PartText(PartOf(part).enteredLabel)};
     for (const QString &text : enteredTexts)
         row.append(text + unit);
     return row;
@@ -24,25 +48,24 @@ QStringList Series::EnteredRow(const QString &unit) const
 
 QStringList Series::ResultRow() const
 {
-    return QStringList{PartText(resultLabel)} + results;
+    QStringList row{PartText(PartOf(part).resultLabel)};
+    for (double y : ys)
+        row.append(ShownValue(y));
+    return row;
 }
 
 std::vector<Point> Series::Points() const
 {
     std::vector<Point> points;
-    const std::size_t count = std::min<std::size_t>(enteredTexts.size(), values.size());
+    const std::size_t count = std::min({std::size_t(enteredTexts.size()), xs.size(), ys.size()});
     for (std::size_t i = 0; i < count; ++i) {
-        const QString &text = enteredTexts[static_cast<int>(i)];
-        double x = 0;
-        try {
-            x = TextToInt(text.toStdString());
-        } catch (const std::exception &) {
+        if (!xs[i])
             continue;
-        }
+        const double x = *xs[i];
         const bool seen = std::any_of(points.begin(), points.end(), [x](const Point &p) { return p.x == x; });
         if (seen)
             continue;
-        points.push_back({x, values[i], text, results.value(static_cast<int>(i))});
+        points.push_back({x, ys[i], enteredTexts[qsizetype(i)]});
     }
     std::stable_sort(points.begin(), points.end(), [](const Point &a, const Point &b) { return a.x < b.x; });
     return points;

@@ -6,57 +6,64 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // What the exercise windows measured, as plain values, for the charts, the
 // copied tables and the printed protocol. Nothing here knows the windows:
-// they hand over the cables, the texts as typed and shown, and the numbers.
+// they hand over the cables, the texts as typed and the numbers computed.
 
 namespace report {
 
-// One plotted point: x read from the entered text by the whole-number rule
-// of the entry dialogs ("075" is 75, "$64" is 100), y the computed value, and
-// both texts as the window shows them.
+// A computed value as the program shows it, in the results grids, the
+// copied tables, the chart's description and the protocol: FormatValue, at
+// most 15 significant digits, with the user's decimal separator.
+QString ShownValue(double value);
+
+// One plotted point: x the entered value as the entry dialogs read it, y
+// the value computed there, and the entered text as typed.
 struct Point {
     double x = 0;
     double y = 0;
     QString xText; // the entered text, as typed
-    QString yText; // the result, as the grid shows it
 
-    // The result as the grid shows it, trimmed; the value with the locale's
-    // separator where there is no text.
-    QString ShownY() const;
+    // y as shown (ShownValue).
+    QString ShownY() const { return ShownValue(y); }
 };
 
-// One press of "&Измерить".
+// One press of "&Измерить": what was measured, the values entered and the
+// values computed, in entry order; no text of a grid.
 struct Series {
+    Characteristic part = Characteristic::ScreeningFactor;
     // The cable the series is named after: Part I the cable measured, Part
     // II the affected cable.
     QString cable;
     // Part II only: the influencing cable; empty for Part I.
     QString influencingCable;
-    // The entered values, exactly as typed, in entry order.
+    // The entered values, exactly as typed.
     QStringList enteredTexts;
-    // The labels of the two rows, the entered values' and the results', as
-    // the part's table holds them ("Параметр" and "     КЗД", "U вых, В" and
-    // "U об, В"), which the window shows in the interface's language; so
-    // are they shown in the tables (PartText).
-    QString enteredLabel;
-    QString resultLabel;
-    // The results as the window shows them, in entry order.
-    QStringList results;
-    // The computed values, in entry order, one per entered text.
-    std::vector<double> values;
+    // Each entered text as the whole number the entry dialogs read it as
+    // ("075" is 75, "$64" is 100); none for a text they refuse.
+    std::vector<std::optional<int>> xs;
+    // The values computed, one per entered text.
+    std::vector<double> ys;
+
+    // The series of the part whose values ys were computed at the entered
+    // texts: its xs read from those texts.
+    static Series Measured(Characteristic part, const QString &cable, const QStringList &enteredTexts,
+                           const std::vector<double> &ys, const QString &influencingCable = QString());
 
     // The series' table as measured: the entered values' label, then each
-    // entered value with its unit; the results' label, then each result as
-    // shown. The labels in the interface's language. The window itself may no longer show the first row (the Part I
-    // reset empties the Part II voltages' row and keeps the voltages).
-    QStringList EnteredRow(const QString &unit) const;
+    // entered value with the part's unit; the results' label, then each
+    // result as shown (ShownValue). The labels and the unit from the part's
+    // row, in the interface's language. The window itself may no longer
+    // show the first row (the Part I reset empties the Part II voltages'
+    // row and keeps the voltages).
+    QStringList EnteredRow() const;
     QStringList ResultRow() const;
 
     // The points to draw: one per distinct x (a value entered twice is drawn
-    // once, with its first entry's texts), in increasing order of x. An
+    // once, with its first entry's text), in increasing order of x. An
     // entered text that is no whole number, or a missing value, gives no point.
     std::vector<Point> Points() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ranges.h"
 #include "model/variants.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -63,7 +65,7 @@ struct Part {
     const char *xTitle;       // the axes' titles; the x axis's is also the head of the table of all measurements
     const char *yTitle;
     const char *xUnit; // after each x in the description and the notes of coinciding series
-    double xMax;       // the x axis from 0 to this
+    ValueRange xRange; // the entered values' range (model/ranges.h): the x axis from 0 to its end
     int xIntervals;    // between its labels, at most
     // printf-style, with the locale's separator: whole hertz and volts;
     // tenths of the factor; three significant digits of a sheath voltage,
@@ -90,76 +92,80 @@ struct Part {
     const char *seriesExtra;
 };
 
+// Each text beside the name of its field; the fields in the order of Part.
 inline constexpr Part Parts[] = {
     {
-        Characteristic::ScreeningFactor,
-        QT_TRANSLATE_NOOP("report::Part", "Параметр"),
-        QT_TRANSLATE_NOOP("report::Part", "     КЗД"),
-        QT_TRANSLATE_NOOP("report::Part", "Гц"),
-        QT_TRANSLATE_NOOP("report::Part", "Результаты измерения КЗД"),
-        QT_TRANSLATE_NOOP("report::Part", "%1 %2"),
-        false,
+        .kind = Characteristic::ScreeningFactor,
 
-        QT_TRANSLATE_NOOP("report::Part", "График КЗД — Часть I"),
-        QT_TRANSLATE_NOOP("report::Part", "КЗД в зависимости от частоты"),
-        QT_TRANSLATE_NOOP("report::Part", "f, Гц"),
-        QT_TRANSLATE_NOOP("report::Part", "КЗД"),
-        QT_TRANSLATE_NOOP("report::Part", "Гц"),
-        1000,
-        10,
-        "%.0f",
-        "%.1f",
-        1,
-        true,
+        .enteredLabel = QT_TRANSLATE_NOOP("report::Part", "Параметр"),
+        .resultLabel = QT_TRANSLATE_NOOP("report::Part", "     КЗД"),
+        .entryUnit = QT_TRANSLATE_NOOP("report::Part", "Гц"),
+        .resultsCaption = QT_TRANSLATE_NOOP("report::Part", "Результаты измерения КЗД"),
+        .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1 %2"),
+        .pairs = false,
 
-        QT_TRANSLATE_NOOP("report::Part", "Часть I. Коэффициент защитного действия (КЗД)"),
+        .chartCaption = QT_TRANSLATE_NOOP("report::Part", "График КЗД — Часть I"),
+        .chartTitle = QT_TRANSLATE_NOOP("report::Part", "КЗД в зависимости от частоты"),
+        .xTitle = QT_TRANSLATE_NOOP("report::Part", "f, Гц"),
+        .yTitle = QT_TRANSLATE_NOOP("report::Part", "КЗД"),
+        .xUnit = QT_TRANSLATE_NOOP("report::Part", "Гц"),
+        .xRange = FrequencyRange,
+        .xIntervals = 10,
+        .xFormat = "%.0f",
+        .yFormat = "%.1f",
+        .yMax = 1,
+        .logarithmicScale = true,
 
-        &Variant::frequencies,
-        AssignedCables,
-        QT_TRANSLATE_NOOP("report::Part", "Часть I: частоты %1 Гц; кабели %2."),
-        ", ",
-        QT_TRANSLATE_NOOP("report::Part", "Частота, Гц"),
-        QT_TRANSLATE_NOOP("report::Part", "Кабель"),
-        QT_TRANSLATE_NOOP("report::Part", "частота %1 Гц: не измерено"),
-        QT_TRANSLATE_NOOP("report::Part", "частота %1 Гц"),
-        QT_TRANSLATE_NOOP("report::Part", "кабель %1: не измерен"),
-        QT_TRANSLATE_NOOP("report::Part", "кабель %1: измерен не при заданных частотах"),
-        QT_TRANSLATE_NOOP("report::Part", "кабель %1"),
+        .protocolHeading = QT_TRANSLATE_NOOP("report::Part", "Часть I. Коэффициент защитного действия (КЗД)"),
+
+        .assignedValues = &Variant::frequencies,
+        .assignedSeries = AssignedCables,
+        .assignmentLine = QT_TRANSLATE_NOOP("report::Part", "Часть I: частоты %1 Гц; кабели %2."),
+        .seriesSeparator = ", ",
+        .valuesHeader = QT_TRANSLATE_NOOP("report::Part", "Частота, Гц"),
+        .seriesHeader = QT_TRANSLATE_NOOP("report::Part", "Кабель"),
+        .valueMissing = QT_TRANSLATE_NOOP("report::Part", "частота %1 Гц: не измерено"),
+        .valueExtra = QT_TRANSLATE_NOOP("report::Part", "частота %1 Гц"),
+        .seriesMissing = QT_TRANSLATE_NOOP("report::Part", "кабель %1: не измерен"),
+        .seriesOtherwise = QT_TRANSLATE_NOOP("report::Part", "кабель %1: измерен не при заданных частотах"),
+        .seriesExtra = QT_TRANSLATE_NOOP("report::Part", "кабель %1"),
     },
     {
-        Characteristic::SheathVoltage,
-        QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
-        QT_TRANSLATE_NOOP("report::Part", "U об, В"),
-        QT_TRANSLATE_NOOP("report::Part", " ,В"),
-        QT_TRANSLATE_NOOP("report::Part", "Результаты измерения взаимного влияния между цепями"),
-        QT_TRANSLATE_NOOP("report::Part", "%1: влияющий %3, подверженный %2"),
-        true,
+        .kind = Characteristic::SheathVoltage,
 
-        QT_TRANSLATE_NOOP("report::Part", "График напряжения на оболочке — Часть II"),
-        QT_TRANSLATE_NOOP("report::Part", "Напряжение на оболочке в зависимости от напряжения генератора"),
-        QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
-        QT_TRANSLATE_NOOP("report::Part", "U об, В"),
-        QT_TRANSLATE_NOOP("report::Part", "В"),
-        25,
-        5,
-        "%.0f",
-        "%.3g",
-        0,
-        false,
+        .enteredLabel = QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
+        .resultLabel = QT_TRANSLATE_NOOP("report::Part", "U об, В"),
+        .entryUnit = QT_TRANSLATE_NOOP("report::Part", " ,В"),
+        .resultsCaption = QT_TRANSLATE_NOOP("report::Part", "Результаты измерения взаимного влияния между цепями"),
+        .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1: влияющий %3, подверженный %2"),
+        .pairs = true,
 
-        QT_TRANSLATE_NOOP("report::Part", "Часть II. Взаимное влияние между цепями"),
+        .chartCaption = QT_TRANSLATE_NOOP("report::Part", "График напряжения на оболочке — Часть II"),
+        .chartTitle =
+            QT_TRANSLATE_NOOP("report::Part", "Напряжение на оболочке в зависимости от напряжения генератора"),
+        .xTitle = QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
+        .yTitle = QT_TRANSLATE_NOOP("report::Part", "U об, В"),
+        .xUnit = QT_TRANSLATE_NOOP("report::Part", "В"),
+        .xRange = VoltageRange,
+        .xIntervals = 5,
+        .xFormat = "%.0f",
+        .yFormat = "%.3g",
+        .yMax = 0,
+        .logarithmicScale = false,
 
-        &Variant::voltages,
-        AssignedPairs,
-        QT_TRANSLATE_NOOP("report::Part", "Часть II: напряжения %1 В; пары кабелей: %2."),
-        "; ",
-        QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
-        QT_TRANSLATE_NOOP("report::Part", "Влияющий → подверженный"),
-        QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В: не измерено"),
-        QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В"),
-        QT_TRANSLATE_NOOP("report::Part", "пара %1: не измерена"),
-        QT_TRANSLATE_NOOP("report::Part", "пара %1: измерена не при заданных напряжениях"),
-        QT_TRANSLATE_NOOP("report::Part", "пара %1"),
+        .protocolHeading = QT_TRANSLATE_NOOP("report::Part", "Часть II. Взаимное влияние между цепями"),
+
+        .assignedValues = &Variant::voltages,
+        .assignedSeries = AssignedPairs,
+        .assignmentLine = QT_TRANSLATE_NOOP("report::Part", "Часть II: напряжения %1 В; пары кабелей: %2."),
+        .seriesSeparator = "; ",
+        .valuesHeader = QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
+        .seriesHeader = QT_TRANSLATE_NOOP("report::Part", "Влияющий → подверженный"),
+        .valueMissing = QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В: не измерено"),
+        .valueExtra = QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В"),
+        .seriesMissing = QT_TRANSLATE_NOOP("report::Part", "пара %1: не измерена"),
+        .seriesOtherwise = QT_TRANSLATE_NOOP("report::Part", "пара %1: измерена не при заданных напряжениях"),
+        .seriesExtra = QT_TRANSLATE_NOOP("report::Part", "пара %1"),
     },
 };
 
@@ -173,8 +179,29 @@ constexpr bool RowsInOrder()
             return false;
     return true;
 }
+
+// A field left out of a row's initializer would be null (or zero). (The
+// pointers to functions and members are not compared here: a sanitizer
+// build cannot take their comparison as a constant.)
+constexpr bool RowsComplete()
+{
+    for (const Part &part : Parts) {
+        for (const char *text :
+             {part.enteredLabel,    part.resultLabel,  part.entryUnit,       part.resultsCaption, part.tableTitle,
+              part.chartCaption,    part.chartTitle,   part.xTitle,          part.yTitle,         part.xUnit,
+              part.xFormat,         part.yFormat,      part.protocolHeading, part.assignmentLine, part.seriesSeparator,
+              part.valuesHeader,    part.seriesHeader, part.valueMissing,    part.valueExtra,     part.seriesMissing,
+              part.seriesOtherwise, part.seriesExtra})
+            if (!text)
+                return false;
+        if (part.xRange.highest <= 0 || part.xIntervals <= 0)
+            return false;
+    }
+    return true;
+}
 } // namespace detail
 static_assert(detail::RowsInOrder(), "each characteristic's row at its place");
+static_assert(detail::RowsComplete(), "every field of each row given");
 
 // The row of the characteristic.
 constexpr const Part &PartOf(Characteristic characteristic)
@@ -186,12 +213,6 @@ constexpr const Part &PartOf(Characteristic characteristic)
 inline QString PartText(const char *text)
 {
     return QCoreApplication::translate("report::Part", text);
-}
-// The same for a text of the table held as text, such as a series' row
-// label; any other text is shown as it is.
-inline QString PartText(const QString &text)
-{
-    return PartText(text.toUtf8().constData());
 }
 
 } // namespace report

@@ -44,19 +44,17 @@ ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
     ProtocolPart part;
     part.kind = log.Kind();
     part.heading = PartText(PartOf(log.Kind()).protocolHeading);
+    part.inputLabel = PartText(PartOf(log.Kind()).enteredLabel);
+    part.resultLabel = PartText(PartOf(log.Kind()).resultLabel);
     for (const Series &series : log.AllSeries()) {
-        if (part.series.isEmpty()) {
-            part.inputLabel = PartText(series.enteredLabel);
-            part.resultLabel = PartText(series.resultLabel);
-        }
         ProtocolSeries row{SeriesCaption(series), {}, {}, {}};
         part.chartLegend << SeriesName(series);
         // The values as entered, with their unit; the results as the window
         // showed them.
-        for (int i = 0; i < series.enteredTexts.size(); ++i) {
-            row.inputs << InputCell(series.enteredTexts[i], unit, row, notes);
-            row.results << series.results.value(i);
-        }
+        for (const QString &entered : series.enteredTexts)
+            row.inputs << InputCell(entered, unit, row, notes);
+        for (double y : series.ys)
+            row.results << ShownValue(y);
         part.series << row;
     }
     part.chartNotes = CoincidenceNotes(log);

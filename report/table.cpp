@@ -31,7 +31,7 @@ ResultsTable TableOf(const MeasurementLog &log)
     const Series *latest = log.Latest();
     if (!latest)
         return {TableTitle(log), {}};
-    return {TableTitle(log), {latest->EnteredRow(PartText(PartOf(log.Kind()).entryUnit)), latest->ResultRow()}};
+    return {TableTitle(log), {latest->EnteredRow(), latest->ResultRow()}};
 }
 
 ResultsTable AllMeasurementsTable(const MeasurementLog &log)

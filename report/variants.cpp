@@ -2,13 +2,13 @@
 
 #include "cablenames.h"
 #include "measurements.h"
-#include "model/convert.h"
 #include "model/variants.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -29,17 +29,14 @@ QString NumberList(const std::array<int, N> &numbers)
     return texts.join(QStringLiteral(", "));
 }
 
-// The entered texts as the whole numbers the entry dialogs read them as, in
-// increasing order; a text that reads as none is left out.
-std::vector<int> WholeNumbers(const QStringList &texts)
+// The series' entered values as the whole numbers the entry dialogs read
+// them as, in increasing order; a text that reads as none is left out.
+std::vector<int> WholeNumbers(const Series &series)
 {
     std::vector<int> numbers;
-    for (const QString &text : texts) {
-        try {
-            numbers.push_back(TextToInt(text.toStdString()));
-        } catch (const std::exception &) {
-        }
-    }
+    for (const std::optional<int> &x : series.xs)
+        if (x)
+            numbers.push_back(*x);
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -49,7 +46,7 @@ bool MeasuredAt(const Series &series, const std::array<int, 5> &assigned)
 {
     std::vector<int> wanted(assigned.begin(), assigned.end());
     std::sort(wanted.begin(), wanted.end());
-    return series.enteredTexts.size() == qsizetype(wanted.size()) && WholeNumbers(series.enteredTexts) == wanted;
+    return series.xs.size() == wanted.size() && WholeNumbers(series) == wanted;
 }
 
 // Marks the assigned values of the part (its log), and words what differs
@@ -59,7 +56,7 @@ void CheckValues(const MeasurementLog &log, const std::array<int, 5> &assigned, 
 {
     std::vector<int> measured;
     for (const Series &series : log.AllSeries()) {
-        const std::vector<int> numbers = WholeNumbers(series.enteredTexts);
+        const std::vector<int> numbers = WholeNumbers(series);
         measured.insert(measured.end(), numbers.begin(), numbers.end());
     }
     for (int value : assigned) {

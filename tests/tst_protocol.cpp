@@ -134,23 +134,35 @@ QList<Word> PdfWords(const QString &file)
     return words;
 }
 
-// A series as a window records it: the entered texts, the row labels, the
-// results as shown and the computed values.
+// The tests run in the Russian locale: a value as its grid shows it there.
+QString Shown(double value)
+{
+    return QLocale(QLocale::Russian).toString(value, 'g', 15);
+}
+
+// A series as a window records it: the cables, the entered texts and the
+// computed values, given here as the grid shows them.
 Series Measured(const QString &cable, const QString &influencing, const QStringList &entered,
                 const QStringList &results)
 {
-    Series series;
-    series.cable = cable;
-    series.influencingCable = influencing;
-    series.enteredTexts = entered;
-    const bool partI = influencing.isEmpty();
-    series.enteredLabel = partI ? QStringLiteral("Параметр") : QStringLiteral("U вых, В");
-    series.resultLabel = partI ? QStringLiteral("     КЗД") : QStringLiteral("U об, В");
-    for (int i = 0; i < entered.size(); ++i) {
-        series.results << results[i];
-        series.values.push_back(QLocale(QLocale::Russian).toDouble(results[i]));
-    }
-    return series;
+    std::vector<double> values;
+    for (int i = 0; i < entered.size(); ++i)
+        values.push_back(QLocale(QLocale::Russian).toDouble(results[i]));
+    return Series::Measured(influencing.isEmpty() ? Characteristic::ScreeningFactor : Characteristic::SheathVoltage,
+                            cable, entered, values, influencing);
+}
+
+// The series as recorded had the student typed its values so.
+Series Retyped(const Series &series, const QStringList &entered)
+{
+    return Series::Measured(series.part, series.cable, entered, series.ys, series.influencingCable);
+}
+
+Series Retyped(const Series &series, int index, const QString &entered)
+{
+    QStringList texts = series.enteredTexts;
+    texts[index] = entered;
+    return Retyped(series, texts);
 }
 
 const Series Mksb =
@@ -451,7 +463,11 @@ class TestProtocol : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_scratch.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_scratch.isValid());
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
 
     void document_data()
     {
@@ -516,7 +532,12 @@ private slots:
                                                [&](const QString &t) { return t.contains(caption); });
                 QVERIFY2(page != pageTexts.end(), qPrintable(caption));
                 const QString unit = series.influencingCable.isEmpty() ? QStringLiteral("Гц") : QStringLiteral(" ,В");
-                for (const QString &cell : series.EnteredRow(unit).mid(1) + series.results)
+                QStringList cells;
+                for (const QString &entered : series.enteredTexts)
+                    cells << entered + unit;
+                for (double value : series.ys)
+                    cells << Shown(value);
+                for (const QString &cell : cells)
                     QVERIFY2(page->contains(QLatin1Char(' ') + cell + QLatin1Char(' ')),
                              qPrintable(caption + QStringLiteral(": ") + cell));
             }
@@ -559,8 +580,8 @@ private slots:
         QSet<QString> values{QStringLiteral("Параметр")};
         for (const QList<Series> &part : {partI, partII})
             for (const Series &series : part)
-                for (const QString &cell : series.results)
-                    values << cell;
+                for (double value : series.ys)
+                    values << Shown(value);
         QList<Word> cells;
         for (const Word &word : words)
             if (values.contains(word.text))
@@ -635,8 +656,7 @@ private slots:
         QFETCH(int, pages);
         SKIP_WITHOUT_POPPLER();
 
-        Series series = partI ? Mksb : Sheath;
-        series.enteredTexts[4] = entered;
+        const Series series = Retyped(partI ? Mksb : Sheath, 4, entered);
         const Logs logs(partI ? QList<Series>{series} : QList<Series>{},
                         partI ? QList<Series>{} : QList<Series>{series});
         const QString file = write(logs.Content(), QStringLiteral("long.pdf"));
@@ -953,11 +973,11 @@ private slots:
         // The entry dialogs read "050", "$11D" (285) and " 405" as whole
         // numbers, in any order.
         QList<Series> typedOtherwise = partI;
-        typedOtherwise[1].enteredTexts = QStringList{"850", "$11D", "050", " 405", "0585"};
+        typedOtherwise[1] = Retyped(typedOtherwise[1], {"850", "$11D", "050", " 405", "0585"});
         QTest::newRow("other forms, other order")
             << typedOtherwise << partII << "+++++ +++ +++++ ++" << QStringList{} << QStringList{};
         QList<Series> oneOff = partI;
-        oneOff[2].enteredTexts[4] = QStringLiteral("851");
+        oneOff[2] = Retyped(oneOff[2], 4, QStringLiteral("851"));
         QTest::newRow("a cable at another frequency")
             << oneOff << partII << "+++++ ++- +++++ ++"
             << QStringList{"кабель МКТАБ-4: измерен не при заданных частотах"} << QStringList{"частота 851 Гц"};
@@ -971,8 +991,8 @@ private slots:
             << QStringList{"пара влияющий МКСБ-4Х4, подверженный МКССтШп-7Х4: не измерена"}
             << QStringList{"пара влияющий МКССтШп-7Х4, подверженный МКСБ-4Х4"};
         QList<Series> fewer = partII;
-        fewer[0].enteredTexts = QStringList{"9", "13", "18", "20", "20"};
-        fewer[1].enteredTexts = fewer[0].enteredTexts;
+        fewer[0] = Retyped(fewer[0], {"9", "13", "18", "20", "20"});
+        fewer[1] = Retyped(fewer[1], fewer[0].enteredTexts);
         QTest::newRow("a voltage entered twice, one missing")
             << partI << fewer << "+++++ +++ ++++- --"
             << QStringList{"напряжение 22 В: не измерено",
@@ -1066,7 +1086,7 @@ private slots:
         QList<Series> partI = AsAssigned(Seventh, true);
         QList<Series> partII = AsAssigned(Seventh, false);
         if (!asAssigned) {
-            partI[2].enteredTexts[4] = QStringLiteral("851");
+            partI[2] = Retyped(partI[2], 4, QStringLiteral("851"));
             partII.removeLast();
         }
         const QDate day(2026, 12, 22);

@@ -44,44 +44,22 @@ Q_DECLARE_METATYPE(Series)
 
 namespace {
 
-// A Part I series of a cable at the five frequencies, with the factors as the
-// grid would show them.
+// A Part I series of a cable at the five frequencies, with these factors.
 Series screening(const QString &cable, const QStringList &frequencies, const std::vector<double> &factors)
 {
-    Series series;
-    series.cable = cable;
-    series.enteredTexts = frequencies;
-    series.values = factors;
-    series.enteredLabel = QStringLiteral("Параметр");
-    series.resultLabel = QStringLiteral("     КЗД");
-    for (int i = 0; i < frequencies.size(); ++i)
-        series.results.append(QLocale().toString(factors[static_cast<std::size_t>(i)], 'g', 15));
-    return series;
+    return Series::Measured(Characteristic::ScreeningFactor, cable, frequencies, factors);
 }
 
+// A Part II series of the pair at 5, 7, 12, 13 and 25 V, with these sheath
+// voltages.
 Series sheath(const QString &influencing, const QString &affected, const std::vector<double> &voltages)
 {
-    Series series;
-    series.cable = affected;
-    series.influencingCable = influencing;
-    series.enteredLabel = QStringLiteral("U вых, В");
-    series.resultLabel = QStringLiteral("U об, В");
-    for (int v : {5, 7, 12, 13, 25})
-        series.enteredTexts.append(QString::number(v));
-    series.values = voltages;
-    for (double v : voltages)
-        series.results.append(QLocale().toString(v, 'g', 15));
-    return series;
+    return Series::Measured(Characteristic::SheathVoltage, affected, {"5", "7", "12", "13", "25"}, voltages,
+                            influencing);
 }
 
-// A series as the models give it, shown with the default locale's separator:
-// Part I of the cable at the frequencies, Part II of the pair at the
-// voltages (5, 7, 12, 13 and 25 V unless given).
-QString shown(double value)
-{
-    return QString::fromStdString(FormatValue(value, QLocale().decimalPoint().toStdString()));
-}
-
+// A series as the models give it: Part I of the cable at the frequencies,
+// Part II of the pair at the voltages (5, 7, 12, 13 and 25 V unless given).
 Series measuredI(const QString &cable, const QStringList &entered)
 {
     FillScreeningTable();
@@ -90,11 +68,7 @@ Series measuredI(const QString &cable, const QStringList &entered)
         const int f = TextToInt(text.toStdString());
         factors.push_back(ScreeningFactor(FrequencyBand(f), f, CableIndex(cable.toStdString())));
     }
-    Series series = screening(cable, entered, factors);
-    series.results.clear();
-    for (double factor : factors)
-        series.results << shown(factor);
-    return series;
+    return screening(cable, entered, factors);
 }
 
 Series measuredII(const QString &influencing, const QString &affected,
@@ -103,18 +77,13 @@ Series measuredII(const QString &influencing, const QString &affected,
     std::vector<double> voltages;
     for (const QString &text : entered)
         voltages.push_back(SheathVoltage(CableGroup(affected.toStdString()), text.toStdString()));
-    Series series = sheath(influencing, affected, voltages);
-    series.enteredTexts = entered;
-    series.results.clear();
-    for (double voltage : voltages)
-        series.results << shown(voltage);
-    return series;
+    return Series::Measured(Characteristic::SheathVoltage, affected, entered, voltages, influencing);
 }
 
-// A log of the series: Part I when they name no influencing cable.
+// A log of the series, of their part (Part I when there are none).
 std::unique_ptr<MeasurementLog> logOf(const QList<Series> &series)
 {
-    const bool partI = series.isEmpty() || series.front().influencingCable.isEmpty();
+    const bool partI = series.isEmpty() || series.front().part == Characteristic::ScreeningFactor;
     auto log =
         std::make_unique<MeasurementLog>(partI ? Characteristic::ScreeningFactor : Characteristic::SheathVoltage);
     for (const Series &s : series)
@@ -299,17 +268,13 @@ void TestReport::points()
     QFETCH(QList<QPointF>, expected);
     QFETCH(QStringList, xTexts);
 
-    Series series;
-    series.enteredTexts = entered;
-    series.values = {0.1, 0.2, 0.3, 0.4, 0.5};
-    series.resultLabel = QStringLiteral("КЗД");
-    series.results = {"0.1", "0.2", "0.3", "0.4", "0.5"};
+    const Series series = screening(QString(), entered, {0.1, 0.2, 0.3, 0.4, 0.5});
     QList<QPointF> drawn;
     QStringList texts;
     for (const Point &p : series.Points()) {
         drawn.append({p.x, p.y});
         texts.append(p.xText);
-        QCOMPARE(p.yText, QLocale::c().toString(p.y));
+        QCOMPARE(p.ShownY(), QLocale::c().toString(p.y));
     }
     QCOMPARE(drawn, expected);
     QCOMPARE(texts, xTexts);
@@ -360,7 +325,7 @@ void TestReport::log()
         names.append(s.cable);
     QCOMPARE(names, cables);
     QCOMPARE(log.Latest() ? log.Latest()->cable : QString(), latest);
-    QCOMPARE(log.IsEmpty() ? 0.0 : log.AllSeries().front().values.front(), firstFactor);
+    QCOMPARE(log.IsEmpty() ? 0.0 : log.AllSeries().front().ys.front(), firstFactor);
     QCOMPARE(changed.count(), changes);
 }
 
@@ -407,7 +372,7 @@ void TestReport::pairs()
     QList<double> values;
     for (const Series &s : log.AllSeries()) {
         logged << s.influencingCable + QLatin1Char('>') + s.cable;
-        values << s.values.front();
+        values << s.ys.front();
     }
     QCOMPARE(logged, pairs);
     QCOMPARE(values, firstValues);
@@ -562,11 +527,7 @@ void TestReport::allMeasurements()
     QLocale::setDefault(QLocale(locale));
     auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
 
-    // The rows' data were made in the C locale; the results as the grid
-    // would show them in this one.
-    for (Series &s : series)
-        for (int i = 0; i < s.results.size(); ++i)
-            s.results[i] = shown(s.values[std::size_t(i)]);
+    // The results as the grid shows them in this locale.
     const std::unique_ptr<MeasurementLog> log = logOf(series);
     const ResultsTable table = AllMeasurementsTable(*log);
     QCOMPARE(TableText(table), text);
@@ -834,9 +795,9 @@ void TestReport::coincidences()
     QCOMPARE(geometry.legendNotes, notes);
     for (const QRectF &note : geometry.noteRects)
         QVERIFY(note.top() >= geometry.legendEntries.last().bottom());
-    QVERIFY(ChartDescription(*log).endsWith(notes.isEmpty() ? SeriesDescription(log->Kind(), series.last())
+    QVERIFY(ChartDescription(*log).endsWith(notes.isEmpty() ? SeriesDescription(series.last())
                                                             : notes.join(QLatin1Char('\n'))));
-    QCOMPARE(MeasuredDescription(*log, series.last()), SeriesDescription(log->Kind(), series.last()) + told);
+    QCOMPARE(MeasuredDescription(*log, series.last()), SeriesDescription(series.last()) + told);
 }
 
 void TestReport::coincidingMarkersShow_data()

@@ -143,9 +143,9 @@ void TForm1::bb2Click()
         const int f = TextToInt(lb1[i].toStdString());
         const int band = FrequencyBand(f);
         factors.push_back(ScreeningFactor(band, f, row));
-        sg1->SetCell(i + 1, 1, DisplayValue(factors.back()));
+        sg1->SetCell(i + 1, 1, report::ShownValue(factors.back()));
     }
-    const report::Series measured = SeriesAsShown(ThisPart, *sg1, cb1->currentText(), lb1, factors);
+    const report::Series measured = report::Series::Measured(ThisPart, cb1->currentText(), lb1.Texts(), factors);
     const report::MeasurementLog &log = m_session.Record(ThisPart, measured);
     FocusFirstResult(sg1, report::MeasuredDescription(log, measured));
 }

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Unit1.h"
+#include "model/ranges.h"
 #include "report/parts.h"
 
 #include <QComboBox>
@@ -16,8 +17,7 @@ EntrySettings frequencySettings()
     settings.editBox = QRect(7, 13, 98, 24);
     settings.acceptButton = QRect(117, 13, 92, 27);
     settings.cancelButton = QRect(117, 46, 92, 27);
-    settings.minimum = 50;
-    settings.maximum = 1000;
+    settings.inRange = IsFrequencyInRange;
     settings.rangeMessage = QT_TRANSLATE_NOOP("EntryDialog", "Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
     settings.completedMessage = QT_TRANSLATE_NOOP("EntryDialog", "Частоты введены");
     settings.part = report::Characteristic::ScreeningFactor;

@@ -149,10 +149,10 @@ void TForm3::BitBtn3Click()
     std::vector<double> voltages;
     for (int i = 0; i < ValuesPerEntry; ++i) {
         voltages.push_back(SheathVoltage(group, ListBox1[i].toStdString()));
-        sg1->SetCell(i + 1, 1, DisplayValue(voltages.back()));
+        sg1->SetCell(i + 1, 1, report::ShownValue(voltages.back()));
     }
     const report::Series measured =
-        SeriesAsShown(ThisPart, *sg1, cb1->currentText(), ListBox1, voltages, cb2->currentText());
+        report::Series::Measured(ThisPart, cb1->currentText(), ListBox1.Texts(), voltages, cb2->currentText());
     const report::MeasurementLog &log = m_session.Record(ThisPart, measured);
     FocusFirstResult(sg1, report::MeasuredDescription(log, measured));
 }

@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "Unit3.h"
+#include "model/ranges.h"
 #include "report/parts.h"
 
 #include <QComboBox>
@@ -17,8 +18,7 @@ EntrySettings voltageSettings()
     settings.editBox = QRect(7, 7, 98, 24);
     settings.acceptButton = QRect(117, 7, 92, 26);
     settings.cancelButton = QRect(117, 39, 92, 27);
-    settings.minimum = 5;
-    settings.maximum = 25;
+    settings.inRange = IsVoltageInRange;
     settings.rangeMessage = QT_TRANSLATE_NOOP("EntryDialog", "Напряжение должно быть не меньше 5 В и не больше 25 В");
     settings.completedMessage = QT_TRANSLATE_NOOP("EntryDialog", "Напряжения введены");
     settings.part = report::Characteristic::SheathVoltage;

@@ -1,6 +1,5 @@
 #include "controls.h"
 
-#include "model/convert.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QLocale>
 
 namespace {
 
@@ -55,11 +53,6 @@ private:
 };
 
 } // namespace
-
-QString DisplayValue(double value)
-{
-    return QString::fromStdString(FormatValue(value, QLocale().decimalPoint().toStdString()));
-}
 
 QComboBox *CreateCableComboBox(QWidget *parent, const QRect &place)
 {

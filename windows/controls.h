@@ -29,9 +29,6 @@ class QWidget;
 // the results grids.
 inline constexpr int ValuesPerEntry = 5;
 
-// A computed value as the grid shows it, with the user's decimal separator.
-QString DisplayValue(double value);
-
 // An editable drop-down box listing the nine cables, its text empty, at
 // place in its parent. Typing the start of a cable's name, in either case,
 // completes the text to that cable's exact name, the completed part selected,

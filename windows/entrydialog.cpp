@@ -73,7 +73,7 @@ void EntryDialog::BitBtn1Click()
     if (m_settings.selectBeforeConvert)
         m_edit->selectAll();
     const int value = TextToInt(m_edit->text().toStdString());
-    if (value < m_settings.minimum || value > m_settings.maximum) {
+    if (!m_settings.inRange(value)) {
         ShowErrorMessage(tr(m_settings.rangeMessage));
         m_edit->selectAll();
         return;

@@ -22,7 +22,7 @@ class ValueList;
 struct EntrySettings {
     QSize clientSize;
     QRect editBox, acceptButton, cancelButton;
-    int minimum, maximum; // accepted range, inclusive
+    bool (*inRange)(int value); // whether a value is in the accepted range (model/ranges.h)
     const char *rangeMessage;
     const char *completedMessage; // a screen reader hears it after the fifth value
     // The part whose values it takes: each is written into row 0 of the

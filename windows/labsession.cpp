@@ -5,7 +5,6 @@
 #include "model/variants.h"
 #include "platform/accessibility.h"
 #include "platform/resultsgrid.h"
-#include "platform/valuelist.h"
 #include "report/chartwindow.h"
 #include "report/protocoloutput.h"
 #include "report/table.h"
@@ -149,21 +148,4 @@ void WriteRowLabels(ResultsGrid &grid, report::Characteristic part)
 {
     grid.SetCell(0, 0, report::PartText(report::PartOf(part).enteredLabel));
     grid.SetCell(0, 1, report::PartText(report::PartOf(part).resultLabel));
-}
-
-report::Series SeriesAsShown(report::Characteristic part, const ResultsGrid &grid, const QString &cable,
-                             const ValueList &entered, const std::vector<double> &values,
-                             const QString &influencingCable)
-{
-    report::Series series;
-    series.cable = cable;
-    series.influencingCable = influencingCable;
-    for (int i = 0; i < entered.Count(); ++i)
-        series.enteredTexts.append(entered[i]);
-    series.enteredLabel = QString::fromUtf8(report::PartOf(part).enteredLabel);
-    series.resultLabel = QString::fromUtf8(report::PartOf(part).resultLabel);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        series.results.append(grid.Cell(static_cast<int>(i) + 1, 1));
-    series.values = values;
-    return series;
 }

@@ -14,7 +14,6 @@
 class QWidget;
 class ResultsGrid;
 class StudentDialog;
-class ValueList;
 
 namespace report {
 class ChartWindow;
@@ -98,11 +97,3 @@ private:
 // The grid's row labels (its column 0) in the interface's language: the
 // part's entered and result labels.
 void WriteRowLabels(ResultsGrid &grid, report::Characteristic part);
-
-// The series a window of the part shows after a successful "&Измерить": the
-// cable measured (Part II the affected one, with the influencing one), the
-// values as entered, the part's row labels, the grid's results as they now
-// stand, and the values computed.
-report::Series SeriesAsShown(report::Characteristic part, const ResultsGrid &grid, const QString &cable,
-                             const ValueList &entered, const std::vector<double> &values,
-                             const QString &influencingCable = QString());

@@ -28,8 +28,8 @@ using namespace student;
 
 namespace {
 
-const QString FrequencyRange = QStringLiteral("Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
-const QString VoltageRange = QStringLiteral("Напряжение должно быть не меньше 5 В и не больше 25 В");
+const QString FrequencyRangeMessage = QStringLiteral("Частота должна быть не меньше 50 Гц и не больше 1000 Гц");
+const QString VoltageRangeMessage = QStringLiteral("Напряжение должно быть не меньше 5 В и не больше 25 В");
 const QString ChooseCable = QStringLiteral("Выберите марку кабеля из списка");
 
 // Adds the series, or replaces the one of the same cable (Part II the same
@@ -96,7 +96,7 @@ void TestRandomStudent::valueEntered(bool frequencies)
     try {
         const int value = TextToInt(text.toStdString());
         if (value < minimum || value > maximum) {
-            boxes << errorBox(frequencies ? FrequencyRange : VoltageRange);
+            boxes << errorBox(frequencies ? FrequencyRangeMessage : VoltageRangeMessage);
             ++m_stats["values out of range"];
         } else {
             values << text;

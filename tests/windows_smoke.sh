@@ -35,7 +35,7 @@ name="Лабораторная работа №14"
 for file in "$setup" "$msi"; do
     [ -f "$file" ] || { echo "windows_smoke: $file is missing (make windows)" >&2; exit 1; }
 done
-for tool in Xvfb openbox xdotool xclip pdftotext python3 file x86_64-w64-mingw32-objdump msiinfo; do
+for tool in Xvfb openbox xdotool xclip pdftotext pdffonts python3 file x86_64-w64-mingw32-objdump msiinfo; do
     command -v "$tool" >/dev/null || { echo "windows_smoke: $tool is missing (scripts/install-deps.sh windows)" >&2; exit 1; }
 done
 
@@ -253,6 +253,17 @@ protocol_values() {
     grep -q -F "Кабель: МКСБ-4Х4" <<<"$text" && grep -q -F "50Гц 100Гц 200Гц 500Гц 1000Гц КЗД 0,76 0,67 0,55 0,41 0,4" <<<"$text"
 }
 check "the protocol holds the cable and the values" protocol_values
+# Set in the typeface the program carries, Arimo, its body and chart labels
+# in the regular face, its headings in the bold one: pdffonts lists both
+# faces and no other (Windows' font engine took Liberation Sans' two faces
+# for one, and the whole protocol came out bold).
+faces=$(pdffonts "$pdf" 2>/dev/null | tail -n +3 | cut -d' ' -f1 | sed 's/^[A-Z]\{6\}+//' | sort -u)
+document_faces() {
+    echo "         pdffonts: $(tr '\n' ' ' <<<"$faces")"
+    grep -q -x 'Arimo\(-\)\{0,1\}Regular' <<<"$faces" && grep -q -x 'Arimo\(-\)\{0,1\}Bold' <<<"$faces" &&
+        [ "$(wc -l <<<"$faces")" -eq 2 ]
+}
+check "the protocol in Arimo, regular and bold faces both embedded, no other" document_faces
 # The dialog closed, the chart window answers again: Escape closes it.
 focus "$chart"
 keys Escape

@@ -37,7 +37,13 @@ set(LAB14_MOVE_FAILED "Не удалось удалить прежнюю уст�
 set(lab14_windows_dir ${PROJECT_BINARY_DIR}/windows-package)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/readme.txt.in ${lab14_windows_dir}/readme.txt
     @ONLY NEWLINE_STYLE CRLF)
-configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${lab14_windows_dir}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+# LICENSE.txt: the program's licence, then that of the typeface compiled
+# into it for the protocol (cmake/windows.cmake).
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE lab14_licence)
+file(READ ${PROJECT_SOURCE_DIR}/packaging/windows/Arimo-OFL.txt lab14_font_licence)
+file(WRITE ${lab14_windows_dir}/LICENSE.txt.in
+    "${lab14_licence}\n\n--------------------------------------------------------------------------\n\n${lab14_font_licence}")
+configure_file(${lab14_windows_dir}/LICENSE.txt.in ${lab14_windows_dir}/LICENSE.txt COPYONLY NEWLINE_STYLE CRLF)
 install(FILES ${lab14_windows_dir}/readme.txt ${lab14_windows_dir}/LICENSE.txt DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)

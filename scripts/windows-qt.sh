@@ -60,7 +60,7 @@ export LC_ALL=C
 mkdir -p "$cache"
 exec 9>"$cache/qt.lock"
 if ! flock -n 9; then
-    say "another build is building Qt in $cache; waiting for it"
+    say "another build is looking for or building Qt in $cache; waiting for it"
     flock 9
 fi
 

@@ -43,7 +43,7 @@ file(READ ${PROJECT_SOURCE_DIR}/LICENSE lab14_licence)
 file(READ ${PROJECT_SOURCE_DIR}/packaging/windows/Arimo-OFL.txt lab14_font_licence)
 file(WRITE ${lab14_windows_dir}/LICENSE.txt.in
     "${lab14_licence}\n\n--------------------------------------------------------------------------\n\n${lab14_font_licence}")
-configure_file(${lab14_windows_dir}/LICENSE.txt.in ${lab14_windows_dir}/LICENSE.txt COPYONLY NEWLINE_STYLE CRLF)
+configure_file(${lab14_windows_dir}/LICENSE.txt.in ${lab14_windows_dir}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${lab14_windows_dir}/readme.txt ${lab14_windows_dir}/LICENSE.txt DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
@@ -141,21 +141,21 @@ function(lab14_before_page page defines)
     set(lab14_nsis "${lab14_nsis}" PARENT_SCOPE)
 endfunction()
 lab14_before_page("  !insertmacro MUI_PAGE_WELCOME"
-    "  !define MUI_WELCOMEPAGE_TEXT \"Эта программа установит программу «${LAB14_DISPLAY_NAME}» на ваш компьютер.$\\r$\\n$\\r$\\nПеред началом установки рекомендуется закрыть все работающие приложения. Это позволит программе установки обновить системные файлы без перезагрузки компьютера.$\\r$\\n$\\r$\\n$_CLICK\"\n")
+    "  !define MUI_WELCOMEPAGE_TEXT \"Эта программа установит программу «${LAB14_DISPLAY_NAME}» на ваш компьютер.\\r\\n\\r\\nПеред началом установки рекомендуется закрыть все работающие приложения. Это позволит программе установки обновить системные файлы без перезагрузки компьютера.\\r\\n\\r\\n$(^ClickNext)\"\n")
 lab14_before_page("  @CPACK_NSIS_LICENSE_PAGE@"
     "  !define MUI_PAGE_HEADER_SUBTEXT \"Перед установкой ${lab14_program} ознакомьтесь с лицензионным соглашением.\"\n")
 lab14_before_page("  !insertmacro MUI_PAGE_DIRECTORY"
     "  !define MUI_PAGE_HEADER_SUBTEXT \"Выберите папку для установки ${lab14_program}.\"
-  !define MUI_DIRECTORYPAGE_TEXT_TOP \"Программа «${LAB14_DISPLAY_NAME}» будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и укажите её. $_CLICK\"
+  !define MUI_DIRECTORYPAGE_TEXT_TOP \"Программа «${LAB14_DISPLAY_NAME}» будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и укажите её. $(^ClickNext)\"
   !define MUI_DIRECTORYPAGE_TEXT_DESTINATION \"Папка установки\"\n")
 lab14_before_page("  !insertmacro MUI_PAGE_INSTFILES"
     "  !define MUI_PAGE_HEADER_SUBTEXT \"Подождите, идет копирование файлов ${lab14_program}...\"\n")
 lab14_before_page("  !insertmacro MUI_PAGE_FINISH"
-    "  !define MUI_FINISHPAGE_TEXT \"Программа «${LAB14_DISPLAY_NAME}» установлена на ваш компьютер.$\\r$\\n$\\r$\\nНажмите кнопку «Готово» для выхода из программы установки.\"\n")
+    "  !define MUI_FINISHPAGE_TEXT \"Программа «${LAB14_DISPLAY_NAME}» установлена на ваш компьютер.\\r\\n\\r\\nНажмите кнопку «Готово» для выхода из программы установки.\"\n")
 lab14_before_page("  !insertmacro MUI_UNPAGE_CONFIRM"
     "  !define MUI_PAGE_HEADER_TEXT \"Удаление ${lab14_program}\"
   !define MUI_PAGE_HEADER_SUBTEXT \"Удаление ${lab14_program} с компьютера.\"
-  !define MUI_UNCONFIRMPAGE_TEXT_TOP \"Программа «${LAB14_DISPLAY_NAME}» будет удалена с вашего компьютера. $_CLICK\"\n")
+  !define MUI_UNCONFIRMPAGE_TEXT_TOP \"Программа «${LAB14_DISPLAY_NAME}» будет удалена с вашего компьютера.\"\n")
 lab14_before_page("  !insertmacro MUI_UNPAGE_INSTFILES"
     "  !define MUI_PAGE_HEADER_SUBTEXT \"Подождите, идет удаление файлов ${lab14_program}...\"\n")
 string(REPLACE "  !define MUI_ABORTWARNING\n"

@@ -22,7 +22,8 @@
 #      unless asked for; each with its exit code;
 #   6. both installers on a Windows 7 (Wine's setting), which they refuse.
 # Usage: tests/windows_smoke.sh BUILD_DIR   (build-windows)
-# SHOTS=folder keeps screenshots of the program's windows there.
+# SHOTS=folder keeps screenshots of the program's windows there, and the
+# protocol it saved (wine-protocol.pdf).
 set -euo pipefail
 
 build_dir=$(cd "${1:-build-windows}" && pwd)
@@ -249,6 +250,7 @@ pdf="$drive_c/users/$(id -un)/Documents/Протокол ЛР14.pdf"
 for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
 text=$(pdftotext "$pdf" - 2>/dev/null | tr -s ' \n' ' ' || true)
 check "Ctrl+S: «Протокол ЛР14.pdf» saved in Documents" test -s "$pdf"
+[ -n "${SHOTS:-}" ] && [ -s "$pdf" ] && cp "$pdf" "$SHOTS/wine-protocol.pdf"
 protocol_values() {
     grep -q -F "Кабель: МКСБ-4Х4" <<<"$text" && grep -q -F "50Гц 100Гц 200Гц 500Гц 1000Гц КЗД 0,76 0,67 0,55 0,41 0,4" <<<"$text"
 }

@@ -136,7 +136,7 @@ test-windows: windows
 	@$(WIN_QT) $(MAKE) --no-print-directory windows-tests
 	@LAB14_WINEPREFIX=$(WIN_TEST_PREFIX) tests/wine_run.sh --prepare
 	@ctest --test-dir $(WIN_TEST_DIR) --output-on-failure --parallel $(JOBS) -L '^(model|ui)$$'
-	@tests/windows_smoke.sh $(WIN_BUILD_DIR)
+	@tests/windows_smoke.sh $(WIN_BUILD_DIR) $(WIN_TEST_DIR)
 
 # Run by `make test-windows` with its Qt held.
 windows-tests:

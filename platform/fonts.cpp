@@ -115,7 +115,15 @@ DocumentFonts::~DocumentFonts()
 QFont UiFont(Face face, int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies(face == Face::SansSerif && documentFontsInUse > 0 ? DocumentFamilies() : FamiliesOf(face));
+    const bool document = face == Face::SansSerif && documentFontsInUse > 0;
+    font.setFamilies(document ? DocumentFamilies() : FamiliesOf(face));
+#ifdef LAB14_DOCUMENT_FONTS
+    // Drawn by Qt's GDI engine also on a screen scaled above 100 %, where
+    // Qt would take DirectWrite, which knows a face registered from data by
+    // no file and so no name of its own (fonts.h).
+    if (document)
+        font.setHintingPreference(QFont::PreferFullHinting);
+#endif
     font.setStyleHint(TypefaceOf(face).hint);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -18,7 +18,10 @@ QFont UiFont(Face face, int pixelSize, bool bold = false);
 // name in its font file, and Qt's PDF writer embeds one face for each such
 // name: Liberation Sans 2 gives its regular and its bold face one unique
 // name, so a protocol in it came out all in one face. Arimo's faces have
-// names of their own. Elsewhere the protocol keeps the program's typeface
+// names of their own; they are asked for with full hinting, which keeps
+// Qt to that engine also on a screen scaled above 100 % (with DirectWrite,
+// which Qt takes there, a face registered from data has no name of its own
+// either). Elsewhere the protocol keeps the program's typeface
 // (Liberation Sans through fontconfig on Linux), whose faces the PDF writer
 // tells apart by their files. Made and ended on the GUI thread, around the
 // making of a protocol.

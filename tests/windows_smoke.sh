@@ -21,12 +21,16 @@
 #      installation, a quoted "/D=…" taken as the folder; a downgrade refused
 #      unless asked for; each with its exit code;
 #   6. both installers on a Windows 7 (Wine's setting), which they refuse.
-# Usage: tests/windows_smoke.sh BUILD_DIR   (build-windows)
+#   2b. with the test suites' build, the protocol test's check of the PDF's
+#      faces on Windows' own platform (not the suites' offscreen one), at
+#      100 % and at 200 % screen scale;
+# Usage: tests/windows_smoke.sh BUILD_DIR [TEST_DIR]   (build-windows build-windows-tests)
 # SHOTS=folder keeps screenshots of the program's windows there, and the
 # protocol it saved (wine-protocol.pdf).
 set -euo pipefail
 
 build_dir=$(cd "${1:-build-windows}" && pwd)
+test_dir=${2:+$(cd "$2" && pwd)}
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/wine_run.sh
 version=$(sed -n 's/^project(lab14$//; s/^ *VERSION \([0-9.]*\)$/\1/p' "$here/../CMakeLists.txt" | head -n 1)
@@ -273,6 +277,18 @@ for _ in $(seq 50); do no_window "$chart_title" && break; sleep 0.1; done
 check "the dialog closed: Escape in the chart window closes it" no_window "$chart_title"
 leave "the setup program's shortcut"
 wineserver -k 2>/dev/null || true
+
+# --- 2b. The protocol's faces on Windows' own platform -----------------------
+# The suites run offscreen, where Qt draws with FreeType; here the windows
+# platform draws with GDI, and at 200 % Qt would take DirectWrite instead.
+if [ -n "$test_dir" ]; then
+    for scale in 1 2; do
+        out=$(QT_QPA_PLATFORM=windows QT_SCALE_FACTOR=$scale "$wine_run" "$test_dir/tst_protocol.exe" faces 2>&1 | tr -d '\r' || true)
+        check "tst_protocol faces on the windows platform at $((scale * 100)) %: Arimo's regular and bold faces in the PDF" \
+            grep -q -x -F 'PASS   : TestProtocol::faces()' <<<"$out"
+    done
+    wineserver -k 2>/dev/null || true
+fi
 
 # --- 3. The silent uninstall ----------------------------------------------------
 "$wine_run" "C:\\Program Files\\lab14\\Uninstall.exe" /S

@@ -15,7 +15,7 @@ FUZZ_RUNS ?= 200000
 FUZZ_SEED ?= 1
 FUZZ_TIME ?= 600
 
-.PHONY: all deps test-deps package-deps configure build run test test-install package update-translations clean test-sanitize fuzz-build fuzz bench longuse screenshots windows windows-qt test-windows
+.PHONY: all deps test-deps package-deps configure build run test test-install package update-translations clean test-sanitize fuzz-build fuzz bench longuse screenshots windows windows-qt windows-program test-windows windows-tests
 
 all: build
 
@@ -111,35 +111,48 @@ screenshots: build
 # `make windows`: build-windows/lab14.exe, one static 64-bit Windows program,
 # cross-built with MinGW-w64, and beside it the ZIP, the setup program and
 # the MSI for lab administrators. Qt 6.4.2 for Windows is built once by
-# scripts/windows-qt.sh into a cache folder (QT_SOURCE_DIR: see there).
+# scripts/windows-qt.sh into a cache folder (QT_SOURCE_DIR: see there), and
+# each step that builds against it runs under `windows-qt.sh --use`, which
+# holds that Qt while the step runs.
 # `make test-windows`: the model and ui suites cross-built and run under Wine
 # by ctest, then the real lab14.exe and its installers under Wine
 # (tests/windows_smoke.sh). Neither is part of `make test` or CI.
 WIN_BUILD_DIR ?= build-windows
 WIN_TEST_DIR ?= build-windows-tests
-WIN_QT_TOOLCHAIN = $(shell scripts/windows-qt.sh --prefix)/lib/cmake/Qt6/qt.toolchain.cmake
+WIN_QT = JOBS=$(JOBS) scripts/windows-qt.sh --use
 # The test suites' Wine prefix, in their build tree: one per checkout.
 WIN_TEST_PREFIX = $(abspath $(WIN_TEST_DIR))/wine
+# $(call win_configure,DIR,ARGUMENTS): DIR configured with Ninja against the
+# Qt that windows-qt.sh holds; afresh when it was configured against another.
+win_configure = toolchain=$$LAB14_QT_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake fresh=; \
+    grep -q -x -F "CMAKE_TOOLCHAIN_FILE:FILEPATH=$$toolchain" $(1)/CMakeCache.txt 2>/dev/null || fresh=--fresh; \
+    cmake $$fresh -S . -B $(1) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain $(2) >/dev/null
 
 windows-qt:
 	@scripts/install-deps.sh windows
-	@JOBS=$(JOBS) scripts/windows-qt.sh
+	@JOBS=$(JOBS) scripts/windows-qt.sh >/dev/null
 
 windows: windows-qt
-	@cmake -S . -B $(WIN_BUILD_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WIN_QT_TOOLCHAIN) \
-	    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@$(WIN_QT) $(MAKE) --no-print-directory windows-program
+
+# Run by `make windows` with its Qt held.
+windows-program:
+	@$(call win_configure,$(WIN_BUILD_DIR),-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
 	@cmake --build $(WIN_BUILD_DIR) --parallel $(JOBS) --target lab14 msi
 	@cd $(WIN_BUILD_DIR) && cpack -G "ZIP;NSIS" >/dev/null
 	@ls -l $(WIN_BUILD_DIR)/lab14.exe $(WIN_BUILD_DIR)/lab14-*-win64*.*
 
 test-windows: windows
-	@cmake -S . -B $(WIN_TEST_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WIN_QT_TOOLCHAIN) \
-	    -DCMAKE_BUILD_TYPE=Release \
-	    "-DCMAKE_CROSSCOMPILING_EMULATOR=env;LAB14_WINEPREFIX=$(WIN_TEST_PREFIX);$(CURDIR)/tests/wine_run.sh" >/dev/null
-	@cmake --build $(WIN_TEST_DIR) --parallel $(JOBS)
+	@$(WIN_QT) $(MAKE) --no-print-directory windows-tests
 	@LAB14_WINEPREFIX=$(WIN_TEST_PREFIX) tests/wine_run.sh --prepare
 	@ctest --test-dir $(WIN_TEST_DIR) --output-on-failure --parallel $(JOBS) -L '^(model|ui)$$'
-	@tests/windows_smoke.sh $(WIN_BUILD_DIR)
+	@tests/windows_smoke.sh $(WIN_BUILD_DIR) $(WIN_TEST_DIR)
+
+# Run by `make test-windows` with its Qt held.
+windows-tests:
+	@$(call win_configure,$(WIN_TEST_DIR),-DCMAKE_BUILD_TYPE=Release \
+	    "-DCMAKE_CROSSCOMPILING_EMULATOR=env;LAB14_WINEPREFIX=$(WIN_TEST_PREFIX);$(CURDIR)/tests/wine_run.sh")
+	@cmake --build $(WIN_TEST_DIR) --parallel $(JOBS)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_BUILD_DIR) $(WIN_BUILD_DIR) $(WIN_TEST_DIR)

@@ -3,9 +3,9 @@
 # every text outside ASCII from a database of code page 0, so the WXS holds
 # LAB14_TEXT_NAME and LAB14_TEXT_NEWER instead; here the database gets code
 # page 1251 and the tables holding them are imported again with the texts,
-# and the launch condition that refuses a Windows older than 10 is added
-# (wixl has no Condition element).
-# Arguments: -DWIXL= -DMSIBUILD= -DMSIDUMP= -DWXS= -DMSI= -DWORK= -DNAME= -DNEWER= -DREFUSAL=
+# and the launch conditions are added (wixl has no Condition element): one
+# refuses a Windows older than 10, one an installation by the setup program.
+# Arguments: -DWIXL= -DMSIBUILD= -DMSIDUMP= -DWXS= -DMSI= -DWORK= -DNAME= -DNEWER= -DREFUSAL= -DSETUP_FOUND=
 cmake_minimum_required(VERSION 3.25)
 
 foreach(tool WIXL MSIBUILD MSIDUMP)
@@ -49,8 +49,10 @@ endif()
 
 # Installed OR (64-bit AND Windows 10 or later): see LAB14_WINDOWS_BUILD in the WXS.
 file(READ ${WORK}/tables/LaunchCondition.idt conditions)
+# Installed OR NOT LAB14_SETUP_INSTALLED: see that property in the WXS.
 file(WRITE ${WORK}/LaunchCondition.idt
-    "${conditions}Installed OR (VersionNT64 AND LAB14_WINDOWS_BUILD >= 10240)\t${REFUSAL}\r\n")
+    "${conditions}Installed OR (VersionNT64 AND LAB14_WINDOWS_BUILD >= 10240)\t${REFUSAL}\r\n"
+    "Installed OR NOT LAB14_SETUP_INSTALLED\t${SETUP_FOUND}\r\n")
 run(${MSIBUILD} ${WORK}/lab14.msi -i ${WORK}/LaunchCondition.idt)
 
 file(COPY_FILE ${WORK}/lab14.msi ${MSI})

@@ -24,6 +24,20 @@ if(NOT EXISTS ${LAB14_QT_TRANSLATION})
         "On Debian the package qt6-translations-l10n has it; elsewhere set LAB14_QT_TRANSLATION to a qtbase_ru.qm.")
 endif()
 
+# The protocol's typeface, Arimo regular and bold, compiled into the program
+# (platform/fonts.h says why): on Debian from fonts-croscore; SIL Open Font
+# License 1.1, whose text goes with the program (packaging/windows).
+set(LAB14_DOCUMENT_FONT_DIR /usr/share/fonts/truetype/croscore CACHE PATH
+    "The folder of Arimo-Regular.ttf and Arimo-Bold.ttf, compiled into lab14.exe")
+set(LAB14_DOCUMENT_FONTS ${LAB14_DOCUMENT_FONT_DIR}/Arimo-Regular.ttf ${LAB14_DOCUMENT_FONT_DIR}/Arimo-Bold.ttf)
+foreach(font IN LISTS LAB14_DOCUMENT_FONTS)
+    if(NOT EXISTS ${font})
+        message(FATAL_ERROR "No ${font}: the protocol's typeface is compiled into the Windows program. "
+            "On Debian the package fonts-croscore has it; elsewhere set LAB14_DOCUMENT_FONT_DIR to a folder with "
+            "Arimo-Regular.ttf and Arimo-Bold.ttf.")
+    endif()
+endforeach()
+
 # Whether this Qt is a static one (everything in lab14.exe) or a shared one
 # (the DLLs deployed beside it).
 get_target_property(lab14_qt_core_type Qt6::Core TYPE)

@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -72,12 +73,57 @@ const QStringList &FamiliesOf(Face face)
     }();
     return chosen[static_cast<std::size_t>(face)];
 }
+
+// How many DocumentFonts exist.
+int documentFontsInUse = 0;
+
+// The families of the protocol's typeface: on Windows the carried one,
+// registered once, else the program's own.
+const QStringList &DocumentFamilies()
+{
+#ifdef LAB14_DOCUMENT_FONTS
+    static const QStringList families = [] {
+        QStringList names;
+        for (const char *file : {":/fonts/Arimo-Regular.ttf", ":/fonts/Arimo-Bold.ttf"}) {
+            QFile font(QString::fromLatin1(file));
+            const int id =
+                font.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(font.readAll()) : -1;
+            for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+                if (!names.contains(family))
+                    names.append(family);
+            }
+        }
+        return names.isEmpty() ? FamiliesOf(Face::SansSerif) : names;
+    }();
+    return families;
+#else
+    return FamiliesOf(Face::SansSerif);
+#endif
+}
 } // namespace
+
+DocumentFonts::DocumentFonts()
+{
+    ++documentFontsInUse;
+}
+
+DocumentFonts::~DocumentFonts()
+{
+    --documentFontsInUse;
+}
 
 QFont UiFont(Face face, int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies(FamiliesOf(face));
+    const bool document = face == Face::SansSerif && documentFontsInUse > 0;
+    font.setFamilies(document ? DocumentFamilies() : FamiliesOf(face));
+#ifdef LAB14_DOCUMENT_FONTS
+    // Drawn by Qt's GDI engine also on a screen scaled above 100 %, where
+    // Qt would take DirectWrite, which knows a face registered from data by
+    // no file and so no name of its own (fonts.h).
+    if (document)
+        font.setHintingPreference(QFont::PreferFullHinting);
+#endif
     font.setStyleHint(TypefaceOf(face).hint);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -484,6 +484,7 @@ void SetUpProtocolPage(QPagedPaintDevice &device)
 
 int RenderProtocol(QPagedPaintDevice &device, const ProtocolContent &content)
 {
+    const DocumentFonts fonts;
     const int total = Lay(device, nullptr, content, 0);
     QPainter painter;
     if (!painter.begin(&device))

@@ -98,6 +98,7 @@ for group in "$@"; do
             imagemagick         # import takes the screenshots
             poppler-utils       # pdftotext reads back the saved protocol
             qt6-translations-l10n  # qtbase_ru.qm, compiled into the program
+            fonts-croscore      # Arimo, the protocol's typeface, compiled into the program (regular and bold with names of their own)
         ) ;;
         *) echo "install-deps: unknown package group '$group'" >&2; exit 2 ;;
     esac

@@ -3,13 +3,22 @@
 # static, release, with Debian's MinGW-w64 (posix threads) and Debian's own
 # Qt 6.4.2 as the host tools (moc, rcc, uic: a cross build needs the same
 # version). The result lives in a cache folder outside every build tree and
-# is reused by every later `make windows`; it is built again when the options
-# below, the toolchain file or the sources change. Builds started side by
-# side (two checkouts) take turns: one builds, the other waits for it and
-# then finds Qt there.
+# is reused by every later `make windows`.
 #
-# Usage: windows-qt.sh          build it if it is not there yet
-#        windows-qt.sh --prefix print the folder it is (to be) installed in
+# One Qt for each stamp: the stamp names what makes a Qt what it is (the
+# version, the options below, the toolchain file's contents and a digest of
+# each module's source files, their names and contents, so that a tree and a
+# tarball of the same sources give the same stamp), and the Qt's folder is
+# named after it, qt-6.4.2-win64-static-<digest of the stamp>. A Qt is built
+# in a folder of its own beside the others and renamed into place when it is
+# whole; once there it is never changed. Builds take turns (one builds, a
+# second one waits for it and then finds that Qt); a Qt in use by a build
+# (--use) is never deleted, and one that no build has used for 30 days is
+# removed when another Qt is built.
+#
+# Usage: windows-qt.sh               build the Qt if it is not there yet; print its folder
+#        windows-qt.sh --use CMD...  the same, then run CMD with LAB14_QT_PREFIX set to
+#                                    that folder, holding the Qt for CMD's whole run
 #
 # Sources. By default Debian's signed source packages qt6-base, qt6-svg and
 # qt6-charts 6.4.2, fetched with apt-get source through a sources list and
@@ -25,15 +34,18 @@ set -euo pipefail
 
 qt_version=6.4.2
 cache=${LAB14_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/lab14}
-prefix=$cache/qt-$qt_version-win64-static
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64.cmake
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+# A Qt no build has used for this many days is removed when another is built.
+keep_days=30
 
-if [ "${1:-}" = --prefix ]; then
-    echo "$prefix"
-    exit 0
-fi
+use=()
+case "${1:-}" in
+    --use) shift; use=("$@"); [ ${#use[@]} -gt 0 ] || { echo "windows-qt: --use needs a command" >&2; exit 2; } ;;
+    "") ;;
+    *) echo "windows-qt: unknown argument '$1' (usage: windows-qt.sh [--use COMMAND...])" >&2; exit 2 ;;
+esac
 
 say() { echo "windows-qt: $*" >&2; }
 fail() { say "$*"; exit 1; }
@@ -42,12 +54,13 @@ fail() { say "$*"; exit 1; }
 # locale: the logs are searched for "error".
 export LC_ALL=C
 
-# One build of this Qt at a time: a second one waits here, and afterwards
-# finds the first one's Qt and its stamp.
+# One run of this script at a time looks at the cache, fetches sources and
+# builds: a second one waits here, and afterwards finds the first one's Qt.
+# The lock is let go as soon as this run holds its Qt (below).
 mkdir -p "$cache"
 exec 9>"$cache/qt.lock"
 if ! flock -n 9; then
-    say "another build is building Qt in $cache; waiting for it"
+    say "another build is looking for or building Qt in $cache; waiting for it"
     flock 9
 fi
 
@@ -132,15 +145,17 @@ apt_prepare() {
     touch "$apt_marker"
 }
 
-# What a source tree is, for the stamp: .lab14-source where this script
-# unpacked it (the tarball's or the Debian source package's checksum), else a
-# digest of its files' names, sizes and times (a tree of QT_SOURCE_DIR).
+# What a source tree is, for the stamp: a digest of its files' names and
+# contents (a link by where it points), whatever supplied them: a tree, a
+# tarball unpacked here or a Debian source package. Git's own folder and this
+# script's marker are not part of the source.
 source_identity() {
-    if [ -f "$1/.lab14-source" ]; then
-        cat "$1/.lab14-source"
-    else
-        echo "tree $( (cd "$1" && find . -type f -printf '%P %s %T@\n' | sort) | sha256sum | cut -d' ' -f1)"
-    fi
+    local digest
+    digest=$(cd "$1" && {
+        find . \( -name .git -o -name .lab14-source \) -prune -o -type f -print0 | sort -z | xargs -0 -r sha256sum
+        find . \( -name .git -o -name .lab14-source \) -prune -o -type l -printf '%p -> %l\n' | sort
+    } | sha256sum | cut -d' ' -f1) || return 1
+    echo "files $digest"
 }
 
 # source_dir MODULE DEBIAN_SOURCE_PACKAGE: prints the folder of the module's
@@ -152,18 +167,21 @@ source_dir() {
             echo "$QT_SOURCE_DIR/$name"
             return 0
         fi
+        # A tarball is unpacked once into a folder named after its checksum.
         for tarball in "$QT_SOURCE_DIR/$name".tar.{xz,gz,bz2}; do
             [ -f "$tarball" ] || continue
-            identity="tarball $(sha256sum "$tarball" | cut -d' ' -f1)"
-            if [ "$(cat "$src_root/$name/.lab14-source" 2>/dev/null)" != "$identity" ]; then
+            identity=$(sha256sum "$tarball" | cut -c1-16)
+            local tree=$src_root/$name.$identity
+            if [ ! -f "$tree/CMakeLists.txt" ]; then
                 say "unpacking $tarball"
-                rm -rf "${src_root:?}/$name" "$src_root/$name.partial"
-                mkdir -p "$src_root/$name.partial"
-                tar -xf "$tarball" -C "$src_root/$name.partial" --strip-components=1
-                echo "$identity" > "$src_root/$name.partial/.lab14-source"
-                mv "$src_root/$name.partial" "$src_root/$name"
+                rm -rf "$tree.partial"
+                mkdir -p "$tree.partial"
+                tar -xf "$tarball" -C "$tree.partial" --strip-components=1
+                echo "tarball $(sha256sum "$tarball" | cut -d' ' -f1)" > "$tree.partial/.lab14-source"
+                rm -rf "$tree"
+                mv "$tree.partial" "$tree"
             fi
-            echo "$src_root/$name"
+            echo "$tree"
             return 0
         done
     fi
@@ -209,54 +227,105 @@ for entry in "${modules[@]}"; do
 done
 
 # The stamp names everything that makes this Qt what it is: the version, the
-# options, the toolchain file and each module's source.
+# options, the toolchain file and each module's source; the Qt's folder is
+# named after it.
 stamp_text="qt $qt_version; ${qtbase_options[*]}; $(sha256sum "$toolchain" | cut -d' ' -f1)"
 for entry in "${modules[@]}"; do
-    stamp_text+="; ${entry%%:*} $(source_identity "${sources[${entry%%:*}]}")"
+    identity=$(source_identity "${sources[${entry%%:*}]}") || fail "could not read the source in ${sources[${entry%%:*}]}"
+    stamp_text+="; ${entry%%:*} $identity"
 done
-stamp=$prefix/lab14-qt.stamp
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
+prefix=$cache/qt-$qt_version-win64-static-$(printf '%s' "$stamp_text" | sha256sum | cut -c1-16)
+
+# hold QT: this run holds that Qt (a shared lock on QT.lock, taken while the
+# cache's lock is held, so that no removal comes in between), and tells when
+# it was last used.
+hold() {
+    exec 8>"$1.lock"
+    flock -s 8
+    touch "$1.used"
+}
+
+if [ ! -f "$prefix/lab14-qt.stamp" ]; then
+    for entry in "${modules[@]}"; do
+        say "${entry%%:*} from ${sources[${entry%%:*}]}"
+    done
+
+    # --- Build, aside ---------------------------------------------------------
+    # Qt is configured for, built in and installed into folders of this run's
+    # own, then renamed into place whole. Its CMake files find their folder
+    # from where they are, and its toolchain file loads a copy of ours kept in
+    # the cache by its checksum, so it needs no checkout and may move.
+    work=$(mktemp -d "$cache/building.XXXXXX")
+    staged=$work/qt
+    build_root=$work/build
+    logs=$cache/logs
+    mkdir -p "$build_root" "$logs" "$cache/toolchains"
+    kept_toolchain=$cache/toolchains/mingw-w64-$(sha256sum "$toolchain" | cut -c1-16).cmake
+    [ -f "$kept_toolchain" ] || { cp "$toolchain" "$kept_toolchain.partial" && mv "$kept_toolchain.partial" "$kept_toolchain"; }
+    trap 'rm -f "$apt_marker"; rm -rf "$work"' EXIT
+    start=$(date +%s)
+
+    say "configuring qtbase (log: $logs/qtbase.log)"
+    cmake -G Ninja -S "${sources[qtbase]}" -B "$build_root/qtbase" \
+        -DCMAKE_TOOLCHAIN_FILE="$kept_toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$staged" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)"/cmake \
+        "${qtbase_options[@]}" >"$logs/qtbase.log" 2>&1 ||
+        { tail -n 30 "$logs/qtbase.log" >&2; fail "qtbase did not configure"; }
+    say "building qtbase with $jobs jobs"
+    cmake --build "$build_root/qtbase" --parallel "$jobs" >>"$logs/qtbase.log" 2>&1 ||
+        { grep -m 20 -B2 -A8 'error' "$logs/qtbase.log" >&2 || tail -n 30 "$logs/qtbase.log" >&2; fail "qtbase did not build"; }
+    cmake --install "$build_root/qtbase" >>"$logs/qtbase.log" 2>&1 || fail "qtbase did not install"
+
+    # The other modules, against the Qt just installed.
+    for entry in "${modules[@]:1}"; do
+        module=${entry%%:*} log=$logs/${entry%%:*}.log
+        say "configuring and building $module (log: $log)"
+        cmake -G Ninja -S "${sources[$module]}" -B "$build_root/$module" \
+            -DCMAKE_TOOLCHAIN_FILE="$staged/lib/cmake/Qt6/qt.toolchain.cmake" \
+            -DCMAKE_INSTALL_PREFIX="$staged" \
+            -DCMAKE_BUILD_TYPE=Release \
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$log" 2>&1 ||
+            { tail -n 30 "$log" >&2; fail "$module did not configure"; }
+        cmake --build "$build_root/$module" --parallel "$jobs" >>"$log" 2>&1 ||
+            { grep -m 20 -B2 -A8 'error' "$log" >&2 || tail -n 30 "$log" >&2; fail "$module did not build"; }
+        cmake --install "$build_root/$module" >>"$log" 2>&1 || fail "$module did not install"
+    done
+
+    echo "$stamp_text" > "$staged/lab14-qt.stamp"
+    # A folder without a stamp is an unfinished one that no build can hold.
+    rm -rf "$prefix"
+    mv -T "$staged" "$prefix"
+    rm -rf "$work"
+    say "Qt $qt_version for Windows built in $(( $(date +%s) - start )) s with $jobs jobs: $prefix"
+
+    # Qts that no build has used for $keep_days days go, unless a build holds
+    # one now; so do the remains of builds that were stopped.
+    for old in "$cache"/qt-"$qt_version"-win64-static-*; do
+        case "$old" in *.lock | *.used) continue ;; esac
+        [ "$old" != "$prefix" ] && [ -d "$old" ] || continue
+        [ -n "$(find "$old.used" -mtime -"$keep_days" 2>/dev/null)" ] && continue
+        (
+            exec 7>"$old.lock"
+            flock -n -x 7 || exit 0
+            say "removing $old, unused for $keep_days days"
+            mv -T "$old" "$old.removing" && rm -rf "$old.removing" "$old.used"
+        )
+    done
+    for old in "$cache"/building.*; do
+        [ -d "$old" ] && rm -rf "$old"
+    done
+fi
+
+hold "$prefix"
+# The cache's lock is let go: others may build or use their Qt meanwhile.
+exec 9>&-
+if [ ${#use[@]} -eq 0 ]; then
+    echo "$prefix"
     exit 0
 fi
-for entry in "${modules[@]}"; do
-    say "${entry%%:*} from ${sources[${entry%%:*}]}"
-done
-
-# --- Build --------------------------------------------------------------------
-build_root=$cache/build
-rm -rf "$prefix" "$build_root"
-logs=$cache/logs
-mkdir -p "$build_root" "$logs"
-start=$(date +%s)
-
-say "configuring qtbase (log: $logs/qtbase.log)"
-cmake -G Ninja -S "${sources[qtbase]}" -B "$build_root/qtbase" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)"/cmake \
-    "${qtbase_options[@]}" >"$logs/qtbase.log" 2>&1 ||
-    { tail -n 30 "$logs/qtbase.log" >&2; fail "qtbase did not configure"; }
-say "building qtbase with $jobs jobs"
-cmake --build "$build_root/qtbase" --parallel "$jobs" >>"$logs/qtbase.log" 2>&1 ||
-    { grep -m 20 -B2 -A8 'error' "$logs/qtbase.log" >&2 || tail -n 30 "$logs/qtbase.log" >&2; fail "qtbase did not build"; }
-cmake --install "$build_root/qtbase" >>"$logs/qtbase.log" 2>&1 || fail "qtbase did not install"
-
-# The other modules, against the Qt just installed.
-for entry in "${modules[@]:1}"; do
-    module=${entry%%:*} log=$logs/${entry%%:*}.log
-    say "configuring and building $module (log: $log)"
-    cmake -G Ninja -S "${sources[$module]}" -B "$build_root/$module" \
-        -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$log" 2>&1 ||
-        { tail -n 30 "$log" >&2; fail "$module did not configure"; }
-    cmake --build "$build_root/$module" --parallel "$jobs" >>"$log" 2>&1 ||
-        { grep -m 20 -B2 -A8 'error' "$log" >&2 || tail -n 30 "$log" >&2; fail "$module did not build"; }
-    cmake --install "$build_root/$module" >>"$log" 2>&1 || fail "$module did not install"
-done
-
-echo "$stamp_text" > "$stamp"
-rm -rf "$build_root"
-say "Qt $qt_version for Windows built in $(( $(date +%s) - start )) s with $jobs jobs: $prefix"
+# COMMAND runs with this Qt held; neither it nor what it leaves running keeps
+# the lock open.
+export LAB14_QT_PREFIX=$prefix
+"${use[@]}" 8>&-

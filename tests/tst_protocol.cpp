@@ -756,6 +756,38 @@ private slots:
         }
     }
 
+    // The protocol's text and charts are set in the document's typeface, the
+    // body in its regular face, the headings in its bold one: each face is a
+    // font of its own in the PDF. (Where the PDF writer took the two faces
+    // for one, the whole protocol came out in one of them.)
+    void faces()
+    {
+        const Logs logs(Every(true), Every(false));
+        const QString file = write(logs.Content(), QStringLiteral("faces.pdf"));
+        QVERIFY(!file.isEmpty());
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        static const QRegularExpression baseFont(QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/<>\\[\\]]+)"));
+        QStringList fonts;
+        for (const QRegularExpressionMatch &match : baseFont.globalMatch(QString::fromLatin1(pdf.readAll())))
+            if (!fonts.contains(match.captured(1)))
+                fonts << match.captured(1);
+#ifdef Q_OS_WIN
+        const QString family = QStringLiteral("Arimo"); // carried by the program
+#else
+        const QString family = QStringLiteral("LiberationSans"); // through fontconfig
+#endif
+        const auto face = [&](bool bold) {
+            return std::any_of(fonts.begin(), fonts.end(), [&](const QString &font) {
+                return font.startsWith(family) && font.contains(QLatin1String("Bold")) == bold;
+            });
+        };
+        QVERIFY2(face(false), qPrintable(fonts.join(QLatin1Char(' '))));
+        QVERIFY2(face(true), qPrintable(fonts.join(QLatin1Char(' '))));
+        for (const QString &font : fonts)
+            QVERIFY2(font.startsWith(family), qPrintable(fonts.join(QLatin1Char(' '))));
+    }
+
     void failedSave_data()
     {
         QTest::addColumn<QString>("path");

@@ -13,14 +13,24 @@
 #      (pdftotext finds the values in the PDF);
 #   3. the silent uninstall, which leaves nothing behind, not even the
 #      publisher's registry key; the same into another folder (/D=);
-#   4. the MSI: its tables (all users, nothing per user), installed silently,
-#      its shortcut's target, the program started through it, removed;
-#   5. both installers on a Windows 7 (Wine's setting), which they refuse.
-# Usage: tests/windows_smoke.sh BUILD_DIR   (build-windows)
-# SHOTS=folder keeps screenshots of the program's windows there.
+#   4. the MSI: its tables (all users, nothing per user, the product code
+#      made from the version), installed silently, its shortcut's target, the
+#      program started through it, removed;
+#   5. the two installers each refusing to install over the other's
+#      installation; a second install with another /D= moving the
+#      installation, a quoted "/D=…" taken as the folder; a downgrade refused
+#      unless asked for; each with its exit code;
+#   6. both installers on a Windows 7 (Wine's setting), which they refuse.
+#   2b. with the test suites' build, the protocol test's check of the PDF's
+#      faces on Windows' own platform (not the suites' offscreen one), at
+#      100 % and at 200 % screen scale;
+# Usage: tests/windows_smoke.sh BUILD_DIR [TEST_DIR]   (build-windows build-windows-tests)
+# SHOTS=folder keeps screenshots of the program's windows there, and the
+# protocol it saved (wine-protocol.pdf).
 set -euo pipefail
 
 build_dir=$(cd "${1:-build-windows}" && pwd)
+test_dir=${2:+$(cd "$2" && pwd)}
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/wine_run.sh
 version=$(sed -n 's/^project(lab14$//; s/^ *VERSION \([0-9.]*\)$/\1/p' "$here/../CMakeLists.txt" | head -n 1)
@@ -30,7 +40,7 @@ name="Лабораторная работа №14"
 for file in "$setup" "$msi"; do
     [ -f "$file" ] || { echo "windows_smoke: $file is missing (make windows)" >&2; exit 1; }
 done
-for tool in Xvfb openbox xdotool xclip pdftotext python3 file x86_64-w64-mingw32-objdump msiinfo; do
+for tool in Xvfb openbox xdotool xclip pdftotext pdffonts python3 file x86_64-w64-mingw32-objdump msiinfo; do
     command -v "$tool" >/dev/null || { echo "windows_smoke: $tool is missing (scripts/install-deps.sh windows)" >&2; exit 1; }
 done
 
@@ -244,10 +254,22 @@ pdf="$drive_c/users/$(id -un)/Documents/Протокол ЛР14.pdf"
 for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
 text=$(pdftotext "$pdf" - 2>/dev/null | tr -s ' \n' ' ' || true)
 check "Ctrl+S: «Протокол ЛР14.pdf» saved in Documents" test -s "$pdf"
+[ -n "${SHOTS:-}" ] && [ -s "$pdf" ] && cp "$pdf" "$SHOTS/wine-protocol.pdf"
 protocol_values() {
     grep -q -F "Кабель: МКСБ-4Х4" <<<"$text" && grep -q -F "50Гц 100Гц 200Гц 500Гц 1000Гц КЗД 0,76 0,67 0,55 0,41 0,4" <<<"$text"
 }
 check "the protocol holds the cable and the values" protocol_values
+# Set in the typeface the program carries, Arimo, its body and chart labels
+# in the regular face, its headings in the bold one: pdffonts lists both
+# faces and no other (Windows' font engine took Liberation Sans' two faces
+# for one, and the whole protocol came out bold).
+faces=$(pdffonts "$pdf" 2>/dev/null | tail -n +3 | cut -d' ' -f1 | sed 's/^[A-Z]\{6\}+//' | sort -u)
+document_faces() {
+    echo "         pdffonts: $(tr '\n' ' ' <<<"$faces")"
+    grep -q -x 'Arimo\(-\)\{0,1\}Regular' <<<"$faces" && grep -q -x 'Arimo\(-\)\{0,1\}Bold' <<<"$faces" &&
+        [ "$(wc -l <<<"$faces")" -eq 2 ]
+}
+check "the protocol in Arimo, regular and bold faces both embedded, no other" document_faces
 # The dialog closed, the chart window answers again: Escape closes it.
 focus "$chart"
 keys Escape
@@ -255,6 +277,18 @@ for _ in $(seq 50); do no_window "$chart_title" && break; sleep 0.1; done
 check "the dialog closed: Escape in the chart window closes it" no_window "$chart_title"
 leave "the setup program's shortcut"
 wineserver -k 2>/dev/null || true
+
+# --- 2b. The protocol's faces on Windows' own platform -----------------------
+# The suites run offscreen, where Qt draws with FreeType; here the windows
+# platform draws with GDI, and at 200 % Qt would take DirectWrite instead.
+if [ -n "$test_dir" ]; then
+    for scale in 1 2; do
+        out=$(QT_QPA_PLATFORM=windows QT_SCALE_FACTOR=$scale "$wine_run" "$test_dir/tst_protocol.exe" faces 2>&1 | tr -d '\r' || true)
+        check "tst_protocol faces on the windows platform at $((scale * 100)) %: Arimo's regular and bold faces in the PDF" \
+            grep -q -x -F 'PASS   : TestProtocol::faces()' <<<"$out"
+    done
+    wineserver -k 2>/dev/null || true
+fi
 
 # --- 3. The silent uninstall ----------------------------------------------------
 "$wine_run" "C:\\Program Files\\lab14\\Uninstall.exe" /S
@@ -295,6 +329,17 @@ per_machine() {
         [ "$(msi_table Registry | tail -n +4 | cut -f 2 | sort -u)" = 2 ]
 }
 check "msiinfo: for all users (ALLUSERS=1, no per-user folder, HKLM only)" per_machine
+# The product code follows the version (a name-based UUID of it under the
+# upgrade code), so that every build of one version is the same product.
+product_code() {
+    local expected
+    expected=$(python3 -c 'import sys, uuid; print("{%s}" % str(uuid.uuid5(uuid.UUID(sys.argv[1]), "lab14 %s win64" % sys.argv[2])).upper())' \
+        "$(msi_table Property | sed -n 's/^UpgradeCode\t{\(.*\)}$/\1/p')" "$version")
+    echo "         ProductCode $expected"
+    msi_table Property | grep -q -x -F $'ProductCode\t'"$expected" &&
+        msi_table Property | grep -q -x -F $'UpgradeCode\t{F9252E9A-774E-4055-8F30-9797B69334BB}'
+}
+check "msiinfo: the product code made from version $version, the one upgrade code" product_code
 "$wine_run" msiexec /i "$msi" /qn
 check "msiexec /i /qn: the files in Program Files\\lab14" files_installed
 msi_shortcut=$(find "$drive_c" -name "$name.lnk" -print -quit)
@@ -312,7 +357,73 @@ leave "the MSI's shortcut"
 check "msiexec /x /qn: the files and the shortcut gone" removed
 check "msiexec /x /qn: its registry key gone" registry_lacks "$msi_key"
 
-# --- 5. An older Windows ---------------------------------------------------------
+# --- 5. Two installers, a second folder, a downgrade ------------------------------
+# A command line given whole to cmd, which waits for the program and tells
+# its exit code as Windows has it (Wine's own status keeps 8 bits of it).
+cp "$setup" "$drive_c/lab14-setup.exe"
+exit_code() {
+    "$wine_run" cmd /v:on /c "start /wait $1 & echo exit code !errorlevel!" | tr -d '\r' | sed -n 's/^exit code //p'
+    wineserver -w
+}
+uninstall_value() {  # uninstall_value NAME: the value of the setup program's Apps entry
+    wineserver -w
+    grep -a -A16 -F '[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lab14]' "$WINEPREFIX/system.reg" |
+        sed -n "s/^\"$1\"=//p" | head -n 1
+}
+"$wine_run" msiexec /i "$msi" /qn
+code=$(exit_code 'C:\lab14-setup.exe /S')
+msi_kept() { [ "$code" = 1638 ] && files_installed && registry_lacks '[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lab14]'; }
+check "setup /S over the MSI's installation: refused (exit code $code, 1638), the MSI's left as it was" msi_kept
+"$wine_run" msiexec /x "$msi" /qn
+check "the MSI removed: nothing of it left" removed
+code=$(exit_code 'C:\lab14-setup.exe /S')
+status=0
+"$wine_run" msiexec /i "$msi" /qn || status=$?
+# msiexec's exit code is 1603 (ERROR_INSTALL_FAILURE), 67 in Wine's 8 bits.
+setup_kept() { [ "$code" = 0 ] && [ "$status" -eq $((1603 % 256)) ] && uninstall_entry && ! registry_has "$msi_key"; }
+check "msiexec /i /qn over the setup program's installation: refused (1603), the setup program's left as it was" setup_kept
+# Apps entry: where it is, how to remove it silently, how large it is.
+location=$(uninstall_value InstallLocation)
+quiet=$(uninstall_value QuietUninstallString)
+size=$(uninstall_value EstimatedSize)
+apps_entry() {
+    echo "         InstallLocation=$location QuietUninstallString=$quiet EstimatedSize=$size"
+    [ "$location" = '"C:\\Program Files\\lab14"' ] &&
+        [ "$quiet" = '"\"C:\\Program Files\\lab14\\Uninstall.exe\" /S"' ] &&
+        [ $((16#${size#dword:})) -ge $(( $(stat -c %s "$build_dir/lab14.exe") / 1024 )) ]
+}
+check "setup /S: InstallLocation, QuietUninstallString and EstimatedSize (KB) in its Apps entry" apps_entry
+# Installed again with another /D=: moved there, nothing left in the old
+# folder, one shortcut and one Apps entry, to the new one.
+code=$(exit_code "C:\lab14-setup.exe /S /D=$elsewhere")
+moved() {
+    [ "$code" = 0 ] && [ ! -e "$installed" ] && [ -f "$(unix_path "$elsewhere")/lab14.exe" ] &&
+        shortcut_to "$menu/$name.lnk" "$elsewhere\lab14.exe" && [ "$(ls "$menu")" = "$name.lnk" ] &&
+        [ "$(uninstall_value InstallLocation)" = "\"${elsewhere//\\/\\\\}\"" ]
+}
+check "setup /S /D=$elsewhere over Program Files\\lab14: moved there, the old folder gone, one shortcut and Apps entry" moved
+# Quoted whole, as a command shell quotes a path with spaces.
+code=$(exit_code "C:\lab14-setup.exe /S \"/D=C:\Program Files\lab14\"")
+moved_back() {
+    [ "$code" = 0 ] && files_installed && [ ! -e "$(unix_path "$elsewhere")" ] &&
+        shortcut_to "$menu/$name.lnk" 'C:\Program Files\lab14\lab14.exe'
+}
+check "setup /S \"/D=C:\\Program Files\\lab14\" (quoted): installed there, moved from $elsewhere" moved_back
+# A newer version installed (its Apps entry says so): refused, and taken
+# only with /DOWNGRADE.
+"$wine_run" reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\lab14' /v DisplayVersion /d 99.0 /f >/dev/null
+wineserver -w
+code=$(exit_code 'C:\lab14-setup.exe /S')
+downgrade_refused() { [ "$code" = 3 ] && [ "$(uninstall_value DisplayVersion)" = '"99.0"' ] && files_installed; }
+check "setup /S over version 99.0: refused (exit code $code, 3), the newer left as it was" downgrade_refused
+code=$(exit_code 'C:\lab14-setup.exe /S /DOWNGRADE')
+downgraded() { [ "$code" = 0 ] && [ "$(uninstall_value DisplayVersion)" = "\"$version\"" ] && files_installed; }
+check "setup /S /DOWNGRADE over version 99.0: version $version installed" downgraded
+"$wine_run" "C:\\Program Files\\lab14\\Uninstall.exe" /S
+check "its uninstall /S: nothing left" gone_elsewhere
+rm "$drive_c/lab14-setup.exe"
+
+# --- 6. An older Windows ---------------------------------------------------------
 DISPLAY= "$wine_run" winecfg /v win7 >/dev/null 2>&1
 wineserver -w
 status=0

@@ -379,7 +379,7 @@ private slots:
 
         Form1->show();
         click(Form1->BitBtn3);
-        enterAll(Form2, {"50", "285", "405", "585", "850"});
+        enterAll(Form2, {"50", "150", "285", "405", "850"});
         for (const char *cable : {"МКСБ-4Х4", "МКССтШп-7Х4"}) {
             choose(Form1->cb1, QString::fromUtf8(cable));
             QTRY_VERIFY(Form1->bb2->isEnabled());

@@ -26,7 +26,7 @@ class QMenu;
 class HelpText : public QTextEdit {
 public:
     struct Picture {
-        QString source;      // the picture's file, ":/help/scheme_part1.svg"
+        QString source;      // the picture's file, ":/schemes/scheme_part1.svg"
         QSizeF size;         // its size in the text's pixels, as the HTML gives it
         QTextBlock caption;  // the paragraph below it, its text alternative
         qreal captionMargin; // the caption's own margin, above the picture

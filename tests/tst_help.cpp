@@ -6,8 +6,10 @@
 #include "model/cables.h"
 #include "model/screening.h"
 #include "model/sheath.h"
+#include "platform/pictures.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
+#include "platform/translations.h"
 #include "report/chartwindow.h"
 #include "report/protocoloutput.h"
 #include "windows/Unit1.h"
@@ -46,6 +48,8 @@
 #include <string>
 
 using namespace report;
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -448,11 +452,13 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("windowWidth"); // 0: as the help opens
         QTest::addColumn<bool>("madeAnew");   // the text made again, as a new variant does
-        QTest::newRow("Part I") << ":/help/scheme_part1.svg" << 0 << false;
-        QTest::newRow("Part II") << ":/help/scheme_part2.svg" << 0 << false;
-        QTest::newRow("Part I, a narrow window") << ":/help/scheme_part1.svg" << 360 << false;
-        QTest::newRow("Part II, a narrow window") << ":/help/scheme_part2.svg" << 360 << false;
-        QTest::newRow("Part II, made anew in a narrow window") << ":/help/scheme_part2.svg" << 360 << true;
+        const QString partI = SchemePicture(Scheme::PartI, Language::Russian);
+        const QString partII = SchemePicture(Scheme::PartII, Language::Russian);
+        QTest::newRow("Part I") << partI << 0 << false;
+        QTest::newRow("Part II") << partII << 0 << false;
+        QTest::newRow("Part I, a narrow window") << partI << 360 << false;
+        QTest::newRow("Part II, a narrow window") << partII << 360 << false;
+        QTest::newRow("Part II, made anew in a narrow window") << partII << 360 << true;
     }
 
     void schemeDrawn()
@@ -502,6 +508,44 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 differ += drawn.pixel(x, y) != expected.pixel(x, y);
         QVERIFY2(differ < drawn.width() * drawn.height() / 100, qPrintable(QString::number(differ)));
+    }
+
+    // Each help shows the schemes labelled in its language: the English one
+    // no Russian word on them, and the text of the picture the same after
+    // the switch as when the help opens in English.
+    void schemesInTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("labels"); // some of the schemes' labels
+        QTest::newRow("Russian") << Language::Russian << QStringList{"земля", "жила", "U вых", "U об"};
+        QTest::newRow("English") << Language::English << QStringList{"earth", "core", "U out", "U sh"};
+    }
+
+    void schemesInTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QStringList, labels);
+        ShowHelp();
+        QVERIFY(SetLanguage(language));
+        const auto russianAgain = qScopeGuard([] { SetLanguage(Language::Russian); });
+        QTRY_COMPARE(ExistingHelpWindow()->windowTitle(),
+                     language == Language::English ? QStringLiteral("Help") : QStringLiteral("Справка"));
+        QStringList shown;
+        for (const HelpText::Picture &picture : ExistingHelpWindow()->Text->Pictures())
+            shown << picture.source;
+        QCOMPARE(shown, (QStringList{SchemePicture(Scheme::PartI, language), SchemePicture(Scheme::PartII, language)}));
+        QString words;
+        for (const QString &source : shown) {
+            QFile file(source);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(source));
+            static const QRegularExpression text(QStringLiteral("<(?:text|title)\\b[^>]*>([^<]*)<"));
+            for (const QRegularExpressionMatch &match : text.globalMatch(QString::fromUtf8(file.readAll())))
+                words += match.captured(1) + QLatin1Char('\n');
+        }
+        for (const QString &label : labels)
+            QVERIFY2(words.contains(label), qPrintable(words));
+        static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+        QCOMPARE(words.contains(cyrillic), language == Language::Russian);
     }
 
     // Moved to a screen of another scale, the help draws its schemes again
@@ -567,10 +611,9 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Part I") << ":/help/scheme_part1.svg"
-                                << "Измерение КЗД (часть I)"
+        QTest::newRow("Part I") << SchemePicture(Scheme::PartI, Language::Russian) << "Измерение КЗД (часть I)"
                                 << "Рисунок 1. Схема измерения КЗД. Генератор Г";
-        QTest::newRow("Part II") << ":/help/scheme_part2.svg"
+        QTest::newRow("Part II") << SchemePicture(Scheme::PartII, Language::Russian)
                                  << "Влияние между цепями (часть II)"
                                  << "Рисунок 2. Схема измерения влияния между цепями.";
     }

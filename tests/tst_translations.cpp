@@ -4,6 +4,7 @@
 
 #include "help/helpwindow.h"
 #include "platform/form.h"
+#include "platform/pictures.h"
 #include "platform/translations.h"
 
 #include <QBuffer>
@@ -90,13 +91,22 @@ protected:
 
 // The structure of a help file: its block elements (headings, paragraphs,
 // lists and their items, line breaks), its pictures with their size and
-// the program's inserts, in order; the words and inline marks left out.
-QStringList HelpStructure(const QString &resource)
+// the program's inserts, in order; the words and inline marks left out. A
+// picture that is a measurement scheme in the help's language is named by
+// its scheme, whatever its file; a picture of another language keeps its
+// file's name, so that it differs.
+QStringList HelpStructure(const QString &resource, Language language)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("<no %1>").arg(resource)};
     const QString html = QString::fromUtf8(file.readAll());
+    const auto schemesNamed = [language](QString attributes) {
+        for (const Scheme scheme : {Scheme::PartI, Scheme::PartII})
+            attributes.replace(QStringLiteral("src=\"%1\"").arg(SchemePicture(scheme, language)),
+                               QStringLiteral("scheme %1").arg(int(scheme) + 1));
+        return attributes;
+    };
     static const QRegularExpression element(
         QStringLiteral("<!--\\s*(\\w+)\\s*-->|<(h[1-6]|p|ul|ol|li|br|img|table|tr|td|th)\\b([^>]*)>"));
     QStringList structure;
@@ -105,7 +115,8 @@ QStringList HelpStructure(const QString &resource)
         if (!m.captured(1).isEmpty())
             structure << QStringLiteral("insert ") + m.captured(1);
         else
-            structure << m.captured(2) + (m.captured(2) == QLatin1String("img") ? m.captured(3) : QString());
+            structure << m.captured(2)
+                             + (m.captured(2) == QLatin1String("img") ? schemesNamed(m.captured(3)) : QString());
     }
     return structure;
 }
@@ -208,12 +219,14 @@ private slots:
     // The English help is the Russian one translated: the same headings,
     // paragraphs, lists and items, pictures and inserts, in the same order,
     // so that a student finds in it what the Russian one holds where it
-    // holds it. Its language is declared for screen readers.
+    // holds it; each measurement scheme is the one labelled in the help's
+    // language. Its language is declared for screen readers.
     void englishHelpBuiltAlike()
     {
-        const QStringList russian = HelpStructure(QStringLiteral(":/help/help.html"));
-        const QStringList english = HelpStructure(QStringLiteral(":/help/help_en.html"));
+        const QStringList russian = HelpStructure(QStringLiteral(":/help/help.html"), Language::Russian);
+        const QStringList english = HelpStructure(QStringLiteral(":/help/help_en.html"), Language::English);
         QVERIFY(russian.size() > 100);
+        QCOMPARE(russian.filter(QStringLiteral("img scheme ")).size(), 2);
         for (int i = 0; i < std::min(russian.size(), english.size()); ++i)
             QVERIFY2(
                 russian[i] == english[i],

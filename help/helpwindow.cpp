@@ -285,36 +285,69 @@ void HelpWindow::Retranslate()
     Text->setAccessibleDescription(tr("Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы "
                                       "измерения, отчёт и контрольные вопросы. H и Shift+H — следующий и "
                                       "предыдущий заголовок, Escape — закрыть справку"));
-    // The caret by its paragraph and its place in it, the view by the
-    // paragraph at its top and how far into it.
-    const QTextCursor caret = Text->textCursor();
-    const int caretBlock = caret.blockNumber();
-    const int caretOffset = caret.positionInBlock();
-    const QTextBlock top = Text->cursorForPosition(QPoint(0, 0)).block();
-    const int topBlock = top.blockNumber();
-    const qreal intoTop =
-        Text->verticalScrollBar()->value() - Text->document()->documentLayout()->blockBoundingRect(top).top();
-
-    Text->SetHelp(HelpHtml());
-    const QTextDocument *document = Text->document();
-    const auto blockNumbered = [document](int number) {
-        return document->findBlockByNumber(std::min(number, document->blockCount() - 1));
-    };
-    const QTextBlock block = blockNumbered(caretBlock);
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + std::min(caretOffset, block.length() - 1));
-    Text->setTextCursor(cursor);
-    const QRectF newTop = document->documentLayout()->blockBoundingRect(blockNumbered(topBlock));
-    Text->verticalScrollBar()->setValue(qRound(newTop.top() + intoTop));
+    // The other language's text has the same paragraphs in the same order.
+    Remake(PlaceNow(), [](int block, bool *same) {
+        *same = true;
+        return block;
+    });
 }
 
 void HelpWindow::Reload()
 {
-    const int position = Text->textCursor().position();
+    // The program's parts of the text (the variant's section near the top)
+    // may have come, gone or changed: the paragraphs alike at the start of
+    // the old and the new text and those alike at their end are the same
+    // paragraphs. One in between, in the part that changed, is taken to
+    // the paragraph as far into the new part, or to its last one; to the
+    // first after it when nothing is there any more.
+    QStringList before;
+    for (QTextBlock block = Text->document()->begin(); block.isValid(); block = block.next())
+        before << block.text();
+    Remake(PlaceNow(), [&before, this](int block, bool *same) {
+        QStringList after;
+        for (QTextBlock b = Text->document()->begin(); b.isValid(); b = b.next())
+            after << b.text();
+        qsizetype head = 0;
+        while (head < before.size() && head < after.size() && before[head] == after[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < before.size() - head && tail < after.size() - head
+               && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        *same = block < head || block >= before.size() - tail;
+        if (block < head)
+            return block;
+        if (block >= before.size() - tail)
+            return int(block + after.size() - before.size());
+        const qsizetype changed = after.size() - head - tail;
+        return int(head + std::min<qsizetype>(block - head, std::max<qsizetype>(changed - 1, 0)));
+    });
+}
+
+HelpWindow::Place HelpWindow::PlaceNow() const
+{
+    const QTextCursor caret = Text->textCursor();
+    const QTextBlock top = Text->cursorForPosition(QPoint(0, 0)).block();
+    return {caret.blockNumber(), caret.positionInBlock(), top.blockNumber(),
+            Text->verticalScrollBar()->value() - Text->document()->documentLayout()->blockBoundingRect(top).top()};
+}
+
+void HelpWindow::Remake(const Place &place, const std::function<int(int block, bool *same)> &newBlock)
+{
     Text->SetHelp(HelpHtml());
-    QTextCursor cursor(Text->document());
-    cursor.setPosition(std::min(position, Text->document()->characterCount() - 1));
+    const QTextDocument *document = Text->document();
+    const auto blockNumbered = [document](int number) {
+        return document->findBlockByNumber(std::clamp(number, 0, document->blockCount() - 1));
+    };
+    bool same = false;
+    const QTextBlock block = blockNumbered(newBlock(place.caretBlock, &same));
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + (same ? std::min(place.caretOffset, block.length() - 1) : 0));
     Text->setTextCursor(cursor);
+    const QRectF top = document->documentLayout()->blockBoundingRect(blockNumbered(newBlock(place.topBlock, &same)));
+    // The text laid out to its end, so that the scroll bar reaches as far.
+    document->documentLayout()->documentSize();
+    Text->verticalScrollBar()->setValue(qRound(top.top() + (same ? place.intoTop : 0)));
 }
 
 bool HelpWindow::MoveToHeading(bool forward)

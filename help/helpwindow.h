@@ -83,8 +83,10 @@ public:
 
     HelpText *Text;
 
-    // Makes the text anew from the help's HTML (HelpHtml()), the caret where
-    // it was.
+    // Makes the text anew from the help's HTML (HelpHtml()), as when the
+    // program's part of it changes: the caret and the view stay in the part
+    // of the text the reader was in, in the same paragraph where it was
+    // before and stays the same, however much text came or went above it.
     void Reload();
 
     // H and Shift+H (the same key in the Russian layout too), as in a page
@@ -98,6 +100,21 @@ protected:
     // the view at the same paragraphs: the two helps are built alike,
     // paragraph for paragraph.
     void Retranslate() override;
+
+private:
+    // Where the reader is: the caret by its paragraph and its place in it,
+    // the view by the paragraph at its top and how far into it.
+    struct Place {
+        int caretBlock;
+        int caretOffset;
+        int topBlock;
+        qreal intoTop;
+    };
+    Place PlaceNow() const;
+    // The text made anew from the help's HTML, the reader at the place
+    // given, each paragraph by its number in the new text: paragraphs
+    // (a caret's, a view's top's) that are not the same give their start.
+    void Remake(const Place &place, const std::function<int(int block, bool *same)> &newBlock);
 };
 
 // Opens the help window, creating it on first use, or raises it if it is open.

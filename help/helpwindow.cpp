@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTextList>
 #include <QVBoxLayout>
@@ -218,7 +220,25 @@ void HelpText::keyPressEvent(QKeyEvent *event)
         showMenu(cursorRect().center(), true);
         return;
     }
+    const bool toStartOrEnd = (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
+                              && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     QTextEdit::keyPressEvent(event);
+    // A screen reader reads the line Ctrl+Home or Ctrl+End leads to, and
+    // for Home or End alone the character at the caret. It tells the two
+    // apart by the keys it has heard by the time it learns of the caret's
+    // move, which a key passes to it before the program gets the key: a
+    // Ctrl let go by then, as in a quick Ctrl+Home, makes the move Home's,
+    // and Orca said «Л» for the first line. The line is told here then.
+    if (toStartOrEnd && !(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier))
+        Announce(window(), LineAtCaret());
+}
+
+QString HelpText::LineAtCaret() const
+{
+    const QTextCursor caret = textCursor();
+    const QTextBlock block = caret.block();
+    const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(caret.positionInBlock()) : QTextLine();
+    return (line.isValid() ? block.text().mid(line.textStart(), line.textLength()) : block.text()).trimmed();
 }
 
 void HelpText::showMenu(const QPoint &at, bool byKeyboard)

@@ -44,11 +44,13 @@ public:
     QRectF PictureRect(const Picture &picture) const;
     // Items that its context menu offers after Qt's own (Copy, Select All).
     void SetMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
+    // The line of the text, as laid out, that holds the caret.
+    QString LineAtCaret() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // The Menu key and Shift+F10 open the context menu, which the window
-    // systems do not all do.
+    // systems do not all do. Ctrl+Home and Ctrl+End read their line.
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -7,12 +7,14 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "platform/accessibility.h"
 #include "platform/resultsgrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "windows/Unit5.h"
 #include "windows/controls.h"
 #include "windows/resultsmenu.h"
 
@@ -23,9 +25,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -296,6 +302,71 @@ private slots:
                      });
         }
         QCOMPARE(read, name);
+    }
+
+    // Ctrl+Home and Ctrl+End in the help are heard with the line they lead
+    // to. A screen reader learns of the caret's move after the keys, and
+    // reads the line only when Ctrl is still down by then; a Ctrl already
+    // let go when the program gets the key (the key reaches the program
+    // only after the screen reader has heard it, which takes time) makes it
+    // read one character, so the program tells the line itself, as the
+    // screen reader reads it for a line's move. With Ctrl held, and for Home
+    // alone, it tells nothing.
+    void helpLineAtAnEnd_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("ctrlHeld");
+        QTest::addColumn<bool>("alone"); // the key without Ctrl
+        QTest::addColumn<bool>("told");
+        QTest::newRow("Ctrl+Home, Ctrl let go") << Qt::Key_Home << false << false << true;
+        QTest::newRow("Ctrl+End, Ctrl let go") << Qt::Key_End << false << false << true;
+        QTest::newRow("Ctrl+Home, Ctrl held") << Qt::Key_Home << true << false << false;
+        QTest::newRow("Ctrl+End, Ctrl held") << Qt::Key_End << true << false << false;
+        QTest::newRow("Home alone") << Qt::Key_Home << false << true << false;
+    }
+
+    void helpLineAtAnEnd()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, ctrlHeld);
+        QFETCH(bool, alone);
+        QFETCH(bool, told);
+        Form5->show();
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        activate(help);
+        QWindow *window = help->windowHandle();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Right);
+        // The keyboard as the window system last told it: no key down.
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        heard.clear();
+        if (alone) {
+            QTest::keyClick(window, key);
+        } else if (ctrlHeld) {
+            QTest::keyClick(window, key, Qt::ControlModifier);
+        } else {
+            // The key as it comes after the screen reader heard it, the
+            // keyboard without Ctrl by then. Handed to the text itself: on
+            // its way through the application, a key's modifiers are taken
+            // for the keyboard's, which the offscreen platform reports.
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+            static_cast<QObject *>(help->Text)->event(&press);
+        }
+        QCOMPARE(help->Text->textCursor().atStart(), key == Qt::Key_Home && !alone);
+        QCOMPARE(help->Text->textCursor().atEnd(), key == Qt::Key_End);
+        // The line a screen reader reads for a move to another line.
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(help->Text)->textInterface();
+        int start = 0;
+        int end = 0;
+        const QString line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        QVERIFY(!line.trimmed().isEmpty());
+        QCOMPARE(heard.filter(QStringLiteral("announced: ")),
+                 told ? QStringList{QStringLiteral("announced: ") + line.trimmed()} : QStringList());
+        if (key == Qt::Key_Home && told)
+            QCOMPARE(line.trimmed(), QStringLiteral("Лабораторная работа №14"));
     }
 
     // A window that has never been on screen tells a screen reader nothing;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -119,6 +120,27 @@ QStringList HelpStructure(const QString &resource, Language language)
                              + (m.captured(2) == QLatin1String("img") ? schemesNamed(m.captured(3)) : QString());
     }
     return structure;
+}
+
+// The numbers of each heading, paragraph and list item of a help file, in
+// order, each with "." as its decimal separator.
+QList<QSet<QString>> HelpNumbers(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression block(QStringLiteral("<(?:h[1-6]|p|li)\\b[^>]*>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression number(QStringLiteral("\\d+(?:[.,]\\d+)?"));
+    QList<QSet<QString>> numbers;
+    const QStringList blocks = QString::fromUtf8(file.readAll()).split(block);
+    for (qsizetype i = 1; i < blocks.size(); ++i) {
+        QSet<QString> found;
+        for (const QRegularExpressionMatch &match : number.globalMatch(QString(blocks[i]).remove(tag)))
+            found << match.captured(0).replace(QLatin1Char(','), QLatin1Char('.'));
+        numbers << found;
+    }
+    return numbers;
 }
 
 } // namespace
@@ -237,6 +259,24 @@ private slots:
         QFile file(QStringLiteral(":/help/help_en.html"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("<html lang=\"en\">")));
+    }
+
+    // Each paragraph of the English help tells every number its Russian one
+    // tells: the factors, ranges, ratios and frequencies the theory and the
+    // conclusions quote, the keys, the variants' rules. (An English one may
+    // tell more, as the English buttons' letters do.)
+    void englishHelpSameNumbers()
+    {
+        const QList<QSet<QString>> russian = HelpNumbers(QStringLiteral(":/help/help.html"));
+        const QList<QSet<QString>> english = HelpNumbers(QStringLiteral(":/help/help_en.html"));
+        QVERIFY(russian.size() > 100);
+        QCOMPARE(english.size(), russian.size());
+        for (qsizetype i = 0; i < russian.size(); ++i) {
+            const QSet<QString> missing = QSet<QString>(russian[i]).subtract(english[i]);
+            QVERIFY2(
+                missing.isEmpty(),
+                qPrintable(QStringLiteral("paragraph %1: %2").arg(i).arg(missing.values().join(QStringLiteral(", ")))));
+        }
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QTextLayout>
 #include <QTextEdit>
 #include <QTextList>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +37,11 @@ QPointer<HelpWindow> helpWindow;
 
 // Between a picture and its caption, in the text's pixels.
 constexpr qreal CaptionGap = 6;
+
+// How long after the caret's move a screen reader may still take in a key
+// let go before the move, in ms. Orca took in a move 2 to 11 ms after it was
+// made; a student lets Ctrl go later than this after Ctrl+Home.
+constexpr int CtrlLetGoMoment = 60;
 
 std::map<QString, std::function<QString()>> &Inserts()
 {
@@ -223,14 +229,38 @@ void HelpText::keyPressEvent(QKeyEvent *event)
     const bool toStartOrEnd = (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
                               && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     QTextEdit::keyPressEvent(event);
-    // A screen reader reads the line Ctrl+Home or Ctrl+End leads to, and
-    // for Home or End alone the character at the caret. It tells the two
-    // apart by the keys it has heard by the time it learns of the caret's
-    // move, which a key passes to it before the program gets the key: a
-    // Ctrl let go by then, as in a quick Ctrl+Home, makes the move Home's,
-    // and Orca said «Л» for the first line. The line is told here then.
-    if (toStartOrEnd && !(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier))
+    if (toStartOrEnd)
+        tellLineIfCtrlLetGo();
+}
+
+// A screen reader reads the line Ctrl+Home or Ctrl+End leads to, and for
+// Home or End alone the character at the caret. It tells the two apart by
+// the keys it has heard by the time it takes in the caret's move: a key
+// reaches the program only after the screen reader has heard it, and the
+// screen reader takes in the move a moment after the program made it. A Ctrl
+// let go by then, as in a quick Ctrl+Home, makes the move Home's, and Orca
+// said «Л» for the first line. The line is told here then: when Ctrl is up
+// as the program moves the caret, and when it goes up within that moment.
+void HelpText::tellLineIfCtrlLetGo()
+{
+    const auto ctrlUp = [] { return !(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier); };
+    if (ctrlUp()) {
         Announce(window(), LineAtCaret());
+        return;
+    }
+    if (!m_lineCheck) {
+        m_lineCheck = new QTimer(this);
+        m_lineCheck->setObjectName(QStringLiteral("lab14-line-check"));
+        m_lineCheck->setSingleShot(true);
+        m_lineCheck->setInterval(CtrlLetGoMoment);
+    }
+    const int position = textCursor().position();
+    m_lineCheck->disconnect();
+    connect(m_lineCheck, &QTimer::timeout, this, [this, position, ctrlUp] {
+        if (ctrlUp() && textCursor().position() == position)
+            Announce(window(), LineAtCaret());
+    });
+    m_lineCheck->start();
 }
 
 QString HelpText::LineAtCaret() const

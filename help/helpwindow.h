@@ -15,6 +15,7 @@
 #include <vector>
 
 class QMenu;
+class QTimer;
 
 // The help's text, read-only, with a caret that the keyboard moves. Its
 // pictures are not kept in the text: there a picture is an object character,
@@ -58,6 +59,9 @@ protected:
 private:
     void TakeOutPictures();
     void FitPictures();
+    // After Ctrl+Home or Ctrl+End: tells the line at the caret to a screen
+    // reader that will have heard the move as one of Home or End alone.
+    void tellLineIfCtrlLetGo();
     // The context menu at a place of the viewport, unless it is open; made
     // each time it opens.
     void showMenu(const QPoint &at, bool byKeyboard);
@@ -65,6 +69,7 @@ private:
     std::vector<Picture> m_pictures;
     QList<QAction *> m_menuActions;
     QPointer<QMenu> m_menu;
+    QTimer *m_lineCheck = nullptr;
 };
 
 // "Справка": the program's help, a read-only text compiled in from

@@ -38,9 +38,9 @@ QPointer<HelpWindow> helpWindow;
 // Between a picture and its caption, in the text's pixels.
 constexpr qreal CaptionGap = 6;
 
-// How long after the caret's move a screen reader may still take in a key
-// let go before the move, in ms. Orca took in a move 2 to 11 ms after it was
-// made; a student lets Ctrl go later than this after Ctrl+Home.
+// How long after the caret's move a Ctrl let go may still reach a screen
+// reader before the move does, in ms. Orca took in a move 2 to 11 ms after it
+// was made; a student holding Ctrl+Home lets Ctrl go later than this.
 constexpr int CtrlLetGoMoment = 60;
 
 std::map<QString, std::function<QString()>> &Inserts()
@@ -253,13 +253,12 @@ void HelpText::tellLineIfCtrlLetGo()
         m_lineCheck->setObjectName(QStringLiteral("lab14-line-check"));
         m_lineCheck->setSingleShot(true);
         m_lineCheck->setInterval(CtrlLetGoMoment);
+        connect(m_lineCheck, &QTimer::timeout, this, [this, ctrlUp] {
+            if (ctrlUp() && textCursor().position() == m_lineCheckPosition)
+                Announce(window(), LineAtCaret());
+        });
     }
-    const int position = textCursor().position();
-    m_lineCheck->disconnect();
-    connect(m_lineCheck, &QTimer::timeout, this, [this, position, ctrlUp] {
-        if (ctrlUp() && textCursor().position() == position)
-            Announce(window(), LineAtCaret());
-    });
+    m_lineCheckPosition = textCursor().position();
     m_lineCheck->start();
 }
 

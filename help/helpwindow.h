@@ -69,7 +69,8 @@ private:
     std::vector<Picture> m_pictures;
     QList<QAction *> m_menuActions;
     QPointer<QMenu> m_menu;
-    QTimer *m_lineCheck = nullptr;
+    QTimer *m_lineCheck = nullptr; // the look at Ctrl after the move
+    int m_lineCheckPosition = 0;   // where the move took the caret
 };
 
 // "Справка": the program's help, a read-only text compiled in from

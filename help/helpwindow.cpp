@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
@@ -20,8 +21,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTextList>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,6 +37,11 @@ QPointer<HelpWindow> helpWindow;
 
 // Between a picture and its caption, in the text's pixels.
 constexpr qreal CaptionGap = 6;
+
+// How long after the caret's move a Ctrl let go may still reach a screen
+// reader before the move does, in ms. Orca took in a move 2 to 11 ms after it
+// was made; a student holding Ctrl+Home lets Ctrl go later than this.
+constexpr int CtrlLetGoMoment = 60;
 
 std::map<QString, std::function<QString()>> &Inserts()
 {
@@ -218,7 +226,48 @@ void HelpText::keyPressEvent(QKeyEvent *event)
         showMenu(cursorRect().center(), true);
         return;
     }
+    const bool toStartOrEnd = (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
+                              && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     QTextEdit::keyPressEvent(event);
+    if (toStartOrEnd)
+        tellLineIfCtrlLetGo();
+}
+
+// A screen reader reads the line Ctrl+Home or Ctrl+End leads to, and for
+// Home or End alone the character at the caret. It tells the two apart by
+// the keys it has heard by the time it takes in the caret's move: a key
+// reaches the program only after the screen reader has heard it, and the
+// screen reader takes in the move a moment after the program made it. A Ctrl
+// let go by then, as in a quick Ctrl+Home, makes the move Home's, and Orca
+// said «Л» for the first line. The line is told here then: when Ctrl is up
+// as the program moves the caret, and when it goes up within that moment.
+void HelpText::tellLineIfCtrlLetGo()
+{
+    const auto ctrlUp = [] { return !(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier); };
+    if (ctrlUp()) {
+        Announce(window(), LineAtCaret());
+        return;
+    }
+    if (!m_lineCheck) {
+        m_lineCheck = new QTimer(this);
+        m_lineCheck->setObjectName(QStringLiteral("lab14-line-check"));
+        m_lineCheck->setSingleShot(true);
+        m_lineCheck->setInterval(CtrlLetGoMoment);
+        connect(m_lineCheck, &QTimer::timeout, this, [this, ctrlUp] {
+            if (ctrlUp() && textCursor().position() == m_lineCheckPosition)
+                Announce(window(), LineAtCaret());
+        });
+    }
+    m_lineCheckPosition = textCursor().position();
+    m_lineCheck->start();
+}
+
+QString HelpText::LineAtCaret() const
+{
+    const QTextCursor caret = textCursor();
+    const QTextBlock block = caret.block();
+    const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(caret.positionInBlock()) : QTextLine();
+    return (line.isValid() ? block.text().mid(line.textStart(), line.textLength()) : block.text()).trimmed();
 }
 
 void HelpText::showMenu(const QPoint &at, bool byKeyboard)
@@ -285,36 +334,69 @@ void HelpWindow::Retranslate()
     Text->setAccessibleDescription(tr("Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы "
                                       "измерения, отчёт и контрольные вопросы. H и Shift+H — следующий и "
                                       "предыдущий заголовок, Escape — закрыть справку"));
-    // The caret by its paragraph and its place in it, the view by the
-    // paragraph at its top and how far into it.
-    const QTextCursor caret = Text->textCursor();
-    const int caretBlock = caret.blockNumber();
-    const int caretOffset = caret.positionInBlock();
-    const QTextBlock top = Text->cursorForPosition(QPoint(0, 0)).block();
-    const int topBlock = top.blockNumber();
-    const qreal intoTop =
-        Text->verticalScrollBar()->value() - Text->document()->documentLayout()->blockBoundingRect(top).top();
-
-    Text->SetHelp(HelpHtml());
-    const QTextDocument *document = Text->document();
-    const auto blockNumbered = [document](int number) {
-        return document->findBlockByNumber(std::min(number, document->blockCount() - 1));
-    };
-    const QTextBlock block = blockNumbered(caretBlock);
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + std::min(caretOffset, block.length() - 1));
-    Text->setTextCursor(cursor);
-    const QRectF newTop = document->documentLayout()->blockBoundingRect(blockNumbered(topBlock));
-    Text->verticalScrollBar()->setValue(qRound(newTop.top() + intoTop));
+    // The other language's text has the same paragraphs in the same order.
+    Remake(PlaceNow(), [](int block, bool *same) {
+        *same = true;
+        return block;
+    });
 }
 
 void HelpWindow::Reload()
 {
-    const int position = Text->textCursor().position();
+    // The program's parts of the text (the variant's section near the top)
+    // may have come, gone or changed: the paragraphs alike at the start of
+    // the old and the new text and those alike at their end are the same
+    // paragraphs. One in between, in the part that changed, is taken to
+    // the paragraph as far into the new part, or to its last one; to the
+    // first after it when nothing is there any more.
+    QStringList before;
+    for (QTextBlock block = Text->document()->begin(); block.isValid(); block = block.next())
+        before << block.text();
+    Remake(PlaceNow(), [&before, this](int block, bool *same) {
+        QStringList after;
+        for (QTextBlock b = Text->document()->begin(); b.isValid(); b = b.next())
+            after << b.text();
+        qsizetype head = 0;
+        while (head < before.size() && head < after.size() && before[head] == after[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < before.size() - head && tail < after.size() - head
+               && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        *same = block < head || block >= before.size() - tail;
+        if (block < head)
+            return block;
+        if (block >= before.size() - tail)
+            return int(block + after.size() - before.size());
+        const qsizetype changed = after.size() - head - tail;
+        return int(head + std::min<qsizetype>(block - head, std::max<qsizetype>(changed - 1, 0)));
+    });
+}
+
+HelpWindow::Place HelpWindow::PlaceNow() const
+{
+    const QTextCursor caret = Text->textCursor();
+    const QTextBlock top = Text->cursorForPosition(QPoint(0, 0)).block();
+    return {caret.blockNumber(), caret.positionInBlock(), top.blockNumber(),
+            Text->verticalScrollBar()->value() - Text->document()->documentLayout()->blockBoundingRect(top).top()};
+}
+
+void HelpWindow::Remake(const Place &place, const std::function<int(int block, bool *same)> &newBlock)
+{
     Text->SetHelp(HelpHtml());
-    QTextCursor cursor(Text->document());
-    cursor.setPosition(std::min(position, Text->document()->characterCount() - 1));
+    const QTextDocument *document = Text->document();
+    const auto blockNumbered = [document](int number) {
+        return document->findBlockByNumber(std::clamp(number, 0, document->blockCount() - 1));
+    };
+    bool same = false;
+    const QTextBlock block = blockNumbered(newBlock(place.caretBlock, &same));
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + (same ? std::min(place.caretOffset, block.length() - 1) : 0));
     Text->setTextCursor(cursor);
+    const QRectF top = document->documentLayout()->blockBoundingRect(blockNumbered(newBlock(place.topBlock, &same)));
+    // The text laid out to its end, so that the scroll bar reaches as far.
+    document->documentLayout()->documentSize();
+    Text->verticalScrollBar()->setValue(qRound(top.top() + (same ? place.intoTop : 0)));
 }
 
 bool HelpWindow::MoveToHeading(bool forward)

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QMenu;
+class QTimer;
 
 // The help's text, read-only, with a caret that the keyboard moves. Its
 // pictures are not kept in the text: there a picture is an object character,
@@ -26,7 +27,7 @@ class QMenu;
 class HelpText : public QTextEdit {
 public:
     struct Picture {
-        QString source;      // the picture's file, ":/help/scheme_part1.svg"
+        QString source;      // the picture's file, ":/schemes/scheme_part1.svg"
         QSizeF size;         // its size in the text's pixels, as the HTML gives it
         QTextBlock caption;  // the paragraph below it, its text alternative
         qreal captionMargin; // the caption's own margin, above the picture
@@ -44,11 +45,13 @@ public:
     QRectF PictureRect(const Picture &picture) const;
     // Items that its context menu offers after Qt's own (Copy, Select All).
     void SetMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
+    // The line of the text, as laid out, that holds the caret.
+    QString LineAtCaret() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // The Menu key and Shift+F10 open the context menu, which the window
-    // systems do not all do.
+    // systems do not all do. Ctrl+Home and Ctrl+End read their line.
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -56,6 +59,9 @@ protected:
 private:
     void TakeOutPictures();
     void FitPictures();
+    // After Ctrl+Home or Ctrl+End: tells the line at the caret to a screen
+    // reader that will have heard the move as one of Home or End alone.
+    void tellLineIfCtrlLetGo();
     // The context menu at a place of the viewport, unless it is open; made
     // each time it opens.
     void showMenu(const QPoint &at, bool byKeyboard);
@@ -63,6 +69,8 @@ private:
     std::vector<Picture> m_pictures;
     QList<QAction *> m_menuActions;
     QPointer<QMenu> m_menu;
+    QTimer *m_lineCheck = nullptr; // the look at Ctrl after the move
+    int m_lineCheckPosition = 0;   // where the move took the caret
 };
 
 // "Справка": the program's help, a read-only text compiled in from
@@ -83,8 +91,10 @@ public:
 
     HelpText *Text;
 
-    // Makes the text anew from the help's HTML (HelpHtml()), the caret where
-    // it was.
+    // Makes the text anew from the help's HTML (HelpHtml()), as when the
+    // program's part of it changes: the caret and the view stay in the part
+    // of the text the reader was in, in the same paragraph where it was
+    // before and stays the same, however much text came or went above it.
     void Reload();
 
     // H and Shift+H (the same key in the Russian layout too), as in a page
@@ -98,6 +108,21 @@ protected:
     // the view at the same paragraphs: the two helps are built alike,
     // paragraph for paragraph.
     void Retranslate() override;
+
+private:
+    // Where the reader is: the caret by its paragraph and its place in it,
+    // the view by the paragraph at its top and how far into it.
+    struct Place {
+        int caretBlock;
+        int caretOffset;
+        int topBlock;
+        qreal intoTop;
+    };
+    Place PlaceNow() const;
+    // The text made anew from the help's HTML, the reader at the place
+    // given, each paragraph by its number in the new text: paragraphs
+    // (a caret's, a view's top's) that are not the same give their start.
+    void Remake(const Place &place, const std::function<int(int block, bool *same)> &newBlock);
 };
 
 // Opens the help window, creating it on first use, or raises it if it is open.

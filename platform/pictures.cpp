@@ -25,3 +25,10 @@ QSize PictureSize(const QString &path)
     reader.setAutoDetectImageFormat(false);
     return reader.size();
 }
+
+QString SchemePicture(Scheme scheme, Language language)
+{
+    return QStringLiteral(":/schemes/scheme_part%1%2.svg")
+        .arg(scheme == Scheme::PartI ? 1 : 2)
+        .arg(language == Language::English ? QStringLiteral("_en") : QString());
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translations.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,3 +15,9 @@
 QImage ReadPicture(const QString &path, const QSize &scaledTo = QSize());
 // The picture's size from its header, without decoding it.
 QSize PictureSize(const QString &path);
+
+// The measurement scheme of a part of the exercise, with its labels in a
+// language of the interface: the picture's resource, to read with
+// ReadPicture. Drawn by resources/make_pictures.py.
+enum class Scheme { PartI, PartII };
+QString SchemePicture(Scheme scheme, Language language);

@@ -25,9 +25,10 @@ at each scale it is needed at:
   whole pixels, so the PNGs come out byte for byte the same on every run.
   Each size goes to icons/NxN/lab14.png; lab14.ico holds several of them
   for the Windows executable.  The sizes are listed in icon_sizes.txt.
-- The measurement schemes of Part I and Part II for the help,
-  scheme_part1.svg and scheme_part2.svg, written as SVG only: the program
-  draws them at the screen's scale.
+- The measurement schemes of Part I and Part II, labelled in each language
+  of the interface: scheme_part1.svg and scheme_part2.svg in Russian,
+  scheme_part1_en.svg and scheme_part2_en.svg in English, written as SVG
+  only: the program draws them at the screen's scale.
 
 Only the Python standard library is used.
 """
@@ -897,10 +898,12 @@ def icon_svg():
 
 
 # ---------------------------------------------------------------------------
-# The measurement schemes of the help (scheme_part1.svg, scheme_part2.svg):
-# the generator, the influencing circuit, the cable samples, the voltmeters
-# and the earth of each part, in SCHEME_SIZE units with a white ground, so
-# that they read on a dark desktop too.  Wires are 2 units wide along whole
+# The measurement schemes (scheme_part1.svg, scheme_part2.svg, and in English
+# scheme_part1_en.svg, scheme_part2_en.svg): the generator, the influencing
+# circuit, the cable samples, the voltmeters and the earth of each part, in
+# SCHEME_SIZE units with a white ground, so that they read on a dark desktop
+# too.  The two languages' pictures are the same drawing, their labels taken
+# from SCHEME_LABELS.  Wires are 2 units wide along whole
 # units, so that at 100 % and at 200 % they cover whole pixels and stay sharp.
 # The labels are text in Arial, which Linux draws with the metric-compatible
 # Liberation Sans.  The help draws each picture above its caption, which is
@@ -910,14 +913,52 @@ def icon_svg():
 SCHEME_SIZE = (560, 250)
 EARTH_Y = 222          # the earth, a line with hatching below it
 
+# Every label of the schemes, by language: the file's name ends in the
+# language's suffix ('' for Russian, the interface's source language).
+SCHEME_LABELS = {
+    '': {
+        'title1': 'Схема измерения КЗД',
+        'title2': 'Схема измерения влияния между цепями',
+        'earth': 'земля',
+        'generator': 'Г',
+        'switch': 'К',
+        'load': 'Rн',
+        'influencing circuit': 'влияющая цепь',
+        'sample': 'образец кабеля',
+        'sheath': 'оболочка',
+        'core': 'жила',
+        'influencing cable': 'влияющий кабель',
+        'affected cable': 'подверженный кабель',
+        'U out': 'U вых',
+        'U sheath': 'U об',
+    },
+    '_en': {
+        'title1': 'Circuit for measuring the screening factor',
+        'title2': 'Circuit for measuring the influence between circuits',
+        'earth': 'earth',
+        'generator': 'G',
+        'switch': 'SW',
+        'load': 'RL',
+        'influencing circuit': 'influencing circuit',
+        'sample': 'cable sample',
+        'sheath': 'sheath',
+        'core': 'core',
+        'influencing cable': 'influencing cable',
+        'affected cable': 'affected cable',
+        'U out': 'U out',
+        'U sheath': 'U sh',
+    },
+}
+
 
 def xml_text(s):
     return s.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
 
 
 class Scheme:
-    def __init__(self, title):
-        self.title = title
+    def __init__(self, labels, title):
+        self.labels = labels
+        self.title = labels[title]
         self.items = []
 
     def wire(self, *points):
@@ -938,7 +979,7 @@ class Scheme:
         self.wire((x0, EARTH_Y), (x1, EARTH_Y))
         strokes = ' '.join('M%s %sl-8 8' % (num(x), num(EARTH_Y + 1)) for x in range(x0 + 10, x1 + 1, 12))
         self.items.append('<path d="%s" fill="none" stroke="#000000" stroke-width="1.5"/>' % strokes)
-        self.text(x1, EARTH_Y + 21, 'земля', anchor='end')
+        self.text(x1, EARTH_Y + 21, self.labels['earth'], anchor='end')
 
     def to_earth(self, x, y):
         """A wire from (x, y) straight down to the earth, joined to it."""
@@ -952,7 +993,7 @@ class Scheme:
                           % (num(x), num(y), num(r)))
         self.items.append('<path d="M%s %sc4 -10 8 -10 11 0s7 10 11 0" fill="none" stroke="#000000" '
                           'stroke-width="2"/>' % (num(x - 11), num(y)))
-        self.text(x - r - 6, y + 5, 'Г', anchor='end', size=15, bold=True)
+        self.text(x - r - 6, y + 5, self.labels['generator'], anchor='end', size=15, bold=True)
 
     def source(self, y, *line):
         """The generator at (45, y) and the voltmeter V1 across it at
@@ -1004,22 +1045,22 @@ class Scheme:
         return '\n'.join(lines).encode('utf-8')
 
 
-def scheme_part1():
+def scheme_part1(labels):
     """Part I: the generator feeds an influencing wire laid along the cable
     sample, returning through the earth; V2 reads the voltage induced between
     the core and the earth, with the sheath earthed at the far end and
     through the switch К at the near end."""
-    s = Scheme('Схема измерения КЗД')
+    s = Scheme(labels, 'title1')
     s.earth(20, 540)
     # the influencing circuit: generator, wire along the sample, earth
     s.source(120, (45, 40), (525, 40))
     s.to_earth(525, 40)
-    s.text(285, 32, 'влияющая цепь')
+    s.text(285, 32, labels['influencing circuit'])
     # the sample, its core earthed at the far end and read by V2 at the near end
     s.cable(220, 460, 130, 175, 500)
-    s.text(340, 110, 'образец кабеля')
-    s.text(340, 160, 'оболочка')
-    s.text(197, 123, 'жила')
+    s.text(340, 110, labels['sample'])
+    s.text(340, 160, labels['sheath'])
+    s.text(197, 123, labels['core'])
     s.to_earth(500, 130)
     s.wire((175, 130), (175, 165))
     s.voltmeter(175, 180, 'V2')
@@ -1027,34 +1068,34 @@ def scheme_part1():
     # the sheath, earthed at the far end and through К at the near end
     s.wire((240, 142), (240, 164))
     s.switch(240, 164, 196)
-    s.text(262, 188, 'К', anchor='start', size=15, bold=True)
+    s.text(262, 188, labels['switch'], anchor='start', size=15, bold=True)
     s.to_earth(240, 196)
     s.to_earth(440, 142)
     return s.svg()
 
 
-def scheme_part2():
+def scheme_part2(labels):
     """Part II: the generator feeds the core of the influencing cable,
     loaded by Rн at the far end; V2 reads the voltage between the core and
     the sheath of the affected cable beside it, its core joined to its
     sheath at the far end; both sheaths are earthed at both ends."""
-    s = Scheme('Схема измерения влияния между цепями')
+    s = Scheme(labels, 'title2')
     s.earth(20, 540)
     # the influencing circuit: generator, the influencing cable's core, Rн, earth
     s.source(100, (45, 62), (150, 62))
-    s.text(122, 105, 'U вых', anchor='start')
+    s.text(122, 105, labels['U out'], anchor='start')
     s.cable(170, 490, 62, 150, 510)
-    s.text(330, 42, 'влияющий кабель')
+    s.text(330, 42, labels['influencing cable'])
     s.wire((510, 62), (535, 62), (535, 80))
     s.resistor(535, 80, 130)
-    s.text(524, 110, 'Rн', anchor='end')
+    s.text(524, 110, labels['load'], anchor='end')
     s.to_earth(535, 130)
     s.to_earth(185, 74)
     s.to_earth(475, 74)
     # the affected cable: V2 between its core and its sheath at the near
     # end, the core joined to the sheath at the far end
     s.cable(225, 425, 158, 200, 450)
-    s.text(325, 192, 'подверженный кабель')
+    s.text(325, 192, labels['affected cable'])
     s.to_earth(245, 170)
     s.to_earth(405, 170)
     s.wire((450, 158), (450, 130), (415, 130), (415, 146))
@@ -1063,13 +1104,13 @@ def scheme_part2():
     s.voltmeter(235, 118, 'V2')
     s.wire((250, 118), (265, 118), (265, 146))
     s.dot(265, 146)
-    s.text(235, 96, 'U об')
+    s.text(235, 96, labels['U sheath'])
     return s.svg()
 
 
 SCHEMES = {
-    'scheme_part1.svg': scheme_part1,
-    'scheme_part2.svg': scheme_part2,
+    'scheme_part1': scheme_part1,
+    'scheme_part2': scheme_part2,
 }
 
 
@@ -1164,7 +1205,8 @@ def outputs():
     files['icons/scalable/lab14.svg'] = icon_svg()
     files['lab14.ico'] = ico([(size, pngs[size]) for size in ICO_SIZES])
     for name, draw in SCHEMES.items():
-        files[name] = draw()
+        for suffix, labels in SCHEME_LABELS.items():
+            files[name + suffix + '.svg'] = draw(labels)
     return files
 
 

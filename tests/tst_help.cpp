@@ -6,8 +6,10 @@
 #include "model/cables.h"
 #include "model/screening.h"
 #include "model/sheath.h"
+#include "platform/pictures.h"
 #include "platform/resultsgrid.h"
 #include "platform/termination.h"
+#include "platform/translations.h"
 #include "report/chartwindow.h"
 #include "report/protocoloutput.h"
 #include "windows/Unit1.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,8 +47,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 using namespace report;
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -448,11 +454,13 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("windowWidth"); // 0: as the help opens
         QTest::addColumn<bool>("madeAnew");   // the text made again, as a new variant does
-        QTest::newRow("Part I") << ":/help/scheme_part1.svg" << 0 << false;
-        QTest::newRow("Part II") << ":/help/scheme_part2.svg" << 0 << false;
-        QTest::newRow("Part I, a narrow window") << ":/help/scheme_part1.svg" << 360 << false;
-        QTest::newRow("Part II, a narrow window") << ":/help/scheme_part2.svg" << 360 << false;
-        QTest::newRow("Part II, made anew in a narrow window") << ":/help/scheme_part2.svg" << 360 << true;
+        const QString partI = SchemePicture(Scheme::PartI, Language::Russian);
+        const QString partII = SchemePicture(Scheme::PartII, Language::Russian);
+        QTest::newRow("Part I") << partI << 0 << false;
+        QTest::newRow("Part II") << partII << 0 << false;
+        QTest::newRow("Part I, a narrow window") << partI << 360 << false;
+        QTest::newRow("Part II, a narrow window") << partII << 360 << false;
+        QTest::newRow("Part II, made anew in a narrow window") << partII << 360 << true;
     }
 
     void schemeDrawn()
@@ -502,6 +510,44 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 differ += drawn.pixel(x, y) != expected.pixel(x, y);
         QVERIFY2(differ < drawn.width() * drawn.height() / 100, qPrintable(QString::number(differ)));
+    }
+
+    // Each help shows the schemes labelled in its language: the English one
+    // no Russian word on them, and the text of the picture the same after
+    // the switch as when the help opens in English.
+    void schemesInTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("labels"); // some of the schemes' labels
+        QTest::newRow("Russian") << Language::Russian << QStringList{"земля", "жила", "U вых", "U об"};
+        QTest::newRow("English") << Language::English << QStringList{"earth", "core", "U out", "U sh"};
+    }
+
+    void schemesInTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QStringList, labels);
+        ShowHelp();
+        QVERIFY(SetLanguage(language));
+        const auto russianAgain = qScopeGuard([] { SetLanguage(Language::Russian); });
+        QTRY_COMPARE(ExistingHelpWindow()->windowTitle(),
+                     language == Language::English ? QStringLiteral("Help") : QStringLiteral("Справка"));
+        QStringList shown;
+        for (const HelpText::Picture &picture : ExistingHelpWindow()->Text->Pictures())
+            shown << picture.source;
+        QCOMPARE(shown, (QStringList{SchemePicture(Scheme::PartI, language), SchemePicture(Scheme::PartII, language)}));
+        QString words;
+        for (const QString &source : shown) {
+            QFile file(source);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(source));
+            static const QRegularExpression text(QStringLiteral("<(?:text|title)\\b[^>]*>([^<]*)<"));
+            for (const QRegularExpressionMatch &match : text.globalMatch(QString::fromUtf8(file.readAll())))
+                words += match.captured(1) + QLatin1Char('\n');
+        }
+        for (const QString &label : labels)
+            QVERIFY2(words.contains(label), qPrintable(words));
+        static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+        QCOMPARE(words.contains(cyrillic), language == Language::Russian);
     }
 
     // Moved to a screen of another scale, the help draws its schemes again
@@ -567,10 +613,9 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Part I") << ":/help/scheme_part1.svg"
-                                << "Измерение КЗД (часть I)"
+        QTest::newRow("Part I") << SchemePicture(Scheme::PartI, Language::Russian) << "Измерение КЗД (часть I)"
                                 << "Рисунок 1. Схема измерения КЗД. Генератор Г";
-        QTest::newRow("Part II") << ":/help/scheme_part2.svg"
+        QTest::newRow("Part II") << SchemePicture(Scheme::PartII, Language::Russian)
                                  << "Влияние между цепями (часть II)"
                                  << "Рисунок 2. Схема измерения влияния между цепями.";
     }
@@ -624,6 +669,31 @@ private slots:
         QTest::newRow("aluminium without armour")
             << "на каждой частоте КЗД МКСАШп-4Х4 меньше, чем у ТГ-30Х2Х0.5 и МКССтШп-4Х4" << QStringList{"МКСАШп-4Х4"}
             << QStringList{"ТГ-30Х2Х0.5", "МКССтШп-4Х4"} << true << QList<double>();
+        QTest::newRow("aluminium under armour, symmetrical")
+            << "Алюминиевая оболочка лучше свинцовой и под бронёй: на каждой частоте КЗД МКСАБп-4Х4 меньше, чем у "
+               "МКСБ-4Х4"
+            << QStringList{"МКСАБп-4Х4"} << QStringList{"МКСБ-4Х4"} << true << QList<double>();
+        QTest::newRow("aluminium under armour, coaxial")
+            << "а КЗД МКТАБ-4 меньше, чем у МКТСБ-4." << QStringList{"МКТАБ-4"} << QStringList{"МКТСБ-4"} << true
+            << QList<double>();
+        QTest::newRow("more quads, steel")
+            << "Кабель той же конструкции с большим числом четвёрок экранирован лучше: на каждой частоте КЗД "
+               "МКССтШп-7Х4 меньше, чем у МКССтШп-4Х4"
+            << QStringList{"МКССтШп-7Х4"} << QStringList{"МКССтШп-4Х4"} << true << QList<double>();
+        QTest::newRow("more quads, aluminium")
+            << "а КЗД МКСАБп-4Х4 меньше, чем у МКСАБп-1Х4." << QStringList{"МКСАБп-4Х4"} << QStringList{"МКСАБп-1Х4"}
+            << true << QList<double>();
+        // The answers to the control questions give the bench's evidence.
+        for (const auto &[cable, other] : {std::pair{"МКСАШп-4Х4", "ТГ-30Х2Х0.5"}, std::pair{"МКСАБп-4Х4", "МКСБ-4Х4"},
+                                           std::pair{"МКТАБ-4", "МКТСБ-4"}})
+            QTest::addRow("answer 6: %s below %s", cable, other)
+                << "На стенде КЗД МКСАШп-4Х4 меньше, чем у ТГ-30Х2Х0.5, КЗД МКСАБп-4Х4 — чем у МКСБ-4Х4, КЗД "
+                   "МКТАБ-4 — чем у МКТСБ-4, на каждой частоте."
+                << QStringList{QString::fromUtf8(cable)} << QStringList{QString::fromUtf8(other)} << true
+                << QList<double>();
+        QTest::newRow("answer 7: armour")
+            << "на стенде КЗД МКСАБп-4Х4 на каждой частоте меньше, чем у МКСАШп-4Х4" << QStringList{"МКСАБп-4Х4"}
+            << QStringList{"МКСАШп-4Х4"} << true << QList<double>();
     }
 
     void screeningComparisonsAsTold()
@@ -746,6 +816,117 @@ private slots:
                 QCOMPARE(ratio(cable, volts), ratio(cable, 5));
         QCOMPARE(qRound(ratio(QStringLiteral("МКССтШп-4Х4"), 5) / ratio(QStringLiteral("МКСАШп-4Х4"), 5)), 10);
         QCOMPARE(qRound(ratio(QStringLiteral("МКСБ-4Х4"), 5) / ratio(QStringLiteral("МКСАШп-4Х4"), 5)), 27);
+    }
+
+    // The ranges of Part I's factors that the help quotes, over every whole
+    // frequency the program measures.
+    void factorRangesAsTold_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("cable");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        const QString steel = QStringLiteral("Стальная оболочка экранирует слабо: КЗД МКССтШп-4Х4 — от 0,80 до 0,95, "
+                                             "почти как у голой свинцовой оболочки ТГ-30Х2Х0.5 (от 0,70 до 0,98); у "
+                                             "МКССтШп-7Х4, большего в диаметре, — от 0,34 до 0,79.");
+        QTest::newRow("steel, four quads") << steel << "МКССтШп-4Х4" << 0.80 << 0.95;
+        QTest::newRow("bare lead") << steel << "ТГ-30Х2Х0.5" << 0.70 << 0.98;
+        QTest::newRow("steel, seven quads") << steel << "МКССтШп-7Х4" << 0.34 << 0.79;
+        const QString partII = QStringLiteral(
+            "По КЗД стальная оболочка МКССтШп-4Х4 (от 0,80 до 0,95) экранирует хуже свинцовой оболочки МКСБ-4Х4 (от "
+            "0,35 до 0,76)");
+        QTest::newRow("Part II: steel") << partII << "МКССтШп-4Х4" << 0.80 << 0.95;
+        QTest::newRow("Part II: lead") << partII << "МКСБ-4Х4" << 0.35 << 0.76;
+        const QString sameVoltage =
+            QStringLiteral("МКТАБ-4 (КЗД от 0,06 до 0,21) и МКСАШп-4Х4 (КЗД от 0,32 до 0,56) дают одно и то же U об.");
+        QTest::newRow("Part II: МКТАБ-4") << sameVoltage << "МКТАБ-4" << 0.06 << 0.21;
+        QTest::newRow("Part II: МКСАШп-4Х4") << sameVoltage << "МКСАШп-4Х4" << 0.32 << 0.56;
+    }
+
+    void factorRangesAsTold()
+    {
+        QFETCH(QString, words);
+        QFETCH(QString, cable);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        QVERIFY2(HelpWords().contains(words), qPrintable(words));
+        double lowest = 1;
+        double highest = 0;
+        for (int f = 50; f <= 1000; ++f) {
+            lowest = std::min(lowest, Factor(cable, f));
+            highest = std::max(highest, Factor(cable, f));
+        }
+        QCOMPARE(lowest, least);
+        QCOMPARE(highest, most);
+    }
+
+    // The one steel sheath that screens better than the bare aluminium one,
+    // and only in the band the help names.
+    void largerSteelAsTold()
+    {
+        QVERIFY(HelpWords().contains(QStringLiteral(
+            "Только стальная оболочка большего кабеля МКССтШп-7Х4 примерно от 180 до 400 Гц экранирует лучше "
+            "МКСАШп-4Х4.")));
+        const QString steel = QStringLiteral("МКССтШп-7Х4");
+        const QString aluminium = QStringLiteral("МКСАШп-4Х4");
+        for (int f = 50; f <= 1000; ++f) {
+            const bool better = Factor(steel, f) < Factor(aluminium, f);
+            if (f >= 190 && f <= 390)
+                QVERIFY2(better, qPrintable(QString::number(f)));
+            else if (f < 180 || f >= 400)
+                QVERIFY2(!better, qPrintable(QString::number(f)));
+        }
+        for (const QString &cable : Cables())
+            if (cable != steel && cable.contains(QStringLiteral("Ст")))
+                for (int f = 50; f <= 1000; ++f)
+                    QVERIFY(Factor(cable, f) > Factor(aluminium, f));
+    }
+
+    // Part II's figures as the help gives them: one coefficient per sheath
+    // metal, the same for every cable of its group and every voltage, that
+    // Part I's factors do not give: steel worse than lead by its factor,
+    // yet a lower voltage on it; two aluminium cables of very different
+    // factors with one voltage; aluminium 27 times below lead, but by its
+    // factor only some 3 to 6.5 times below lead on cables of one design.
+    void sheathFiguresAsTold()
+    {
+        const QString words = HelpWords();
+        const QString coefficients = QStringLiteral(
+            "U об = k · U вых, где k = 0,32 для свинцовой оболочки, 0,12 для стальной и 0,012 для алюминиевой");
+        QCOMPARE(words.count(coefficients), 2);
+        for (const QString &phrase :
+             {QStringLiteral("а напряжение на стальной оболочке в 2,7 раза меньше, чем на свинцовой."),
+              QStringLiteral("Напряжение на алюминиевой оболочке в 27 раз меньше, чем на свинцовой, а КЗД алюминиевой "
+                             "оболочки меньше КЗД свинцовой у кабелей одного устройства лишь примерно в 3–6,5 раза "
+                             "(МКСАБп-4Х4 и МКСБ-4Х4, МКТАБ-4 и МКТСБ-4)."),
+              QStringLiteral("Насыщения стали стенд не показывает: U об пропорционально U вых и у стальных оболочек, "
+                             "при любом напряжении генератора от 5 до 25 В.")})
+            QVERIFY2(words.contains(phrase), qPrintable(phrase));
+
+        const auto coefficient = [](const QString &cable) {
+            return SheathVoltage(CableGroup(cable.toStdString()), "25") / 25;
+        };
+        const QMap<QString, double> byMetal{{"МКСБ-4Х4", 0.32},    {"МКТСБ-4", 0.32},     {"ТГ-30Х2Х0.5", 0.32},
+                                            {"МКСАШп-4Х4", 0.012}, {"МКСАБп-4Х4", 0.012}, {"МКСАБп-1Х4", 0.012},
+                                            {"МКТАБ-4", 0.012},    {"МКССтШп-4Х4", 0.12}, {"МКССтШп-7Х4", 0.12}};
+        for (const QString &cable : Cables())
+            for (int volts = 5; volts <= 25; ++volts)
+                QCOMPARE(SheathVoltage(CableGroup(cable.toStdString()), std::to_string(volts)),
+                         byMetal.value(cable) * volts);
+        QCOMPARE(qRound(10 * coefficient("МКСБ-4Х4") / coefficient("МКССтШп-4Х4")), 27);
+        for (int f = 50; f <= 1000; ++f)
+            QVERIFY(Factor("МКССтШп-4Х4", f) > Factor("МКСБ-4Х4", f));
+        double least = 100;
+        double most = 0;
+        for (const auto &[aluminium, lead] : {std::pair{"МКСАБп-4Х4", "МКСБ-4Х4"}, std::pair{"МКТАБ-4", "МКТСБ-4"}}) {
+            QCOMPARE(coefficient(aluminium), coefficient("МКСАШп-4Х4"));
+            for (int f = 50; f <= 1000; ++f) {
+                least = std::min(least, Factor(lead, f) / Factor(aluminium, f));
+                most = std::max(most, Factor(lead, f) / Factor(aluminium, f));
+            }
+        }
+        QCOMPARE(qRound(least), 3);
+        QCOMPARE(qRound(10 * most), 65);
     }
 
     // 8 to 12 questions, numbered, and as many answers in a section of their own.

@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(row(Form1->sg1, 0), (QStringList{"50Hz", "075Hz", "$64Hz", "500Hz", "1000Hz"}));
         QCOMPARE(row(Form1->sg1, 1), factors);
         QCOMPARE(row(Form3->sg1, 0), (QStringList{"5 V", "7 V", "12 V", "13 V", "25 V"}));
-        QCOMPARE(Form1->gb2->title(), QStringLiteral("SF measurement results МКСАБп-1Х4"));
+        QCOMPARE(Form1->gb2->title(), QStringLiteral("Screening factor measurement results МКСАБп-1Х4"));
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Enter value 6"));
         const QTextCursor englishCaret = ExistingHelpWindow()->Text->textCursor();
         QCOMPARE(englishCaret.blockNumber(), caretBlock);
@@ -579,8 +579,8 @@ private slots:
         if (pdf.isEmpty())
             QSKIP("pdftotext (poppler-utils) reads no PDF here");
         for (const char *expected : {"Laboratory work No. 14", "Date and time: ", "Student's full name: ",
-                                     "Variant 7: does not match variant 7.", "Part I. The screening factor (SF)",
-                                     "Parameter", "SF against frequency", "not measured"})
+                                     "Variant 7: does not match variant 7.", "Part I. The screening factor S",
+                                     "Parameter", "Screening factor against frequency", "not measured"})
             QVERIFY2(pdf.contains(QString::fromUtf8(expected)), expected);
         for (const QString &line : pdf.split(QLatin1Char('\n')))
             QVERIFY2(RussianLeft(QString(), line).isEmpty(), qPrintable(line));

@@ -7,12 +7,14 @@
 
 #include "uitest.h"
 
+#include "help/helpwindow.h"
 #include "platform/accessibility.h"
 #include "platform/resultsgrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "windows/Unit5.h"
 #include "windows/controls.h"
 #include "windows/resultsmenu.h"
 
@@ -23,9 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -296,6 +303,87 @@ private slots:
                      });
         }
         QCOMPARE(read, name);
+    }
+
+    // Ctrl+Home and Ctrl+End in the help are heard with the line they lead
+    // to. A screen reader takes in the caret's move a moment after the keys,
+    // and reads the line only when Ctrl is still down by then; a Ctrl let go
+    // before the program gets the key (it reaches the program only after the
+    // screen reader has heard it) or just after makes it read one character,
+    // so the program tells the line itself, as the screen reader reads it for
+    // a move to another line. With Ctrl held, and for Home alone, it tells
+    // nothing.
+    void helpLineAtAnEnd_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("ctrl"); // "up before", "up just after", "held", "none"
+        QTest::addColumn<bool>("told");
+        QTest::newRow("Ctrl+Home, Ctrl up before") << Qt::Key_Home << "up before" << true;
+        QTest::newRow("Ctrl+End, Ctrl up before") << Qt::Key_End << "up before" << true;
+        QTest::newRow("Ctrl+Home, Ctrl up just after") << Qt::Key_Home << "up just after" << true;
+        QTest::newRow("Ctrl+Home, Ctrl held") << Qt::Key_Home << "held" << false;
+        QTest::newRow("Ctrl+End, Ctrl held") << Qt::Key_End << "held" << false;
+        QTest::newRow("Home alone") << Qt::Key_Home << "none" << false;
+    }
+
+    void helpLineAtAnEnd()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, ctrl);
+        QFETCH(bool, told);
+        Form5->show();
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        activate(help);
+        QWindow *window = help->windowHandle();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Right);
+        // The keyboard as the window system last told it: Ctrl up, or down.
+        const auto ctrlKey = [window](QEvent::Type type) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window, type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
+        };
+        ctrlKey(QEvent::KeyRelease);
+        heard.clear();
+        if (ctrl == QLatin1String("none")) {
+            QTest::keyClick(window, key);
+        } else if (ctrl == QLatin1String("up before")) {
+            // The key as it comes after the screen reader heard it, the
+            // keyboard without Ctrl by then. Handed to the text itself: on
+            // its way through the application, a key's modifiers are taken
+            // for the keyboard's, which the offscreen platform reports.
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+            static_cast<QObject *>(help->Text)->event(&press);
+        } else {
+            ctrlKey(QEvent::KeyPress);
+            QTest::keyPress(window, key, Qt::ControlModifier);
+            if (ctrl == QLatin1String("up just after")) {
+                ctrlKey(QEvent::KeyRelease);
+            } else {
+                const auto *check = help->Text->findChild<QTimer *>(QStringLiteral("lab14-line-check"));
+                QVERIFY(check);
+                QTRY_VERIFY(!check->isActive());
+                QCoreApplication::sendPostedEvents();
+            }
+        }
+        QCOMPARE(help->Text->textCursor().atStart(), key == Qt::Key_Home && ctrl != QLatin1String("none"));
+        QCOMPARE(help->Text->textCursor().atEnd(), key == Qt::Key_End);
+        // The line a screen reader reads for a move to another line.
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(help->Text)->textInterface();
+        int start = 0;
+        int end = 0;
+        const QString line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        QVERIFY(!line.trimmed().isEmpty());
+        if (told) {
+            QTRY_COMPARE(heard.filter(QStringLiteral("announced: ")),
+                         QStringList{QStringLiteral("announced: ") + line.trimmed()});
+        } else {
+            QCOMPARE(heard.filter(QStringLiteral("announced: ")), QStringList());
+        }
+        if (key == Qt::Key_Home && told)
+            QCOMPARE(line.trimmed(), QStringLiteral("Лабораторная работа №14"));
+        ctrlKey(QEvent::KeyRelease);
     }
 
     // A window that has never been on screen tells a screen reader nothing;

@@ -22,7 +22,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -359,6 +361,93 @@ private slots:
         QVERIFY(help->isEnabled());
     }
 
+    // A variant accepted, changed or taken away while the help is open puts
+    // its section in, near the top, or takes it out: the reader stays where
+    // they were reading, the caret in the same paragraph at the same place
+    // and the view showing the same lines, or, in the variant's own section
+    // when that changes, in the new variant's section.
+    void helpKeepsItsPlace_data()
+    {
+        QTest::addColumn<int>("variantBefore");
+        QTest::addColumn<int>("variantAfter");
+        QTest::addColumn<QString>("paragraph"); // where the reader is: the paragraph beginning so
+        QTest::addColumn<int>("intoParagraph"); // the caret's place in it
+        QTest::addColumn<int>("viewAbove");     // the view's top this far above the paragraph
+        QTest::addColumn<QString>("after");     // the paragraph of the caret afterwards, if another
+        QTest::newRow("in the theory, a variant given") << 0 << 7 << "Схемы измерения" << 0 << 0 << QString();
+        QTest::newRow("in a paragraph, the view scrolled by hand")
+            << 0 << 7 << "Марка кабеля читается слева направо" << 25 << 37 << QString();
+        QTest::newRow("another variant") << 7 << 8 << "Рисунок 2." << 12 << 100 << QString();
+        QTest::newRow("the variant taken away") << 7 << 0 << "• Сталь" << 3 << 5 << QString();
+        QTest::newRow("at the top") << 0 << 7 << "Лабораторная работа №14" << 5 << 0 << QString();
+        QTest::newRow("in the variant's own section")
+            << 7 << 8 << "• Часть II: напряжения 9, 13" << 10 << 20 << "• Часть II: напряжения 8, 12";
+    }
+
+    void helpKeepsItsPlace()
+    {
+        QFETCH(int, variantBefore);
+        QFETCH(int, variantAfter);
+        QFETCH(QString, paragraph);
+        QFETCH(int, intoParagraph);
+        QFETCH(int, viewAbove);
+        QFETCH(QString, after);
+        const auto giveVariant = [this](int variant) {
+            inDialog(1, [variant] {
+                QTest::keyClick(Dialog()->VariantEdit, Qt::Key_A, Qt::ControlModifier);
+                if (variant)
+                    type(Dialog()->VariantEdit, QString::number(variant));
+                else
+                    QTest::keyClick(Dialog()->VariantEdit, Qt::Key_Delete);
+                Key(Qt::Key_Return);
+            });
+        };
+        if (variantBefore)
+            giveVariant(variantBefore);
+        ShowHelp();
+        HelpWindow *help = ExistingHelpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTextEdit *text = help->Text;
+        const auto blockBeginning = [text](const QString &words) {
+            for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+                if (block.text().startsWith(words))
+                    return block;
+            return QTextBlock();
+        };
+        const QTextBlock reading = blockBeginning(paragraph);
+        QVERIFY2(reading.isValid(), qPrintable(paragraph));
+        QTextCursor caret(reading);
+        caret.setPosition(reading.position() + intoParagraph);
+        text->setTextCursor(caret);
+        const auto topOf = [text](const QTextBlock &block) {
+            return text->document()->documentLayout()->blockBoundingRect(block).top();
+        };
+        text->verticalScrollBar()->setValue(qRound(topOf(reading)) - viewAbove);
+        const auto inView = [text, &topOf](const QTextBlock &block) {
+            return qRound(topOf(block)) - text->verticalScrollBar()->value();
+        };
+        const QString readingText = reading.text();
+        const int shownAt = inView(reading);
+        const QTextBlock atTop = text->cursorForPosition(QPoint(0, 0)).block();
+        const QString topText = atTop.text();
+        const int topAt = inView(atTop);
+
+        giveVariant(variantAfter);
+        QCOMPARE(text->toPlainText().contains(QStringLiteral("Ваш вариант: %1").arg(variantAfter)), variantAfter != 0);
+        const QTextCursor now = text->textCursor();
+        if (after.isEmpty()) {
+            QCOMPARE(now.block().text(), readingText);
+            QCOMPARE(now.positionInBlock(), intoParagraph);
+            QCOMPARE(inView(now.block()), shownAt);
+            const QTextBlock topNow = text->cursorForPosition(QPoint(0, 0)).block();
+            QCOMPARE(topNow.text(), topText);
+            QCOMPARE(inView(topNow), topAt);
+        } else {
+            QVERIFY2(now.block().text().startsWith(after), qPrintable(now.block().text()));
+            QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
+        }
+    }
+
     // The session's protocol: the student, the variant's verdict, and the
     // times of the first and the last measurement since the last reset; the
     // save dialog offers the student's name, cleaned.
@@ -379,7 +468,7 @@ private slots:
 
         Form1->show();
         click(Form1->BitBtn3);
-        enterAll(Form2, {"50", "285", "405", "585", "850"});
+        enterAll(Form2, {"50", "150", "285", "405", "850"});
         for (const char *cable : {"МКСБ-4Х4", "МКССтШп-7Х4"}) {
             choose(Form1->cb1, QString::fromUtf8(cable));
             QTRY_VERIFY(Form1->bb2->isEnabled());

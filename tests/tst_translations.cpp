@@ -4,6 +4,7 @@
 
 #include "help/helpwindow.h"
 #include "platform/form.h"
+#include "platform/pictures.h"
 #include "platform/translations.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -90,13 +92,22 @@ protected:
 
 // The structure of a help file: its block elements (headings, paragraphs,
 // lists and their items, line breaks), its pictures with their size and
-// the program's inserts, in order; the words and inline marks left out.
-QStringList HelpStructure(const QString &resource)
+// the program's inserts, in order; the words and inline marks left out. A
+// picture that is a measurement scheme in the help's language is named by
+// its scheme, whatever its file; a picture of another language keeps its
+// file's name, so that it differs.
+QStringList HelpStructure(const QString &resource, Language language)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("<no %1>").arg(resource)};
     const QString html = QString::fromUtf8(file.readAll());
+    const auto schemesNamed = [language](QString attributes) {
+        for (const Scheme scheme : {Scheme::PartI, Scheme::PartII})
+            attributes.replace(QStringLiteral("src=\"%1\"").arg(SchemePicture(scheme, language)),
+                               QStringLiteral("scheme %1").arg(int(scheme) + 1));
+        return attributes;
+    };
     static const QRegularExpression element(
         QStringLiteral("<!--\\s*(\\w+)\\s*-->|<(h[1-6]|p|ul|ol|li|br|img|table|tr|td|th)\\b([^>]*)>"));
     QStringList structure;
@@ -105,9 +116,31 @@ QStringList HelpStructure(const QString &resource)
         if (!m.captured(1).isEmpty())
             structure << QStringLiteral("insert ") + m.captured(1);
         else
-            structure << m.captured(2) + (m.captured(2) == QLatin1String("img") ? m.captured(3) : QString());
+            structure << m.captured(2)
+                             + (m.captured(2) == QLatin1String("img") ? schemesNamed(m.captured(3)) : QString());
     }
     return structure;
+}
+
+// The numbers of each heading, paragraph and list item of a help file, in
+// order, each with "." as its decimal separator.
+QList<QSet<QString>> HelpNumbers(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression block(QStringLiteral("<(?:h[1-6]|p|li)\\b[^>]*>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression number(QStringLiteral("\\d+(?:[.,]\\d+)?"));
+    QList<QSet<QString>> numbers;
+    const QStringList blocks = QString::fromUtf8(file.readAll()).split(block);
+    for (qsizetype i = 1; i < blocks.size(); ++i) {
+        QSet<QString> found;
+        for (const QRegularExpressionMatch &match : number.globalMatch(QString(blocks[i]).remove(tag)))
+            found << match.captured(0).replace(QLatin1Char(','), QLatin1Char('.'));
+        numbers << found;
+    }
+    return numbers;
 }
 
 } // namespace
@@ -208,12 +241,14 @@ private slots:
     // The English help is the Russian one translated: the same headings,
     // paragraphs, lists and items, pictures and inserts, in the same order,
     // so that a student finds in it what the Russian one holds where it
-    // holds it. Its language is declared for screen readers.
+    // holds it; each measurement scheme is the one labelled in the help's
+    // language. Its language is declared for screen readers.
     void englishHelpBuiltAlike()
     {
-        const QStringList russian = HelpStructure(QStringLiteral(":/help/help.html"));
-        const QStringList english = HelpStructure(QStringLiteral(":/help/help_en.html"));
+        const QStringList russian = HelpStructure(QStringLiteral(":/help/help.html"), Language::Russian);
+        const QStringList english = HelpStructure(QStringLiteral(":/help/help_en.html"), Language::English);
         QVERIFY(russian.size() > 100);
+        QCOMPARE(russian.filter(QStringLiteral("img scheme ")).size(), 2);
         for (int i = 0; i < std::min(russian.size(), english.size()); ++i)
             QVERIFY2(
                 russian[i] == english[i],
@@ -224,6 +259,24 @@ private slots:
         QFile file(QStringLiteral(":/help/help_en.html"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("<html lang=\"en\">")));
+    }
+
+    // Each paragraph of the English help tells every number its Russian one
+    // tells: the factors, ranges, ratios and frequencies the theory and the
+    // conclusions quote, the keys, the variants' rules. (An English one may
+    // tell more, as the English buttons' letters do.)
+    void englishHelpSameNumbers()
+    {
+        const QList<QSet<QString>> russian = HelpNumbers(QStringLiteral(":/help/help.html"));
+        const QList<QSet<QString>> english = HelpNumbers(QStringLiteral(":/help/help_en.html"));
+        QVERIFY(russian.size() > 100);
+        QCOMPARE(english.size(), russian.size());
+        for (qsizetype i = 0; i < russian.size(); ++i) {
+            const QSet<QString> missing = QSet<QString>(russian[i]).subtract(english[i]);
+            QVERIFY2(
+                missing.isEmpty(),
+                qPrintable(QStringLiteral("paragraph %1: %2").arg(i).arg(missing.values().join(QStringLiteral(", ")))));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 // The variants a teacher hands out: every one inside the exercise's ranges,
-// of known cables, asking for something of each part; no two alike; and the
-// README's printable table the same as the program's.
+// of known cables, asking for something of each part; at most one frequency
+// where the table is flat; no two alike; and the README's printable table
+// the same as the program's.
 
 #include "model/screening.h"
 #include "model/sheath.h"
@@ -114,6 +115,20 @@ private slots:
             QVERIFY(pair.influencing != pair.affected);
         }
         QVERIFY(CableGroup(variant.pairs[0].affected) != CableGroup(variant.pairs[1].affected));
+    }
+
+    void flatBandOnce_data() { variant_data(); }
+
+    // From 501 to 1000 Hz the table gives the 1000 Hz factor whatever the
+    // frequency, so a second frequency there would measure the same numbers
+    // again: each variant asks for one at most.
+    void flatBandOnce()
+    {
+        QFETCH(int, index);
+        const std::array<int, 5> &frequencies = Variants[std::size_t(index)].frequencies;
+        const auto flat = std::count_if(frequencies.begin(), frequencies.end(),
+                                        [](int f) { return FrequencyBand(f) == FrequencyBand(1000); });
+        QVERIFY2(flat <= 1, qPrintable(Numbers(frequencies)));
     }
 
     // No two variants ask for the same measurements, not even in one part.

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Порядок работы, кнопки, клавиши, сообщения программы, теория и схемы измерения, отчёт и контрольные вопросы. H и Shift+H — следующий и предыдущий заголовок, Escape — закрыть справку</source>
-        <translation>The order of work, the buttons, the keys, the program&apos;s messages, the theory and the measurement schemes, the report and the control questions. H and Shift+H — the next and the previous heading, Escape — close the help</translation>
+        <translation>The order of work, the buttons, the keys, the program&apos;s messages, the theory and the measurement circuits, the report and the control questions. H and Shift+H — the next and the previous heading, Escape — close the help</translation>
     </message>
     <message>
         <source>Ниже заголовков нет</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>     КЗД</source>
-        <translation>     SF</translation>
+        <translation>     S</translation>
     </message>
     <message>
         <source>Гц</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Результаты измерения КЗД</source>
-        <translation>SF measurement results</translation>
+        <translation>Screening factor measurement results</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -570,11 +570,11 @@
     </message>
     <message>
         <source>График КЗД — Часть I</source>
-        <translation>SF chart — Part I</translation>
+        <translation>Screening factor chart — Part I</translation>
     </message>
     <message>
         <source>КЗД в зависимости от частоты</source>
-        <translation>SF against frequency</translation>
+        <translation>Screening factor against frequency</translation>
     </message>
     <message>
         <source>f, Гц</source>
@@ -582,11 +582,11 @@
     </message>
     <message>
         <source>КЗД</source>
-        <translation>SF</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Часть I. Коэффициент защитного действия (КЗД)</source>
-        <translation>Part I. The screening factor (SF)</translation>
+        <translation>Part I. The screening factor S</translation>
     </message>
     <message>
         <source>Часть I: частоты %1 Гц; кабели %2.</source>

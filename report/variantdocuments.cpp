@@ -187,16 +187,18 @@ public:
     qreal cardWidth() const { return m_page.width / Columns; }
     qreal innerWidth() const { return cardWidth() - 2 * m_page.pt(CardPadding); }
 
-    // Whether each line of every card fits its width unwrapped.
+    // Whether each line of every card fits its width unwrapped, with a
+    // point to spare for its last glyph's overhang.
     bool linesFit() const
     {
+        const qreal spare = m_page.pt(1);
         for (const Variant &variant : Variants) {
             const qreal title = QFontMetricsF(m_title, m_device).horizontalAdvance(CardTitle(variant));
             const qreal name = QFontMetricsF(m_name, m_device).horizontalAdvance(ProtocolTitle());
             if (title + m_page.pt(6) + name > innerWidth())
                 return false;
             for (const CardLine &line : CardLines(variant))
-                if (QFontMetricsF(font(line), m_device).horizontalAdvance(line.text) > lineWidth(line))
+                if (QFontMetricsF(font(line), m_device).horizontalAdvance(line.text) + spare > lineWidth(line))
                     return false;
         }
         return true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/ranges.h"
+#include "model/screening.h"
+#include "model/sheath.h"
 #include "model/variants.h"
 
 #include <QCoreApplication>
@@ -10,12 +12,14 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 #include <vector>
 
 // The two parts of the exercise, and everything that differs between them,
 // in one table: its row of a characteristic holds the texts the windows, the
-// chart, the copied tables, the protocol and a screen reader give it, the
-// chart's axes and what a variant assigns to it. Code for every part reads
+// chart, the copied tables, the protocol, the teacher's variant cards and a
+// screen reader give it, the chart's axes, what a variant assigns to it and
+// what the bench gives there (for the answer key). Code for every part reads
 // its row and makes no choice of its own; a further characteristic is one
 // more row (and its window).
 
@@ -41,6 +45,21 @@ inline std::vector<CablePair> AssignedCables(const Variant &variant)
 inline std::vector<CablePair> AssignedPairs(const Variant &variant)
 {
     return {variant.pairs.begin(), variant.pairs.end()};
+}
+
+// The value the bench gives for an assigned series at a whole value, as the
+// part's window computes it: the screening factor of the cable at the
+// frequency (from ScreeningTable, which FillScreeningTable must have
+// filled), the sheath voltage of the pair's affected cable at the generator
+// voltage. Throws as the models do for a cable or a value they do not know.
+inline double BenchScreeningFactor(const CablePair &series, int hertz)
+{
+    return ScreeningFactor(FrequencyBand(hertz), hertz, CableIndex(series.affected));
+}
+
+inline double BenchSheathVoltage(const CablePair &series, int volts)
+{
+    return SheathVoltage(CableGroup(series.affected), std::to_string(volts));
 }
 
 // One characteristic's row. Its texts are UTF-8, the Russian source texts of
@@ -90,6 +109,11 @@ struct Part {
     const char *seriesMissing; // %1 a series (a cable, a pair)
     const char *seriesOtherwise;
     const char *seriesExtra;
+    double (*measure)(const CablePair &series, int value); // the bench's value of an assigned series
+
+    // A variant's card for the student: %1 the values; then the series, one a line.
+    const char *cardValues;
+    const char *cardSeries;
 };
 
 // Each text beside the name of its field; the fields in the order of Part.
@@ -129,6 +153,10 @@ inline constexpr Part Parts[] = {
         .seriesMissing = QT_TRANSLATE_NOOP("report::Part", "кабель %1: не измерен"),
         .seriesOtherwise = QT_TRANSLATE_NOOP("report::Part", "кабель %1: измерен не при заданных частотах"),
         .seriesExtra = QT_TRANSLATE_NOOP("report::Part", "кабель %1"),
+        .measure = BenchScreeningFactor,
+
+        .cardValues = QT_TRANSLATE_NOOP("report::Part", "Частоты: %1 Гц"),
+        .cardSeries = QT_TRANSLATE_NOOP("report::Part", "Кабели:"),
     },
     {
         .kind = Characteristic::SheathVoltage,
@@ -166,6 +194,10 @@ inline constexpr Part Parts[] = {
         .seriesMissing = QT_TRANSLATE_NOOP("report::Part", "пара %1: не измерена"),
         .seriesOtherwise = QT_TRANSLATE_NOOP("report::Part", "пара %1: измерена не при заданных напряжениях"),
         .seriesExtra = QT_TRANSLATE_NOOP("report::Part", "пара %1"),
+        .measure = BenchSheathVoltage,
+
+        .cardValues = QT_TRANSLATE_NOOP("report::Part", "Напряжения: %1 В"),
+        .cardSeries = QT_TRANSLATE_NOOP("report::Part", "Пары кабелей:"),
     },
 };
 
@@ -191,7 +223,7 @@ constexpr bool RowsComplete()
               part.chartCaption,    part.chartTitle,   part.xTitle,          part.yTitle,         part.xUnit,
               part.xFormat,         part.yFormat,      part.protocolHeading, part.assignmentLine, part.seriesSeparator,
               part.valuesHeader,    part.seriesHeader, part.valueMissing,    part.valueExtra,     part.seriesMissing,
-              part.seriesOtherwise, part.seriesExtra})
+              part.seriesOtherwise, part.seriesExtra,  part.cardValues,      part.cardSeries})
             if (!text)
                 return false;
         if (part.xRange.highest <= 0 || part.xIntervals <= 0)

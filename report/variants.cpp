@@ -80,11 +80,6 @@ QString SeriesText(const QString &influencing, const QString &affected)
                                  : VariantTexts::tr("влияющий %1, подверженный %2").arg(influencing, affected);
 }
 
-QString SeriesText(const CablePair &series)
-{
-    return SeriesText(CableText(series.influencing), CableText(series.affected));
-}
-
 // Whether the series is a measurement of the assigned one: of its cable,
 // or of both cables of its pair.
 bool IsOf(const Series &series, const CablePair &assigned)
@@ -92,13 +87,19 @@ bool IsOf(const Series &series, const CablePair &assigned)
     return series.influencingCable == CableText(assigned.influencing) && series.cable == CableText(assigned.affected);
 }
 
-// A pair, short, for a table cell: "МКСБ-4Х4 → МКСАБп-1Х4".
-QString PairCell(const CablePair &pair)
+} // namespace
+
+QString AssignedSeriesText(const CablePair &series)
 {
-    return QStringLiteral("%1 → %2").arg(CableText(pair.influencing), CableText(pair.affected));
+    return SeriesText(CableText(series.influencing), CableText(series.affected));
 }
 
-} // namespace
+QString AssignedSeriesCell(const CablePair &series)
+{
+    return series.influencing.empty()
+               ? CableText(series.affected)
+               : QStringLiteral("%1 → %2").arg(CableText(series.influencing), CableText(series.affected));
+}
 
 QStringList AssignmentLines(const Variant &variant)
 {
@@ -106,7 +107,7 @@ QStringList AssignmentLines(const Variant &variant)
     for (const Part &part : Parts) {
         QStringList series;
         for (const CablePair &assigned : part.assignedSeries(variant))
-            series << SeriesText(assigned);
+            series << AssignedSeriesText(assigned);
         lines << PartText(part.assignmentLine)
                      .arg(NumberList(variant.*part.assignedValues),
                           series.join(QString::fromUtf8(part.seriesSeparator)));
@@ -142,12 +143,11 @@ VariantCheck CheckVariant(const Variant &variant, const QList<const MeasurementL
         for (const CablePair &wanted : assigned) {
             const auto series = std::find_if(all.begin(), all.end(), [&](const Series &s) { return IsOf(s, wanted); });
             const bool asAssigned = series != all.end() && MeasuredAt(*series, values);
-            checked.series << VariantMark{wanted.influencing.empty() ? CableText(wanted.affected) : PairCell(wanted),
-                                          asAssigned};
+            checked.series << VariantMark{AssignedSeriesCell(wanted), asAssigned};
             if (series == all.end())
-                check.differences << PartText(part.seriesMissing).arg(SeriesText(wanted));
+                check.differences << PartText(part.seriesMissing).arg(AssignedSeriesText(wanted));
             else if (!asAssigned)
-                check.differences << PartText(part.seriesOtherwise).arg(SeriesText(wanted));
+                check.differences << PartText(part.seriesOtherwise).arg(AssignedSeriesText(wanted));
         }
         for (const Series &series : all) {
             const bool isAssigned = std::any_of(assigned.begin(), assigned.end(),

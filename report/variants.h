@@ -30,6 +30,15 @@ QStringList AssignmentLines(const Variant &variant);
 // Every variant as HTML, a paragraph each, a line per part, for the help.
 QString VariantsHtml();
 
+// An assigned series in words, as the assignment's lines name it: a cable,
+// or a pair as the student chooses it, "влияющий МКСБ-4Х4, подверженный
+// МКСАБп-1Х4".
+QString AssignedSeriesText(const CablePair &series);
+
+// An assigned series short, as a table cell: a cable, or a pair
+// "МКСБ-4Х4 → МКСАБп-1Х4".
+QString AssignedSeriesCell(const CablePair &series);
+
 // One assigned item and whether it was measured as assigned.
 struct VariantMark {
     QString item; // as a table cell: "85", "МКСБ-4Х4", "МКСБ-4Х4 → МКСАБп-1Х4"

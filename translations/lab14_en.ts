@@ -684,6 +684,22 @@
         <source>пара %1</source>
         <translation>pair %1</translation>
     </message>
+    <message>
+        <source>Частоты: %1 Гц</source>
+        <translation>Frequencies: %1 Hz</translation>
+    </message>
+    <message>
+        <source>Кабели:</source>
+        <translation>Cables:</translation>
+    </message>
+    <message>
+        <source>Напряжения: %1 В</source>
+        <translation>Voltages: %1 V</translation>
+    </message>
+    <message>
+        <source>Пары кабелей:</source>
+        <translation>Cable pairs:</translation>
+    </message>
 </context>
 <context>
     <name>report::Protocol</name>
@@ -831,6 +847,65 @@
     <message>
         <source>Не удалось напечатать протокол на принтере %1.</source>
         <translation>Could not print the protocol on the printer %1.</translation>
+    </message>
+</context>
+<context>
+    <name>report::VariantDocuments</name>
+    <message>
+        <source>Карточки вариантов</source>
+        <translation>Variant cards</translation>
+    </message>
+    <message>
+        <source>Карточки вариантов ЛР14.pdf</source>
+        <translation>Lab14 variant cards.pdf</translation>
+    </message>
+    <message>
+        <source>Сохранить карточки вариантов в PDF</source>
+        <translation>Save variant cards as PDF</translation>
+    </message>
+    <message>
+        <source>Карточки вариантов сохранены</source>
+        <translation>Variant cards saved</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить карточки вариантов в файл «%1»: %2.</source>
+        <translation>Could not save the variant cards to the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Ключ ответов</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Ключ ответов ЛР14.pdf</source>
+        <translation>Lab14 answer key.pdf</translation>
+    </message>
+    <message>
+        <source>Сохранить ключ ответов в PDF</source>
+        <translation>Save answer key as PDF</translation>
+    </message>
+    <message>
+        <source>Ключ ответов сохранён</source>
+        <translation>Answer key saved</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить ключ ответов в файл «%1»: %2.</source>
+        <translation>Could not save the answer key to the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Ключ ответов к вариантам заданий</source>
+        <translation>Answer key to the variants</translation>
+    </message>
+    <message>
+        <source>Для каждого варианта — то, что показывает программа при заданных значениях: в части I КЗД каждого заданного кабеля на каждой заданной частоте, в части II напряжение на оболочке для каждой заданной пары кабелей при каждом заданном напряжении генератора. Числа записаны так, как их показывают таблицы результатов программы.</source>
+        <translation>For each variant, what the program shows at the values assigned: in Part I the screening factor of each assigned cable at each assigned frequency, in Part II the sheath voltage for each assigned cable pair at each assigned generator voltage. The numbers are written as the program&apos;s results tables show them.</translation>
+    </message>
+    <message>
+        <source>перевод не удалось загрузить</source>
+        <translation>the translation could not be loaded</translation>
     </message>
 </context>
 <context>

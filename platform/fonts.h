@@ -10,7 +10,8 @@ enum class Face { SansSerif, SansSerifNarrow, CourierNew, TimesNewRoman };
 
 QFont UiFont(Face face, int pixelSize, bool bold = false);
 
-// The protocol's fonts: while a DocumentFonts exists, UiFont(Face::SansSerif,
+// The fonts of the documents the program makes (the protocol, the variant
+// cards, the answer key): while a DocumentFonts exists, UiFont(Face::SansSerif,
 // ...) gives the protocol's typeface, for its text and its charts alike.
 // On Windows that is Arimo, regular and bold, which the program carries
 // (metric-compatible with Liberation Sans and Arial), registered when the

@@ -576,6 +576,7 @@ QString SaveFailure(const DocumentRow &row, const QString &path, const QString &
 
 int RenderVariantDocument(QPagedPaintDevice &device, VariantDocument document)
 {
+    const DocumentFonts fonts;
     const int total = document == VariantDocument::AnswerKey ? LayAnswerKey(device, nullptr, 0) : 0;
     QPainter painter;
     if (!painter.begin(&device))

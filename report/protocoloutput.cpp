@@ -2,7 +2,9 @@
 
 #include "protocollayout.h"
 #include "platform/application.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
+#include "storage/atomicsave.h"
+#include "storage/target.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 // poppler's pdftotext and pdfinfo, and how a failed save is reported.
 
 #include "model/variants.h"
-#include "platform/savefile.h"
+#include "storage/failure.h"
 #include "report/cablenames.h"
 #include "report/chart.h"
 #include "report/chartdescription.h"

@@ -1,5 +1,5 @@
 // The atomic save on Windows: a temporary file beside the target, written,
-// put on the disk and moved over the target in one step that is itself
+// flushed to the disk and moved over the target in one step that is itself
 // written through to the disk.
 
 #include "atomicsave.h"
@@ -43,11 +43,11 @@ int CreateTemporary(QFile &file, const QString &folder)
     return code != 0 ? code : -1;
 }
 
-// Puts the file's contents on the disk, as far as the disk lets it be told.
-void SyncToDisk(QFile &file)
+// Puts the file's contents on the disk; 0, or the system's error code.
+int SyncToDisk(QFile &file)
 {
-    if (file.handle() != -1)
-        _commit(file.handle());
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) ? 0 : LastSystemError();
 }
 
 // Gives the file at from the name to, in one step, replacing a file there,
@@ -107,7 +107,8 @@ QString SaveAtomically(const QString &path, const QByteArray &contents)
     // that Qt sets on Windows.
     if (replacing)
         QFile::setPermissions(file.fileName(), existing.permissions());
-    SyncToDisk(file);
+    if (const int code = SyncToDisk(file); code != 0)
+        return ReasonFor(target, Why::NotWritten, QFileDevice::WriteError, code);
     file.close();
     if (file.error() != QFileDevice::NoError)
         return ReasonFor(target, Why::NotWritten, file.error(), LastSystemError());

@@ -45,6 +45,11 @@ enum class Why {
     TooManyFiles,
     ReadOnlyFile,
     FolderNotWritable,
+    // A file replaced keeps its permissions, or is left alone.
+    ModeNotKept,
+    // What changed under the save while it wrote.
+    FolderMoved,
+    TemporaryReplaced,
     // The step that failed, when nothing more is known.
     NotCreated,
     NotWritten,

@@ -158,6 +158,14 @@ bool OnReadOnlyDisk(const QString &folder)
 
 } // namespace
 
+bool IsTemporaryName(const QString &name)
+{
+    static const QRegularExpression temporary(QStringLiteral("^%1[a-z0-9]{%2}$")
+                                                  .arg(QRegularExpression::escape(QLatin1String(TemporaryPrefix)))
+                                                  .arg(TemporaryLetters));
+    return temporary.match(name).hasMatch();
+}
+
 SaveTarget ResolveTarget(const QString &path)
 {
     SaveTarget target;

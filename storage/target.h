@@ -20,6 +20,9 @@ namespace storage {
 inline constexpr char TemporaryPrefix[] = ".lab14-";
 inline constexpr int TemporaryLetters = 6;
 
+// Whether name (without a folder) is one of those temporary files' names.
+bool IsTemporaryName(const QString &name);
+
 struct SaveTarget {
     // The path as given, absolute.
     QString path;

@@ -1,11 +1,18 @@
 // Writing a file as a save does it, without a window: names Windows
 // refuses, paths with Cyrillic letters and spaces, names as long as a disk
-// takes (also on exFAT, as on a USB stick), links, and the reasons a save
-// gives when it fails. Links only the storage library and Qt Test.
+// takes (also on exFAT, as on a USB stick), links, the reasons a save gives
+// when it fails, and on Linux what happens when the disk fails a write or a
+// sync, and when another program swaps the temporary file or moves the
+// folder during the write. Links only the storage library and Qt Test;
+// the faults come through the wrapped system calls of storagefaults.h.
 
 #include "storage/atomicsave.h"
 #include "storage/failure.h"
 #include "storage/target.h"
+
+#ifdef LAB14_STORAGE_FAULTS
+#include "storagefaults.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -110,11 +117,34 @@ private:
 enum class Disk { Scratch, ExFat };
 
 #ifdef Q_OS_UNIX
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QDir::Filters Everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 QStringList Entries(const QString &folder)
 {
     return QDir(folder).entryList(Everything, QDir::Name);
+}
+
+void Write(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// The temporary files of saves in the folder.
+QStringList Temporaries(const QString &folder)
+{
+    QStringList found;
+    for (const QString &name : Entries(folder))
+        if (storage::IsTemporaryName(name))
+            found << name;
+    return found;
 }
 
 // The user "nobody", as whom a test run by root saves where rights are to
@@ -157,6 +187,14 @@ std::optional<QString> SavedByAnotherUser(const std::function<QString()> &save)
         return std::nullopt;
     return QString::fromUtf8(result);
 }
+
+struct stat StatusOf(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
 #endif
 
 } // namespace
@@ -491,6 +529,190 @@ private slots:
         QCOMPARE(*result, reason.arg(base.path()));
         QCOMPARE(Entries(base.path()), before);
         QCOMPARE(Entries(folder.filePath(QStringLiteral("только чтение"))), QStringList());
+    }
+
+    // A folder that lets files be made in it but not be listed (write and
+    // search rights, no read), as a folder for handing work in is: the save
+    // writes into it all the same.
+    void folderThatCannotBeListed()
+    {
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString folder = base.filePath(QStringLiteral("сдать работу"));
+        QVERIFY(QDir().mkpath(folder));
+        const QFile::Permissions writeAndSearch =
+            QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(base.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(folder, writeAndSearch));
+        const QString path = folder + QStringLiteral("/Протокол ЛР14.pdf");
+
+        const std::optional<QString> result = SavedByAnotherUser([&] { return SaveAtomically(path, "%PDF-1.4"); });
+        QVERIFY(result);
+        QVERIFY(QFile::setPermissions(folder, writeAndSearch | QFile::ReadOwner));
+
+        QCOMPARE(*result, QString());
+        QCOMPARE(Contents(path), QByteArray("%PDF-1.4"));
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("Протокол ЛР14.pdf")});
+    }
+
+#endif
+
+#ifdef LAB14_STORAGE_FAULTS
+    // The disk fails a write, a sync of the file or a sync of the folder
+    // after the rename (a USB stick pulled out, a network share gone): the
+    // save fails with the reason, never reports success; until the rename
+    // the old protocol stays as it was; nothing of the save is left behind.
+    // A folder whose disk cannot sync folders at all is no failure.
+    void failedSync_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("written");
+
+        const QString writeFault = QStringLiteral("ошибка записи на диск");
+        const int write = int(faults::Call::Write);
+        const int file = int(faults::Call::FileSync);
+        const int folder = int(faults::Call::FolderSync);
+        QTest::newRow("a write fails") << write << EIO << true << writeFault << false;
+        QTest::newRow("the file's sync fails, a new file") << file << EIO << false << writeFault << false;
+        QTest::newRow("the file's sync fails, over an old file") << file << EIO << true << writeFault << false;
+        QTest::newRow("the file's sync finds the disk full")
+            << file << ENOSPC << true << QStringLiteral("на диске не хватает места") << false;
+        QTest::newRow("the folder's sync fails") << folder << EIO << true << writeFault << true;
+        QTest::newRow("the folder cannot be synced") << folder << EINVAL << true << "" << true;
+    }
+
+    void failedSync()
+    {
+        QFETCH(int, call);
+        QFETCH(int, error);
+        QFETCH(bool, replacing);
+        QFETCH(QString, reason);
+        QFETCH(bool, written);
+
+        const QString folder = m_scratch.filePath(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Протокол ЛР14.pdf");
+        if (replacing)
+            Write(path, "протокол прошлого занятия");
+
+        faults::Arm(faults::Call(call), error);
+        const QString result = SaveAtomically(path, "%PDF-1.4");
+        faults::Disarm();
+
+        QVERIFY(faults::Met());
+        QCOMPARE(result, reason);
+        if (written)
+            QCOMPARE(Contents(path), QByteArray("%PDF-1.4"));
+        else if (replacing)
+            QCOMPARE(Contents(path), QByteArray("протокол прошлого занятия"));
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(Temporaries(folder), QStringList());
+    }
+
+    // Another user, where the folder lets everyone write, puts a link to the
+    // student's private file in place of the temporary file while it is
+    // written: the private file keeps its permissions and contents, the
+    // target stays the old file (no link), and the save fails with the
+    // reason. The link, which is not the save's, is left.
+    void swappedTemporary_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<bool>("replacing");
+
+        QTest::newRow("while writing, a new file") << int(faults::Call::Write) << false;
+        QTest::newRow("while writing, over an old file") << int(faults::Call::Write) << true;
+        QTest::newRow("before the sync, over an old file") << int(faults::Call::FileSync) << true;
+    }
+
+    void swappedTemporary()
+    {
+        QFETCH(int, call);
+        QFETCH(bool, replacing);
+
+        const QString folder = m_scratch.filePath(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString secret =
+            m_scratch.filePath(QStringLiteral("личное ") + QString::fromUtf8(QTest::currentDataTag()));
+        Write(secret, "личные данные");
+        QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+        const QString path = folder + QStringLiteral("/Протокол ЛР14.pdf");
+        if (replacing) {
+            Write(path, "протокол прошлого занятия");
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                    | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+        }
+        QString swapped;
+        faults::Arm(faults::Call(call), 0, [&] {
+            const QStringList temporaries = Temporaries(folder);
+            if (temporaries.size() != 1)
+                return;
+            swapped = folder + QLatin1Char('/') + temporaries.constFirst();
+            QFile::remove(swapped);
+            QFile::link(secret, swapped);
+        });
+        const QString result = SaveAtomically(path, "%PDF-1.4");
+        faults::Disarm();
+
+        QVERIFY(!swapped.isEmpty());
+        QCOMPARE(result,
+                 QStringLiteral("временный файл «%1» подменили во время записи").arg(QFileInfo(swapped).fileName()));
+        QCOMPARE(uint(StatusOf(secret).st_mode & 07777), 0600u);
+        QCOMPARE(Contents(secret), QByteArray("личные данные"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        if (replacing) {
+            QCOMPARE(Contents(path), QByteArray("протокол прошлого занятия"));
+            QCOMPARE(uint(StatusOf(path).st_mode & 07777), 0666u);
+        } else {
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        QCOMPARE(QFileInfo(swapped).symLinkTarget(), secret);
+    }
+
+    // The folder is moved (or moved and another made in its place) while
+    // the file is written: the save fails with what happened, the new name
+    // is given in neither folder, and nothing of the save is left in either.
+    void folderMovedDuringTheWrite_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<bool>("newFolder");
+
+        QTest::newRow("moved") << false << false;
+        QTest::newRow("moved, with the old protocol") << true << false;
+        QTest::newRow("moved, another folder made in its place") << true << true;
+    }
+
+    void folderMovedDuringTheWrite()
+    {
+        QFETCH(bool, replacing);
+        QFETCH(bool, newFolder);
+
+        const QString folder = m_scratch.filePath(QString::fromUtf8(QTest::currentDataTag()));
+        const QString moved = folder + QStringLiteral(" (перемещена)");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Протокол ЛР14.pdf");
+        if (replacing)
+            Write(path, "протокол прошлого занятия");
+        const QStringList before = Entries(folder);
+        faults::Arm(faults::Call::Write, 0, [&] {
+            QDir().rename(folder, moved);
+            if (newFolder)
+                QDir().mkpath(folder);
+        });
+        const QString result = SaveAtomically(path, "%PDF-1.4");
+        faults::Disarm();
+
+        QCOMPARE(result, QStringLiteral("папку «%1» переместили или удалили во время записи").arg(folder));
+        QCOMPARE(Entries(moved), before);
+        if (replacing)
+            QCOMPARE(Contents(moved + QStringLiteral("/Протокол ЛР14.pdf")), QByteArray("протокол прошлого занятия"));
+        QCOMPARE(QFileInfo::exists(folder), newFolder);
+        if (newFolder)
+            QCOMPARE(Entries(folder), QStringList());
     }
 
 #endif

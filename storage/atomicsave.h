@@ -13,16 +13,16 @@
 // Writes contents to the file at path atomically. A link is followed to the
 // file it leads to; anything but a file there (a folder, a device, a FIFO, a
 // link that goes round in a circle) is refused and left as it is, and so is
-// a read-only file. A file replaced keeps its permissions exactly, or is
-// left as it is with the reason. Every step is checked: the writes, putting
-// the contents on the disk (a failed flush or sync fails the save) and,
-// after the new name, the folder's record of it. On Unix the temporary file
-// is made only as a new file (no link followed), its permissions are set on
-// the open file, and before it takes the target's name the program makes
-// sure that the name still leads to it and that the folder is still where
-// it was. Returns an empty text on success, else the reason in the
-// interface's language (storage::FailureOf, or what changed during the
-// write); then no file was written or changed, save the one case that a
-// folder could not record the new name on its disk, when the file has its
-// new contents but may lose them with the power.
+// a read-only file. A file replaced keeps its owner and its permissions
+// exactly, or is left as it is with the reason. Every step is checked: the
+// writes, putting the contents on the disk (a failed flush or sync fails the
+// save) and, after the new name, the folder's record of it. On Unix the
+// temporary file is made only as a new file (no link followed), its owner
+// and permissions are set on the open file, and before it takes the target's
+// name the program makes sure that the name still leads to it and that the
+// folder is still where it was. Returns an empty text on success, else the
+// reason in the interface's language (storage::FailureOf, or what changed
+// during the write); then no file was written or changed, save the one case
+// that a folder could not record the new name on its disk, when the file has
+// its new contents but may lose them with the power.
 QString SaveAtomically(const QString &path, const QByteArray &contents);

@@ -1,6 +1,6 @@
 // The atomic save on Unix, with the system's calls on descriptors: the
 // target's folder is opened once, and every step after that (the temporary
-// file made, written, given its permissions, put on the disk,
+// file made, written, given its owner and permissions, put on the disk,
 // checked, renamed and, on failure, removed) is taken in that folder, not
 // through its path, which another program may change in the meantime.
 
@@ -99,7 +99,7 @@ public:
     QString name() const { return QFile::decodeName(m_name); }
 
     // With the owner's rights alone when it is to replace a file (whose
-    // permissions it takes later), else with the rights a new file
+    // owner and permissions it takes later), else with the rights a new file
     // gets (the umask applies). 0, or the system's error code of the failed
     // attempt.
     int create(bool replacing)
@@ -146,10 +146,14 @@ public:
         return 0;
     }
 
-    // The permissions of the file it replaces, set on the open file; what
-    // could not be kept, or Why::None.
+    // The owner, the group and the permissions of the file it replaces,
+    // set on the open file; what could not be kept, or Why::None.
     Why take(const struct stat &replaced)
     {
+        if ((m_status.st_uid != replaced.st_uid || m_status.st_gid != replaced.st_gid)
+            && ::fchown(m_file.get(), replaced.st_uid, replaced.st_gid) != 0)
+            return m_status.st_uid != replaced.st_uid ? Why::OtherOwner : Why::OtherGroup;
+        // After the owner: a new owner takes the set-user-ID bit away.
         const mode_t mode = replaced.st_mode & 07777;
         if (::fchmod(m_file.get(), mode) != 0 || ::fstat(m_file.get(), &m_status) != 0
             || (m_status.st_mode & 07777) != mode)

@@ -48,6 +48,8 @@ QString Words(const Failure &failure)
     case Why::TooManyFiles: return SaveTexts::tr("открыто слишком много файлов");
     case Why::ReadOnlyFile: return SaveTexts::tr("файл «%1» доступен только для чтения").arg(subject);
     case Why::FolderNotWritable: return SaveTexts::tr("в папку «%1» нельзя записывать").arg(subject);
+    case Why::OtherOwner: return SaveTexts::tr("файл «%1» принадлежит другому пользователю").arg(subject);
+    case Why::OtherGroup: return SaveTexts::tr("файл «%1» принадлежит группе, в которую вы не входите").arg(subject);
     case Why::ModeNotKept: return SaveTexts::tr("права доступа к файлу «%1» не удалось сохранить").arg(subject);
     case Why::FolderMoved: return SaveTexts::tr("папку «%1» переместили или удалили во время записи").arg(subject);
     case Why::TemporaryReplaced: return SaveTexts::tr("временный файл «%1» подменили во время записи").arg(subject);

@@ -45,7 +45,9 @@ enum class Why {
     TooManyFiles,
     ReadOnlyFile,
     FolderNotWritable,
-    // A file replaced keeps its permissions, or is left alone.
+    // A file replaced keeps its owner and its permissions, or is left alone.
+    OtherOwner,
+    OtherGroup,
     ModeNotKept,
     // What changed under the save while it wrote.
     FolderMoved,

@@ -11,6 +11,7 @@
 #include <climits>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 #endif
 
 namespace storage {
@@ -180,7 +181,14 @@ SaveTarget ResolveTarget(const QString &path)
 
 bool IsReadOnlyFile(const QString &file)
 {
-    return !QFileInfo(file).isWritable();
+    if (!QFileInfo(file).isWritable())
+        return true;
+#ifndef Q_OS_WIN
+    struct stat status {};
+    if (::geteuid() == 0 && ::stat(QFile::encodeName(file).constData(), &status) == 0)
+        return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+#endif
+    return false;
 }
 
 Failure FailureOf(const SaveTarget &target, QFileDevice::FileError error, int code)

@@ -42,8 +42,9 @@ struct SaveTarget {
 
 SaveTarget ResolveTarget(const QString &path);
 
-// Whether the file may not be written: the user's rights say so; on
-// Windows its read-only mark.
+// Whether the file may not be written: the user's rights say so or, for
+// root, whom no rights stop, no one may write it (its mode has no write
+// permission); on Windows its read-only mark.
 bool IsReadOnlyFile(const QString &file);
 
 // Why a save to the target failed: what keeps it from starting; else the

@@ -1,9 +1,10 @@
 // Writing a file as a save does it, without a window: names Windows
 // refuses, paths with Cyrillic letters and spaces, names as long as a disk
 // takes (also on exFAT, as on a USB stick), links, the reasons a save gives
-// when it fails, and on Linux what happens when the disk fails a write or a
-// sync, and when another program swaps the temporary file or moves the
-// folder during the write. Links only the storage library and Qt Test;
+// when it fails, the owner and the permissions a replaced file keeps, and
+// on Linux what happens when the disk fails a write or a sync, and when
+// another program swaps the temporary file or moves the folder during the
+// write. Links only the storage library and Qt Test;
 // the faults come through the wrapped system calls of storagefaults.h.
 
 #include "storage/atomicsave.h"
@@ -556,6 +557,95 @@ private slots:
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("Протокол ЛР14.pdf")});
     }
 
+    // A file replaced keeps its owner, its group and its mode exactly, also
+    // when root saves over another user's file; one that no one may write
+    // is left as it is, for root too, as its read-only mode asks.
+    void ownerAndModeKept_data()
+    {
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<QString>("reason");
+
+        const QString readOnly = QStringLiteral("файл «Протокол ЛР14.pdf» доступен только для чтения");
+        QTest::newRow("another user's, 0640") << uint(Nobody) << uint(Nobody) << 0640u << "";
+        QTest::newRow("another user's, 0600") << uint(Nobody) << uint(Nobody) << 0600u << "";
+        QTest::newRow("root's, another group, 0664") << 0u << uint(Nobody) << 0664u << "";
+        QTest::newRow("set-group-ID, 02664") << uint(Nobody) << uint(Nobody) << 02664u << "";
+        QTest::newRow("another user's, read-only 0444") << uint(Nobody) << uint(Nobody) << 0444u << readOnly;
+        QTest::newRow("root's, read-only 0400") << 0u << 0u << 0400u << readOnly;
+    }
+
+    void ownerAndModeKept()
+    {
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(uint, mode);
+        QFETCH(QString, reason);
+        if (!RunsAsRoot())
+            QSKIP("only root can give a file to another user");
+
+        const QString folder = m_scratch.filePath(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Протокол ЛР14.pdf");
+        Write(path, "протокол прошлого занятия");
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::chown(name.constData(), owner, group), 0);
+        QCOMPARE(::chmod(name.constData(), mode), 0);
+
+        QCOMPARE(SaveAtomically(path, "%PDF-1.4"), reason);
+
+        const struct stat after = StatusOf(path);
+        QCOMPARE(uint(after.st_uid), owner);
+        QCOMPARE(uint(after.st_gid), group);
+        QCOMPARE(uint(after.st_mode & 07777), mode);
+        QCOMPARE(Contents(path), reason.isEmpty() ? QByteArray("%PDF-1.4") : QByteArray("протокол прошлого занятия"));
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("Протокол ЛР14.pdf")});
+    }
+
+    // A file the user may write but whose owner or group the save cannot
+    // give the new file (only root gives files away): left as it is, with
+    // the reason, rather than replaced by a file of the user's own.
+    void ownerNotKept_data()
+    {
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("another user's") << 0u << 0u << "файл «Протокол ЛР14.pdf» принадлежит другому пользователю";
+        QTest::newRow("the user's, in a group the user is not in")
+            << uint(Nobody) << 0u << "файл «Протокол ЛР14.pdf» принадлежит группе, в которую вы не входите";
+    }
+
+    void ownerNotKept()
+    {
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(QString, reason);
+        if (!RunsAsRoot())
+            QSKIP("only root can make another user's file");
+
+        // A shared folder that everyone may write into.
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0777), 0);
+        const QString path = base.filePath(QStringLiteral("Протокол ЛР14.pdf"));
+        Write(path, "протокол прошлого занятия");
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::chown(name.constData(), owner, group), 0);
+        QCOMPARE(::chmod(name.constData(), 0666), 0);
+
+        const std::optional<QString> result = SavedByAnotherUser([&] { return SaveAtomically(path, "%PDF-1.4"); });
+        QVERIFY(result);
+
+        QCOMPARE(*result, reason);
+        const struct stat after = StatusOf(path);
+        QCOMPARE(uint(after.st_uid), owner);
+        QCOMPARE(uint(after.st_gid), group);
+        QCOMPARE(uint(after.st_mode & 07777), 0666u);
+        QCOMPARE(Contents(path), QByteArray("протокол прошлого занятия"));
+        QCOMPARE(Entries(base.path()), QStringList{QStringLiteral("Протокол ЛР14.pdf")});
+    }
 #endif
 
 #ifdef LAB14_STORAGE_FAULTS

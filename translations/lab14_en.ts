@@ -409,6 +409,14 @@
         <source>временный файл «%1» подменили во время записи</source>
         <translation>the temporary file “%1” was replaced during the write</translation>
     </message>
+    <message>
+        <source>файл «%1» принадлежит другому пользователю</source>
+        <translation>the file “%1” belongs to another user</translation>
+    </message>
+    <message>
+        <source>файл «%1» принадлежит группе, в которую вы не входите</source>
+        <translation>the file “%1” belongs to a group you are not a member of</translation>
+    </message>
 </context>
 <context>
     <name>StudentDialog</name>

@@ -10,9 +10,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +82,34 @@ int Sync(int fd)
         result = ::fsync(fd);
     while (result != 0 && errno == EINTR);
     return result == 0 ? 0 : errno;
+}
+
+// Removes the temporary files of this program in the folder that a save
+// left behind: by their names, files (no links), the user's own, not
+// written for StaleTemporaryAge.
+void RemoveStaleTemporaries(int folder)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR *entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    QList<QByteArray> stale;
+    const time_t now = std::time(nullptr);
+    while (const dirent *entry = ::readdir(entries)) {
+        if (!IsTemporaryName(QFile::decodeName(entry->d_name)))
+            continue;
+        struct stat status {};
+        if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid() && status.st_mtime <= now - StaleTemporaryAge)
+            stale << QByteArray(entry->d_name);
+    }
+    ::closedir(entries);
+    for (const QByteArray &name : stale)
+        ::unlinkat(folder, name.constData(), 0);
 }
 
 // The new contents' file in the folder, made as a new file under a name no
@@ -225,6 +256,7 @@ QString Save(const SaveTarget &target, const QByteArray &contents)
     if (replacing && !S_ISREG(replaced.st_mode))
         return Words(NotAFile(replaced.st_mode));
 
+    RemoveStaleTemporaries(folder.get());
     TemporaryFile file(folder.get());
     if (const int code = file.create(replacing); code != 0)
         return ReasonFor(target, Why::NotCreated, QFileDevice::OpenError, code);

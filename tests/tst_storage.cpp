@@ -2,10 +2,11 @@
 // refuses, paths with Cyrillic letters and spaces, names as long as a disk
 // takes (also on exFAT, as on a USB stick), links, the reasons a save gives
 // when it fails, the owner and the permissions a replaced file keeps, and
-// on Linux what happens when the disk fails a write or a sync, and when
-// another program swaps the temporary file or moves the folder during the
-// write. Links only the storage library and Qt Test;
-// the faults come through the wrapped system calls of storagefaults.h.
+// on Linux what happens when the disk fails a write or a sync, when another
+// program swaps the temporary file or moves the folder during the write,
+// and what a killed save left behind. Links only the storage library and
+// Qt Test; the faults come through the wrapped system calls of
+// storagefaults.h.
 
 #include "storage/atomicsave.h"
 #include "storage/failure.h"
@@ -196,6 +197,13 @@ struct stat StatusOf(const QString &path)
     return status;
 }
 
+// Makes the file at path look last written seconds ago.
+bool SetAge(const QString &path, int seconds)
+{
+    const timespec then{::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
 #endif
 
 } // namespace
@@ -646,6 +654,61 @@ private slots:
         QCOMPARE(Contents(path), QByteArray("протокол прошлого занятия"));
         QCOMPARE(Entries(base.path()), QStringList{QStringLiteral("Протокол ЛР14.pdf")});
     }
+    // What a save left behind beside the target, when it was killed or the
+    // power went: removed by the next save there when it is a temporary
+    // file of this program by its name, a file (no link, no folder), the
+    // user's own and not written for a long while; anything else is left,
+    // also another running copy's save under way.
+    void staleTemporaries_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+
+        const int old = storage::StaleTemporaryAge + 60;
+        QTest::newRow("left a day ago") << ".lab14-a1b2c3" << 86400 << "file" << true;
+        QTest::newRow("left a little longer ago than a save takes") << ".lab14-z9y8x7" << old << "file" << true;
+        QTest::newRow("another copy's, under way") << ".lab14-k4k4k4" << 5 << "file" << false;
+        QTest::newRow("another user's") << ".lab14-q1w2e3" << 86400 << "another user's file" << false;
+        QTest::newRow("a link of that name") << ".lab14-l1n2k3" << 86400 << "link" << false;
+        QTest::newRow("a folder of that name") << ".lab14-d1r2r3" << 86400 << "folder" << false;
+        QTest::newRow("capital letters") << ".lab14-ABCDEF" << 86400 << "file" << false;
+        QTest::newRow("seven letters") << ".lab14-abcdefg" << 86400 << "file" << false;
+        QTest::newRow("another program's") << ".lab13-abcdef" << 86400 << "file" << false;
+    }
+
+    void staleTemporaries()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, age);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+
+        const QString folder = m_scratch.filePath(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString left = folder + QLatin1Char('/') + name;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(left));
+        } else if (kind == QLatin1String("link")) {
+            Write(folder + QStringLiteral("/чужое"), "чужие данные");
+            QVERIFY(QFile::link(QStringLiteral("чужое"), left));
+        } else {
+            Write(left, "%PDF-1.4 данные студента");
+        }
+        if (kind == QLatin1String("another user's file")) {
+            if (!RunsAsRoot())
+                QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(QFile::encodeName(left).constData(), Nobody, Nobody), 0);
+        }
+        QVERIFY(SetAge(left, age));
+        const QString path = folder + QStringLiteral("/Протокол ЛР14.pdf");
+
+        QCOMPARE(SaveAtomically(path, "%PDF-1.4"), QString());
+
+        QCOMPARE(QFileInfo(left).exists() || QFileInfo(left).isSymLink(), !removed);
+        QCOMPARE(Contents(path), QByteArray("%PDF-1.4"));
+    }
 #endif
 
 #ifdef LAB14_STORAGE_FAULTS
@@ -805,6 +868,39 @@ private slots:
             QCOMPARE(Entries(folder), QStringList());
     }
 
+    // A save killed after writing the whole file leaves its temporary file
+    // with the student's data; the next save beside it, while that file is
+    // recent, leaves it (another copy of the program could be saving), and
+    // the first save once it is old removes it.
+    void killedSave()
+    {
+        const QString folder = m_scratch.filePath(QStringLiteral("прерванное сохранение"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Протокол ЛР14.pdf");
+        const QByteArray contents = "%PDF-1.4 Иванова Мария Петровна";
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            faults::Arm(faults::Call::FileSync, 0, [] { ::raise(SIGKILL); });
+            SaveAtomically(path, contents);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const QStringList left = Temporaries(folder);
+        QCOMPARE(left.size(), 1);
+        const QString temporary = folder + QLatin1Char('/') + left.constFirst();
+        QCOMPARE(Contents(temporary), contents);
+        QVERIFY(!QFileInfo::exists(path));
+
+        QCOMPARE(SaveAtomically(path, "%PDF-1.4"), QString());
+        QCOMPARE(Temporaries(folder), left);
+        QVERIFY(SetAge(temporary, storage::StaleTemporaryAge + 1));
+        QCOMPARE(SaveAtomically(path, "%PDF-1.4"), QString());
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("Протокол ЛР14.pdf")});
+    }
 #endif
 };
 

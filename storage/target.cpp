@@ -89,9 +89,24 @@ Why SpecialFileProblem(const QString &path)
     return Why::OtherThere;
 }
 
+#ifndef Q_OS_WIN
+// The folder on the way to an unreachable one that lets no one through: the
+// innermost folder on the way that can still be looked at, since looking
+// into it is what is refused.
+QString FolderLackingAccess(const QString &unreachable)
+{
+    struct stat status {};
+    QString inner = unreachable;
+    for (QString outer = QFileInfo(inner).path(); outer != inner; inner = outer, outer = QFileInfo(inner).path())
+        if (::stat(QFile::encodeName(outer).constData(), &status) == 0)
+            return outer;
+    return unreachable;
+}
+#endif
+
 // What keeps the folder from taking the file: that it is not there, cannot
-// be reached, has links that go round in a circle on its way, or is no
-// folder.
+// be reached (naming the folder that refuses it), has links that go round
+// in a circle on its way, or is no folder.
 Failure FolderProblem(const QString &folder)
 {
 #ifndef Q_OS_WIN
@@ -100,7 +115,7 @@ Failure FolderProblem(const QString &folder)
         if (errno == ELOOP)
             return {Why::FolderLinksCircle, Native(folder)};
         if (errno == EACCES)
-            return {Why::FolderNoAccess, Native(folder)};
+            return {Why::FolderNoAccess, Native(FolderLackingAccess(folder))};
         return {Why::NoFolder, Native(folder)};
     }
     if (!S_ISDIR(status.st_mode))

@@ -493,8 +493,8 @@ private slots:
 #ifdef Q_OS_UNIX
     // The reasons a failed save gives name what is really in the way, the
     // same whether the path is the file's own or a link to it: the folder
-    // that is missing, the folder that takes no files. Nothing is left
-    // behind.
+    // that is missing, the folder that lets no one in (not the one inside
+    // it), the folder that takes no files. Nothing is left behind.
     void trueReasons_data()
     {
         QTest::addColumn<QString>("path");
@@ -504,6 +504,12 @@ private slots:
         QTest::newRow("a link to nothing in a missing folder") << "ссылка.pdf"
                                                                << "нет такой папки/Протокол ЛР14.pdf"
                                                                << "папка «%1/нет такой папки» не существует";
+        QTest::newRow("a folder on the way that lets no one in") << "закрыта/внутри/Протокол ЛР14.pdf"
+                                                                 << ""
+                                                                 << "нет доступа к папке «%1/закрыта»";
+        QTest::newRow("a link through a folder that lets no one in") << "ссылка.pdf"
+                                                                     << "закрыта/внутри/Протокол ЛР14.pdf"
+                                                                     << "нет доступа к папке «%1/закрыта»";
         QTest::newRow("a folder that takes no files") << "только чтение/Протокол ЛР14.pdf"
                                                       << ""
                                                       << "в папку «%1/только чтение» нельзя записывать";
@@ -524,9 +530,15 @@ private slots:
         QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                        | QFile::ReadOther | QFile::ExeOther));
         const QDir folder(base.path());
+        QVERIFY(folder.mkpath(QStringLiteral("закрыта/внутри")));
         QVERIFY(folder.mkpath(QStringLiteral("только чтение")));
         QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("только чтение")),
                                       QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("закрыта")), QFile::Permissions()));
+        const auto unlock = qScopeGuard([&folder] {
+            QFile::setPermissions(folder.filePath(QStringLiteral("закрыта")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
         if (!link.isEmpty())
             QVERIFY(QFile::link(link, folder.filePath(path)));
         const QStringList before = Entries(base.path());

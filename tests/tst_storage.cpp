@@ -10,6 +10,7 @@
 
 #include "storage/atomicsave.h"
 #include "storage/failure.h"
+#include "storage/filename.h"
 #include "storage/target.h"
 
 #ifdef LAB14_STORAGE_FAULTS
@@ -26,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
@@ -118,13 +122,22 @@ private:
 
 enum class Disk { Scratch, ExFat };
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+// Whether the test runs under Wine rather than on Windows.
+bool UnderWine()
+{
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    return system && GetProcAddress(system, "wine_get_version");
+}
+#endif
+
 QByteArray Contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifdef Q_OS_UNIX
 const QDir::Filters Everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 QStringList Entries(const QString &folder)
@@ -490,6 +503,58 @@ private slots:
     }
 #endif
 
+    // The name offered for a file, cut to what the system takes: at the end
+    // of the part given, at a boundary between characters (never inside
+    // one, nor between a letter and its accent), without a blank left at the
+    // cut. Every name fitted saves as it is.
+    void fittedFileNames_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("expected");
+
+        const QString pattern = QStringLiteral("Протокол ЛР14 %1.pdf");
+        const QString georgian(100, QChar(u'ა'));
+        const QString latin(300, QLatin1Char('a'));
+        QString script; // 130 letters of four bytes each, two UTF-16 units
+        for (int i = 0; i < 130; ++i)
+            script += QString::fromUcs4(U"𝓐");
+        QTest::newRow("a short name") << "Иванова Мария Петровна"
+                                      << "Иванова Мария Петровна";
+#ifdef Q_OS_WIN
+        // 255 UTF-16 units, 18 of them the pattern's.
+        QTest::newRow("100 letters of three bytes") << georgian << georgian;
+        QTest::newRow("300 Latin letters") << latin << latin.left(237);
+        QTest::newRow("130 letters of two UTF-16 units") << script << script.left(236);
+#else
+        // 255 bytes, 28 of them the pattern's.
+        QTest::newRow("100 letters of three bytes") << georgian << georgian.left(75);
+        QTest::newRow("300 Latin letters") << latin << latin.left(227);
+        QTest::newRow("130 letters of four bytes") << script << script.left(2 * 56);
+        QTest::newRow("an accent at the cut")
+            << QString(75, QChar(u'ა')) + QStringLiteral("е\u0301ბ") << QString(75, QChar(u'ა'));
+        QTest::newRow("a blank at the cut")
+            << QString(75, QChar(u'ა')) + QStringLiteral(" ბ") << QString(75, QChar(u'ა'));
+#endif
+    }
+
+    void fittedFileNames()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, expected);
+        const QString pattern = QStringLiteral("Протокол ЛР14 %1.pdf");
+        const QString name = FittedFileName(pattern, part);
+        QCOMPARE(name, pattern.arg(expected));
+        QVERIFY(FileNameLength(name) <= FileNameLimit);
+#ifdef Q_OS_WIN
+        if (UnderWine() && name.toUtf8().size() > 255)
+            QSKIP("Wine keeps its files on a Linux disk, where a name has at most 255 bytes");
+#endif
+        const QString path = m_scratch.filePath(name);
+        QCOMPARE(SaveAtomically(path, "%PDF-1.4"), QString());
+        QCOMPARE(Contents(path), QByteArray("%PDF-1.4"));
+        QVERIFY(QFile::remove(path));
+    }
+
 #ifdef Q_OS_UNIX
     // The reasons a failed save gives name what is really in the way, the
     // same whether the path is the file's own or a link to it: the folder
@@ -666,6 +731,7 @@ private slots:
         QCOMPARE(Contents(path), QByteArray("протокол прошлого занятия"));
         QCOMPARE(Entries(base.path()), QStringList{QStringLiteral("Протокол ЛР14.pdf")});
     }
+
     // What a save left behind beside the target, when it was killed or the
     // power went: removed by the next save there when it is a temporary
     // file of this program by its name, a file (no link, no folder), the

@@ -7,6 +7,7 @@
 #include "translations.h"
 #include "storage/savetexts.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QTreeView>
@@ -96,6 +98,34 @@ void NameFolderAndType(QFileDialog &dialog)
     }
 }
 
+// Escape on the buttons of the dialog's two views closes the dialog, as it
+// does everywhere else in it. Qt shows the view in use by holding its
+// button down, and a button held down takes Escape to let itself up: the
+// dialog stayed open, a screen reader said nothing of it, and the next
+// Ctrl+S and Enter went to the dialog still open.
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QFileDialog &dialog) : QObject(&dialog), m_dialog(dialog)
+    {
+        for (const char *name : {"listModeButton", "detailModeButton"})
+            if (auto *button = dialog.findChild<QAbstractButton *>(QLatin1String(name)))
+                button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+            m_dialog.reject();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QFileDialog &m_dialog;
+};
+
 } // namespace
 
 QString AskForSavePath(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
@@ -110,6 +140,7 @@ QString AskForSavePath(QWidget *parent, const QString &caption, const QString &s
     dialog.setIconProvider(&types);
     dialog.setProxyModel(new ColumnWords(&dialog));
     NameFolderAndType(dialog);
+    new EscapeCloses(dialog);
     // Room for the words of the size, type and date columns, which in
     // Russian are longer than the English ones Qt sizes them for.
     if (auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {

@@ -1,9 +1,9 @@
 // Saving as the student meets it: the real save dialog with every text in
-// Russian, its boxes as a screen reader reads them, what a screen reader
-// hears after a save, and a whole session that writes nothing but the files
-// the student saved (the test runs with a home folder of its own, made
-// before the application, and lists it at the end). Writing the file itself
-// is tst_storage's.
+// Russian, its boxes as a screen reader reads them, Escape closing it
+// wherever the keyboard is, what a screen reader hears after a save, and a
+// whole session that writes nothing but the files the student saved (the
+// test runs with a home folder of its own, made before the application, and
+// lists it at the end). Writing the file itself is tst_storage's.
 
 #include "uitest.h"
 
@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -246,6 +247,66 @@ private slots:
         QCOMPARE(read.value(QStringLiteral("lookInCombo")), (QStringList{"Папка:", folder, folder}));
         QCOMPARE(read.value(QStringLiteral("fileTypeCombo")),
                  (QStringList{"Тип файла:", "Документ PDF", "Документ PDF"}));
+    }
+
+    // Escape closes the dialog wherever the keyboard is in it, in either of
+    // its views, as a student going round it with Tab finds: also on the
+    // buttons of the two views, one of which Qt holds down to show the view
+    // in use. The dialog then gives no path.
+    void escapeClosesTheDialog_data()
+    {
+        QTest::addColumn<QFileDialog::ViewMode>("view");
+        QTest::newRow("detail view") << QFileDialog::Detail;
+        QTest::newRow("list view") << QFileDialog::List;
+    }
+
+    void escapeClosesTheDialog()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own save dialog");
+#endif
+        QFETCH(QFileDialog::ViewMode, view);
+        const QString suggested = m_scratch.filePath(QStringLiteral("Протокол ЛР14.pdf"));
+        Form1->show();
+        QStringList stops;
+        QStringList leftOpen;
+        for (bool round = false; !round && stops.size() < 30;) {
+            QString stop;
+            QString chosen = QStringLiteral("not closed");
+            runModal(
+                [&] {
+                    chosen = AskForSavePath(Form1, QStringLiteral("Сохранить протокол в PDF"), suggested,
+                                            QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+                },
+                [&] {
+                    QFileDialog *dialog = OpenDialog();
+                    QVERIFY(dialog);
+                    const auto close = qScopeGuard([dialog] {
+                        if (dialog->isVisible())
+                            dialog->reject();
+                    });
+                    dialog->setViewMode(view);
+                    QTRY_VERIFY(QApplication::focusWidget());
+                    QWidget *first = QApplication::focusWidget();
+                    for (qsizetype tab = 0; tab < stops.size(); ++tab)
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QWidget *focused = QApplication::focusWidget();
+                    round = !stops.isEmpty() && focused == first;
+                    const auto *button = qobject_cast<const QAbstractButton *>(focused);
+                    stop = !focused->objectName().isEmpty() ? focused->objectName()
+                           : button                         ? button->text()
+                                                            : QString::fromLatin1(focused->metaObject()->className());
+                    QTest::keyClick(focused, Qt::Key_Escape);
+                    if (dialog->isVisible())
+                        leftOpen << stop;
+                });
+            QCOMPARE(chosen, QString());
+            if (!round)
+                stops << stop;
+        }
+        QVERIFY2(leftOpen.isEmpty(), qPrintable(leftOpen.join(QStringLiteral(", "))));
+        QVERIFY2(stops.contains(QStringLiteral("listModeButton")) && stops.contains(QStringLiteral("detailModeButton")),
+                 qPrintable(stops.join(QStringLiteral(", "))));
     }
 
     // What a screen reader is told after a save: the folder, then the file.

@@ -98,6 +98,19 @@ void NameFolderAndType(QFileDialog &dialog)
     }
 }
 
+// The dialog's folder in its description («Папка: Документы»), which a
+// screen reader speaks with the dialog's title as it opens, and again
+// whenever the student goes to another folder; the folder box itself comes
+// only after four Tabs.
+void DescribeFolder(QFileDialog &dialog)
+{
+    const auto describe = [&dialog](const QString &folder) {
+        dialog.setAccessibleDescription(SaveTexts::tr("Папка: %1").arg(FolderName(folder)));
+    };
+    describe(dialog.directory().absolutePath());
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, describe);
+}
+
 // Escape on the buttons of the dialog's two views closes the dialog, as it
 // does everywhere else in it. Qt shows the view in use by holding its
 // button down, and a button held down takes Escape to let itself up: the
@@ -140,6 +153,7 @@ QString AskForSavePath(QWidget *parent, const QString &caption, const QString &s
     dialog.setIconProvider(&types);
     dialog.setProxyModel(new ColumnWords(&dialog));
     NameFolderAndType(dialog);
+    DescribeFolder(dialog);
     new EscapeCloses(dialog);
     // Room for the words of the size, type and date columns, which in
     // Russian are longer than the English ones Qt sizes them for.

@@ -1,9 +1,10 @@
 // Saving as the student meets it: the real save dialog with every text in
-// Russian, its boxes as a screen reader reads them, Escape closing it
-// wherever the keyboard is, what a screen reader hears after a save, and a
-// whole session that writes nothing but the files the student saved (the
-// test runs with a home folder of its own, made before the application, and
-// lists it at the end). Writing the file itself is tst_storage's.
+// Russian, its folder and boxes as a screen reader reads them, Escape
+// closing it wherever the keyboard is, what a screen reader hears after a
+// save, and a whole session that writes nothing but the files the student
+// saved (the test runs with a home folder of its own, made before the
+// application, and lists it at the end). Writing the file itself is
+// tst_storage's.
 
 #include "uitest.h"
 
@@ -74,7 +75,7 @@ void SaveAs(const QString &name)
 // Every text the dialog shows or gives a screen reader.
 QStringList DialogTexts(QFileDialog *dialog)
 {
-    QStringList texts{dialog->windowTitle()};
+    QStringList texts{dialog->windowTitle(), dialog->accessibleDescription()};
     for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
         texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription()
               << widget->whatsThis();
@@ -247,6 +248,55 @@ private slots:
         QCOMPARE(read.value(QStringLiteral("lookInCombo")), (QStringList{"Папка:", folder, folder}));
         QCOMPARE(read.value(QStringLiteral("fileTypeCombo")),
                  (QStringList{"Тип файла:", "Документ PDF", "Документ PDF"}));
+    }
+
+    // The dialog tells a screen reader its folder as it opens, in its
+    // description («Папка: Документы»), which Orca speaks with its title,
+    // and again after the student has gone to another folder (Alt+Up).
+    void dialogTellsItsFolder_data()
+    {
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QStringList>("told");
+
+        QTest::newRow("a folder of the student's")
+            << "занятие 14/Протокол ЛР14.pdf"
+            << QStringList{"Папка: занятие 14", "Папка: " + QFileInfo(m_scratch.path()).fileName()};
+        QTest::newRow("the root folder") << "/Протокол ЛР14.pdf" << QStringList{"Папка: /", "Папка: /"};
+    }
+
+    void dialogTellsItsFolder()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own save dialog");
+#endif
+        QFETCH(QString, suggested);
+        QFETCH(QStringList, told);
+        if (!suggested.startsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(QFileInfo(m_scratch.filePath(suggested)).absolutePath()));
+            suggested = m_scratch.filePath(suggested);
+        }
+
+        QStringList heard;
+        Form1->show();
+        runModal(
+            [&] {
+                AskForSavePath(Form1, QStringLiteral("Сохранить протокол в PDF"), suggested,
+                               QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
+            },
+            [&] {
+                QFileDialog *dialog = OpenDialog();
+                QVERIFY(dialog);
+                const auto close = qScopeGuard([dialog] { dialog->reject(); });
+                QAccessibleInterface *window = QAccessible::queryAccessibleInterface(dialog);
+                QVERIFY(window);
+                heard << window->text(QAccessible::Description);
+                QTRY_VERIFY(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::AltModifier);
+                QTRY_COMPARE(window->text(QAccessible::Description), told.constLast());
+                heard << window->text(QAccessible::Description);
+            });
+
+        QCOMPARE(heard, told);
     }
 
     // Escape closes the dialog wherever the keyboard is in it, in either of

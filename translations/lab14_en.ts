@@ -417,6 +417,10 @@
         <source>файл «%1» принадлежит группе, в которую вы не входите</source>
         <translation>the file “%1” belongs to a group you are not a member of</translation>
     </message>
+    <message>
+        <source>Папка: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>StudentDialog</name>

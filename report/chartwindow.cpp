@@ -7,7 +7,8 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/placement.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
+#include "storage/atomicsave.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -2,7 +2,10 @@
 
 #include "protocollayout.h"
 #include "platform/application.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
+#include "storage/atomicsave.h"
+#include "storage/filename.h"
+#include "storage/target.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -61,7 +64,7 @@ QString ProtocolFileName(const QString &studentName)
         name += forbidden ? QLatin1Char('_') : c;
     }
     return name.isEmpty() ? ProtocolTexts::tr("Протокол ЛР14.pdf")
-                          : ProtocolTexts::tr("Протокол ЛР14 %1.pdf").arg(name);
+                          : FittedFileName(ProtocolTexts::tr("Протокол ЛР14 %1.pdf"), name);
 }
 
 QString SuggestedProtocolPath(const QString &studentName)

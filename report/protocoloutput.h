@@ -23,7 +23,9 @@ QString SaveProtocolPdf(const QString &path, const ProtocolContent &content);
 // The protocol's file name: "Протокол ЛР14 <Ф.И.О.>.pdf", or "Протокол
 // ЛР14.pdf" without a name ("Lab14 protocol …" in English). Each sign that Windows or Linux forbids in a file
 // name (< > : " / \ | ? * and control characters) becomes "_", each run of
-// blanks one space.
+// blanks one space; a name too long for the system's limit of a file name
+// is cut at a character's end (FittedFileName), so that the name offered
+// always saves.
 QString ProtocolFileName(const QString &studentName = QString());
 
 // The path suggested by the save dialog: ProtocolFileName in the user's

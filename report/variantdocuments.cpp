@@ -10,7 +10,9 @@
 #include "model/variants.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
+#include "storage/atomicsave.h"
+#include "storage/target.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "help/helpwindow.h"
 #include "platform/accessibility.h"
 #include "platform/resultsgrid.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
 #include "platform/translations.h"
 #include "report/cablenames.h"
 #include "report/chart.h"

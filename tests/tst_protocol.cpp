@@ -2,7 +2,7 @@
 // poppler's pdftotext and pdfinfo, and how a failed save is reported.
 
 #include "model/variants.h"
-#include "platform/savefile.h"
+#include "storage/failure.h"
 #include "report/cablenames.h"
 #include "report/chart.h"
 #include "report/chartdescription.h"
@@ -928,11 +928,21 @@ private slots:
                                                     << "Протокол ЛР14 a_b_c_d_e_f_g_h_i_j.pdf";
         QTest::newRow("control characters and blank runs")
             << QString::fromUtf8("  Сидоров\x01  Иван\x7f \n") << "Протокол ЛР14 Сидоров_ Иван_.pdf";
+        // A name longer than a file name may be, cut to fit: 255 bytes on
+        // Linux (75 letters of three bytes after the 28 of the rest), 255
+        // UTF-16 units on Windows.
+        const QString georgian(100, QChar(u'ა'));
+#ifdef Q_OS_WIN
+        const QString fitted = georgian;
+#else
+        const QString fitted = georgian.left(75);
+#endif
+        QTest::newRow("100 letters of three bytes") << georgian << QStringLiteral("Протокол ЛР14 %1.pdf").arg(fitted);
     }
 
     // The file name offered for the student's protocol: each sign a file
-    // system forbids replaced, so that the name saves as offered on Windows
-    // and on Linux.
+    // system forbids replaced, a name too long cut, so that the name saves as
+    // offered on Windows and on Linux.
     void fileName()
     {
         QFETCH(QString, name);

@@ -7,7 +7,7 @@
 
 #include "help/helpwindow.h"
 #include "platform/resultsgrid.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
 #include "report/chartwindow.h"
 #include "report/protocoloutput.h"
 #include "windows/Unit1.h"

@@ -5,7 +5,7 @@
 #include "boxanswerer.h"
 
 #include "platform/placement.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
 #include "report/chart.h"
 #include "report/chartdescription.h"
 #include "report/chartwindow.h"

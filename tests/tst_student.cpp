@@ -7,7 +7,7 @@
 
 #include "help/helpwindow.h"
 #include "model/variants.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
 #include "report/chartwindow.h"
 #include "report/protocol.h"
 #include "windows/Unit1.h"

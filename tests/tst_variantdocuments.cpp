@@ -7,7 +7,7 @@
 #include "model/screening.h"
 #include "model/sheath.h"
 #include "model/variants.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
 #include "platform/translations.h"
 #include "report/cablenames.h"
 #include "report/parts.h"

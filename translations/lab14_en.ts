@@ -397,6 +397,30 @@
         <source>%1 в папке «%2»: %3</source>
         <translation>%1 in the folder “%2”: %3</translation>
     </message>
+    <message>
+        <source>права доступа к файлу «%1» не удалось сохранить</source>
+        <translation>the permissions of the file “%1” could not be kept</translation>
+    </message>
+    <message>
+        <source>папку «%1» переместили или удалили во время записи</source>
+        <translation>the folder “%1” was moved or deleted during the write</translation>
+    </message>
+    <message>
+        <source>временный файл «%1» подменили во время записи</source>
+        <translation>the temporary file “%1” was replaced during the write</translation>
+    </message>
+    <message>
+        <source>файл «%1» принадлежит другому пользователю</source>
+        <translation>the file “%1” belongs to another user</translation>
+    </message>
+    <message>
+        <source>файл «%1» принадлежит группе, в которую вы не входите</source>
+        <translation>the file “%1” belongs to a group you are not a member of</translation>
+    </message>
+    <message>
+        <source>Папка: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
 </context>
 <context>
     <name>StudentDialog</name>

@@ -12,7 +12,7 @@
 #include "platform/focusframe.h"
 #include "platform/fonts.h"
 #include "platform/keydown.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
 #include "report/variants.h"

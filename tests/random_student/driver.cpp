@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
 #include "report/chartwindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

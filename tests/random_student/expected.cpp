@@ -8,7 +8,7 @@
 #include "model/convert.h"
 #include "model/screening.h"
 #include "model/sheath.h"
-#include "platform/savefile.h"
+#include "platform/savedialog.h"
 #include "report/protocoloutput.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

@@ -158,14 +158,20 @@ void SetFrequencyScale(QChart *chart, const MeasurementLog &log, FrequencyScale 
     UpdateChart(chart, log);
 }
 
+QChart *CreatePageChart(const MeasurementLog &log)
+{
+    QChart *chart = CreateChart(log);
+    // Fewer grid lines than on screen, for a page.
+    SetLabelledRange(Axis(chart, Qt::Vertical), YMax(log), 5);
+    return chart;
+}
+
 void RenderChart(const MeasurementLog &log, QPainter *painter, const QRectF &target)
 {
     const QSizeF layout(ChartLayoutSize.width(), ChartLayoutSize.width() * target.height() / target.width());
     QGraphicsScene scene;
-    QChart *chart = CreateChart(log);
+    QChart *chart = CreatePageChart(log);
     scene.addItem(chart);
-    QValueAxis *y = Axis(chart, Qt::Vertical);
-    SetLabelledRange(y, y->property("labelledEnd").toDouble(), 5);
     chart->setGeometry(QRectF(QPointF(0, 0), layout));
     LayOut(chart);
     scene.setSceneRect(chart->geometry());

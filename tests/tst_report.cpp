@@ -101,17 +101,45 @@ QList<QPointF> pointsOf(const QAbstractSeries *series)
     return static_cast<const QLineSeries *>(series)->points();
 }
 
-// The axis is labelled from 0 to end, a tick every tenth or fifth (the
-// numbers on it are those of the range), and goes on beyond both ends by no
-// more than a small margin.
+// Whether a step is 1, 2 or 5 times a power of ten.
+bool isRoundStep(double step)
+{
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    return std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9
+           || std::abs(mantissa - 10) < 1e-8;
+}
+
+// The axis is labelled from 0 to end, a tick at a round step that divides
+// it into ten intervals at most (the numbers on it are round numbers), and
+// goes on beyond both ends by no more than a small margin.
 void checkLabelledRange(const QValueAxis *axis, double end)
 {
     QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
     QCOMPARE(axis->tickAnchor(), 0.0);
+    QVERIFY2(isRoundStep(axis->tickInterval()), qPrintable(QString::number(axis->tickInterval())));
     const double intervals = end / axis->tickInterval();
-    QVERIFY2(qFuzzyCompare(intervals, 10.0) || qFuzzyCompare(intervals, 5.0), qPrintable(QString::number(intervals)));
+    QVERIFY2(intervals <= 10 + 1e-9 && std::abs(intervals - std::round(intervals)) < 1e-9,
+             qPrintable(QString::number(intervals)));
     QVERIFY2(axis->min() <= 0 && axis->min() > -0.08 * end, qPrintable(QString::number(axis->min())));
     QVERIFY2(axis->max() >= end && axis->max() < 1.08 * end, qPrintable(QString::number(axis->max())));
+}
+
+// The numbers an axis is labelled with, as QString::number writes them: on
+// a linear axis every tick from 0 within its range, on the logarithmic one
+// its labelled grid lines.
+QStringList axisLabels(QAbstractAxis *axis)
+{
+    QStringList labels;
+    if (auto *logarithmic = qobject_cast<QCategoryAxis *>(axis)) {
+        for (const QString &label : logarithmic->categoriesLabels())
+            if (!label.trimmed().isEmpty())
+                labels << label;
+    } else if (const auto *linear = qobject_cast<const QValueAxis *>(axis)) {
+        const double tick = linear->tickInterval();
+        for (int k = 0; k * tick <= linear->max() + 1e-9 * tick; ++k)
+            labels << QString::number(k * tick, 'g', 6);
+    }
+    return labels;
 }
 
 // Every cable of the list measured once, in list order: Part I at the given
@@ -192,6 +220,8 @@ private slots:
     void allMeasurements();
     void chart_data();
     void chart();
+    void roundTicks_data();
+    void roundTicks();
     void description();
     void render();
     void seriesStyles();
@@ -611,6 +641,80 @@ void TestReport::chart()
     QCOMPARE(chart->series().size(), 0);
     checkLabelledRange(y, 1.0);
     QCOMPARE(GeometryOf(chart.get()).markers.size(), 0);
+}
+
+void TestReport::roundTicks_data()
+{
+    QTest::addColumn<Characteristic>("part");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QStringList>("xLabels");
+    QTest::addColumn<QStringList>("yLabels");
+
+    const QSizeF screen = ChartLayoutSize;
+    const QSizeF page(720, 640);
+    const QStringList hertz{"0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"};
+    const QStringList logHertz{"50", "70", "100", "200", "300", "500", "700", "1000"};
+    const QStringList volts{"0", "5", "10", "15", "20", "25"};
+    const QStringList tenths{"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"};
+    const auto rowI = [&](const char *name, bool logarithmic, bool onPage, const QStringList &x, const QStringList &y) {
+        QTest::newRow(name) << Characteristic::ScreeningFactor << 0.76 << logarithmic << onPage
+                            << (onPage ? page : screen) << x << y;
+    };
+    rowI("Part I", false, false, hertz, tenths);
+    rowI("Part I, logarithmic axis", true, false, logHertz, tenths);
+    rowI("Part I, on a page", false, true, hertz, {"0", "0.2", "0.4", "0.6", "0.8", "1"});
+    const auto rowII = [&](const char *name, double largest, bool onPage, const QStringList &y) {
+        QTest::newRow(name) << Characteristic::SheathVoltage << largest << false << onPage << (onPage ? page : screen)
+                            << volts << y;
+    };
+    rowII("Part II, up to 0,06 V", 0.06, false, {"0", "0.01", "0.02", "0.03", "0.04", "0.05", "0.06"});
+    rowII("Part II, up to 0,156 V", 0.156, false, {"0", "0.02", "0.04", "0.06", "0.08", "0.1", "0.12", "0.14", "0.16"});
+    rowII("Part II, up to 0,3 V", 0.3, false, {"0", "0.05", "0.1", "0.15", "0.2", "0.25", "0.3"});
+    rowII("Part II, up to 1,56 V", 1.56, false, {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6"});
+    rowII("Part II, up to 2,64 V", 2.64, false, {"0", "0.5", "1", "1.5", "2", "2.5", "3"});
+    rowII("Part II, up to 8 V", 8, false, {"0", "1", "2", "3", "4", "5", "6", "7", "8"});
+    rowII("Part II, up to 0,3 V on a page", 0.3, true, {"0", "0.1", "0.2", "0.3"});
+    rowII("Part II, up to 2,64 V on a page", 2.64, true, {"0", "1", "2", "3"});
+    rowII("Part II, up to 8 V on a page", 8, true, {"0", "2", "4", "6", "8"});
+    // Too low for a label at every 0,5 V: every volt.
+    QTest::newRow("Part II, up to 2,64 V in a low chart")
+        << Characteristic::SheathVoltage << 2.64 << false << false << QSizeF(SmallestChartWidth, 260) << volts
+        << QStringList{"0", "1", "2", "3"};
+}
+
+// Every axis is labelled with round numbers, at a step of 1, 2 or 5 times a
+// power of ten (Part II's y axis up to the first such number not below the
+// largest value), on screen and on a page, whatever the largest value.
+void TestReport::roundTicks()
+{
+    QFETCH(Characteristic, part);
+    QFETCH(double, largest);
+    QFETCH(bool, logarithmic);
+    QFETCH(bool, page);
+    QFETCH(QSizeF, size);
+    QFETCH(QStringList, xLabels);
+    QFETCH(QStringList, yLabels);
+
+    MeasurementLog log(part);
+    if (part == Characteristic::ScreeningFactor)
+        log.Record(screening(QStringLiteral("МКСБ-4Х4"), frequencies, mksb));
+    else
+        log.Record(sheath(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКТАБ-4"),
+                          {largest * 0.2, largest * 0.28, largest * 0.48, largest * 0.52, largest}));
+    std::unique_ptr<QChart> chart(page ? CreatePageChart(log) : CreateChart(log));
+    if (logarithmic)
+        SetFrequencyScale(chart.get(), log, FrequencyScale::Logarithmic);
+    QGraphicsScene scene;
+    scene.addItem(chart.get());
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    const QStringList x = axisLabels(chart->axes(Qt::Horizontal).value(0));
+    const QStringList y = axisLabels(chart->axes(Qt::Vertical).value(0));
+    scene.removeItem(chart.get());
+    QCOMPARE(x, xLabels);
+    QCOMPARE(y, yLabels);
 }
 
 void TestReport::description()

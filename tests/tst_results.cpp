@@ -471,9 +471,9 @@ private slots:
             auto *y =
                 qobject_cast<QValueAxis *>(ResultsMenu::Of(Form3)->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
             QVERIFY(y);
-            // Labelled up to the largest value, a tick every tenth of it.
+            // Labelled up to the largest value, 8 V, a tick at every volt.
             QCOMPARE(y->tickAnchor(), 0.0);
-            QCOMPARE(y->tickInterval() * 10, 8.0);
+            QCOMPARE(y->tickInterval(), 1.0);
             QVERIFY(y->max() >= 8.0 && y->max() < 8.5);
             click(Form3->BitBtn2);
         });

@@ -6,6 +6,7 @@
 
 #include "platform/placement.h"
 #include "platform/savefile.h"
+#include "platform/translations.h"
 #include "report/chart.h"
 #include "report/chartdescription.h"
 #include "report/chartwindow.h"
@@ -222,6 +223,8 @@ private slots:
     void chart();
     void roundTicks_data();
     void roundTicks();
+    void titleWhole_data();
+    void titleWhole();
     void description();
     void render();
     void seriesStyles();
@@ -715,6 +718,69 @@ void TestReport::roundTicks()
     scene.removeItem(chart.get());
     QCOMPARE(x, xLabels);
     QCOMPARE(y, yLabels);
+}
+
+// The chart's title as Qt's chart draws it, its lines joined by spaces.
+QString drawnTitle(const QChart *chart)
+{
+    for (QGraphicsItem *item : chart->childItems())
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item); text && text->font() == chart->titleFont())
+            return text->toPlainText().replace(QChar::LineSeparator, QLatin1Char(' ')).simplified();
+    return QString();
+}
+
+void TestReport::titleWhole_data()
+{
+    QTest::addColumn<Characteristic>("part");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("width");
+
+    for (const auto &[name, part] :
+         {std::pair{"Part I", Characteristic::ScreeningFactor}, std::pair{"Part II", Characteristic::SheathVoltage}})
+        for (const auto &[language, english] : {std::pair{"Russian", false}, std::pair{"English", true}})
+            for (const auto &[size, width] : {std::pair{"the window as it opens", 0}, std::pair{"447 px", 447},
+                                              std::pair{"the smallest chart", SmallestChartWidth},
+                                              std::pair{"as laid out for a page", int(ChartLayoutSize.width())}})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(name, language, size)))
+                    << part << english << width;
+}
+
+// The title is drawn whole, on as many lines as the chart's width needs,
+// inside the chart and above the plot: in the window as it opens (at the
+// screen's scale the test runs at) and at any width the chart is laid out at.
+void TestReport::titleWhole()
+{
+    QFETCH(Characteristic, part);
+    QFETCH(bool, english);
+    QFETCH(int, width);
+
+    if (english)
+        QVERIFY(SetLanguage(Language::English));
+    const auto russian = qScopeGuard([] { SetLanguage(Language::Russian); });
+    std::unique_ptr<MeasurementLog> log(everyCable(part, nullptr));
+    ChartWindow window(*log, nullptr);
+    QGraphicsScene scene;
+    std::unique_ptr<QChart> laidOut;
+    QChart *chart = window.Chart();
+    if (width == 0) {
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    } else {
+        laidOut.reset(CreateChart(*log));
+        chart = laidOut.get();
+        scene.addItem(chart);
+        chart->setGeometry(QRectF(0, 0, width, ChartLayoutSize.height() + 150));
+    }
+    const QString title = PartText(PartOf(part).chartTitle);
+    QCOMPARE(drawnTitle(chart), title);
+    for (QGraphicsItem *item : chart->childItems())
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item); text && text->font() == chart->titleFont()) {
+            const QRectF drawn = text->mapRectToParent(text->boundingRect());
+            QVERIFY2(QRectF(QPointF(0, 0), chart->size()).contains(drawn), qPrintable(QString::number(drawn.width())));
+            QVERIFY(drawn.bottom() <= chart->plotArea().top());
+        }
+    if (laidOut)
+        scene.removeItem(chart);
 }
 
 void TestReport::description()

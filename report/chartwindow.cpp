@@ -105,15 +105,23 @@ QChart *ChartWindow::Chart() const
 void ChartWindow::Open()
 {
     m_showWithExerciseWindow = false;
-    // The first time beside its exercise window; later where the student left it.
+    // The first time beside its exercise window, which moves where the
+    // screen has no room for the chart beside it as it stands; later where
+    // the student left them.
     if (!m_placed) {
         m_placed = true;
         const QWidget *reference = m_exerciseWindow ? m_exerciseWindow : this;
         const QRect area = AvailableArea(reference);
         const QMargins frame = FrameMargins(m_exerciseWindow);
-        setGeometry(m_exerciseWindow
-                        ? PlacedBeside(m_exerciseWindow->frameGeometry(), size(), leastSize(width()), area, frame)
-                        : PlacedCentred(size(), area, frame));
+        if (m_exerciseWindow) {
+            const QRect anchor = m_exerciseWindow->frameGeometry();
+            const BesidePlacement placed = PlacedBeside(anchor, size(), leastSize(width()), area, frame);
+            if (placed.anchorFrame != anchor)
+                m_exerciseWindow->move(placed.anchorFrame.topLeft());
+            setGeometry(placed.client);
+        } else {
+            setGeometry(PlacedCentred(size(), area, frame));
+        }
     }
     show();
     raise();

@@ -1255,35 +1255,72 @@ void TestReport::endMarkersWhole()
 
 void TestReport::placedBeside_data()
 {
+    QTest::addColumn<QRect>("area");
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("least");
     QTest::addColumn<QRect>("expected");
+    QTest::addColumn<QRect>("movedAnchor");
 
-    // A 1280 x 1024 screen, a frame of 4 pixels with a 20-pixel title bar,
-    // 8 pixels between the windows; the least size is 400 x 300.
-    QTest::newRow("room on the right") << QRect(100, 100, 400, 200) << QSize(600, 400) << QRect(512, 120, 600, 400);
-    QTest::newRow("room on the left only") << QRect(700, 100, 400, 200) << QSize(600, 400) << QRect(88, 120, 600, 400);
-    QTest::newRow("room below only") << QRect(300, 100, 700, 200) << QSize(600, 400) << QRect(304, 328, 600, 400);
+    // A frame of 4 pixels with a 20-pixel title bar, 8 pixels between the
+    // windows; the least size 400 x 300 unless given.
+    const QRect large(0, 0, 1280, 1024);
+    QTest::newRow("room on the right") << large << QRect(100, 100, 400, 200) << QSize(600, 400) << QSize(400, 300)
+                                       << QRect(512, 120, 600, 400) << QRect();
+    QTest::newRow("room on the left only") << large << QRect(700, 100, 400, 200) << QSize(600, 400) << QSize(400, 300)
+                                           << QRect(88, 120, 600, 400) << QRect();
+    QTest::newRow("room below only") << large << QRect(300, 100, 700, 200) << QSize(600, 400) << QSize(400, 300)
+                                     << QRect(304, 328, 600, 400) << QRect();
     QTest::newRow("no room for the whole size: above, smaller")
-        << QRect(300, 500, 700, 300) << QSize(600, 600) << QRect(304, 20, 600, 468);
-    QTest::newRow("no room for even the least size: inside the screen, title bar on it")
-        << QRect(100, 250, 1100, 600) << QSize(600, 500) << QRect(104, 20, 600, 500);
-    QTest::newRow("larger than the screen: made to fit it")
-        << QRect(100, 250, 1100, 600) << QSize(2000, 2000) << QRect(4, 20, 1272, 1000);
+        << large << QRect(300, 500, 700, 300) << QSize(600, 600) << QSize(400, 300) << QRect(304, 20, 600, 468)
+        << QRect();
+    // No side has room for the least size: the anchor moves as little as
+    // gives the window the most room on a side (here above it: its whole
+    // height would need more than the screen has).
+    QTest::newRow("no room for even the least size: its window moved down, the chart above it")
+        << large << QRect(100, 250, 1100, 600) << QSize(600, 500) << QSize(400, 300) << QRect(104, 20, 600, 392)
+        << QRect(100, 424, 1100, 600);
+    QTest::newRow("larger than the screen: made to fit it, above its window moved down")
+        << large << QRect(100, 250, 1100, 600) << QSize(2000, 2000) << QSize(400, 300) << QRect(4, 20, 1272, 392)
+        << QRect(100, 424, 1100, 600);
+    // Part II in the middle of the screen, its chart with a legend of nine
+    // pairs: no room on any side. On 1280 x 1024 its window moves up, the
+    // chart whole below it; on 1024 x 768 up to the top, the chart below it
+    // as high as the screen leaves.
+    QTest::newRow("1280 x 1024: the exercise window moved up, the chart whole below it")
+        << large << QRect(293, 396, 693, 232) << QSize(742, 603) << QSize(382, 420) << QRect(297, 417, 742, 603)
+        << QRect(293, 157, 693, 232);
+    // Above, its whole size by a shorter move.
+    QTest::newRow("1280 x 1024, lower down: the exercise window moved down, the chart whole above it")
+        << large << QRect(293, 420, 693, 232) << QSize(742, 603) << QSize(382, 420) << QRect(297, 20, 742, 603)
+        << QRect(293, 635, 693, 232);
+    QTest::newRow("1024 x 768: the exercise window moved up, the chart below it")
+        << QRect(0, 0, 1024, 768) << QRect(165, 268, 693, 232) << QSize(742, 603) << QSize(382, 420)
+        << QRect(169, 260, 742, 504) << QRect(165, 0, 693, 232);
+    QTest::newRow("no room for both: on the side with the most room, over its window")
+        << large << QRect(100, 100, 1100, 900) << QSize(600, 500) << QSize(400, 300) << QRect(104, 20, 600, 500)
+        << QRect();
 }
 
-// Where a chart window opens beside its exercise window's frame.
+// Where a chart window opens beside its exercise window's frame, and where
+// that window moves to make room (a null rectangle: it stays).
 void TestReport::placedBeside()
 {
+    QFETCH(QRect, area);
     QFETCH(QRect, anchor);
     QFETCH(QSize, size);
+    QFETCH(QSize, least);
     QFETCH(QRect, expected);
+    QFETCH(QRect, movedAnchor);
 
-    const QRect area(0, 0, 1280, 1024);
     const QMargins frame(4, 20, 4, 4);
-    const QRect placed = PlacedBeside(anchor, size, QSize(400, 300), area, frame);
-    QCOMPARE(placed, expected);
-    QVERIFY(area.contains(placed.marginsAdded(frame)));
+    const BesidePlacement placed = PlacedBeside(anchor, size, least, area, frame);
+    QCOMPARE(placed.client, expected);
+    QCOMPARE(placed.anchorFrame, movedAnchor.isNull() ? anchor : movedAnchor);
+    QVERIFY(area.contains(placed.client.marginsAdded(frame)));
+    QVERIFY(area.contains(placed.anchorFrame));
+    if (!movedAnchor.isNull())
+        QVERIFY(!placed.client.marginsAdded(frame).intersects(placed.anchorFrame));
 }
 
 void TestReport::windowFollowsExerciseWindow()

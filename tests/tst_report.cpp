@@ -233,6 +233,8 @@ private slots:
     void coincidences();
     void coincidingMarkersShow_data();
     void coincidingMarkersShow();
+    void coincidingMarkersApart_data();
+    void coincidingMarkersApart();
     void logarithmicAxis_data();
     void logarithmicAxis();
     void seriesNames_data();
@@ -1048,6 +1050,98 @@ void TestReport::coincidingMarkersShow()
         }
     }
     QVERIFY(shared >= 4);
+}
+
+void TestReport::coincidingMarkersApart_data()
+{
+    coincidingMarkersShow_data();
+    QTest::newRow("Part II, two pairs of one affected cable: one colour")
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКСАШп-4Х4"), measuredII("ТГ-30Х2Х0.5", "МКСАШп-4Х4")};
+}
+
+// Where series coincide, the marker on top (the first series') is set apart
+// from the larger one around it by a light outline, also in grey and where
+// both are of one colour: drawn in grey at eight times the size (the lines and the grid
+// left out), the pixels just outside where the marker alone has ink are
+// light.
+void TestReport::coincidingMarkersApart()
+{
+    QFETCH(QList<Series>, series);
+
+    constexpr int scale = 8;
+    const auto markersInGrey = [](const QList<Series> &drawnSeries) {
+        const std::unique_ptr<MeasurementLog> log = logOf(drawnSeries);
+        std::unique_ptr<QChart> chart(CreateChart(*log));
+        for (QAbstractSeries *line : chart->series())
+            static_cast<QLineSeries *>(line)->setPen(Qt::NoPen);
+        for (QAbstractAxis *axis : chart->axes())
+            axis->setGridLineVisible(false);
+        QGraphicsScene scene;
+        scene.addItem(chart.get());
+        chart->setGeometry(QRectF(QPointF(0, 0), ChartLayoutSize));
+        QImage image((ChartLayoutSize * scale).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(QPointF(0, 0), ChartLayoutSize * scale), QRectF(QPointF(0, 0), ChartLayoutSize));
+        painter.end();
+        const QList<QRectF> markers = GeometryOf(chart.get()).markers;
+        scene.removeItem(chart.get());
+        return std::pair{image.convertToFormat(QImage::Format_Grayscale8), markers};
+    };
+    const auto [together, markers] = markersInGrey(series);
+    int inner = 0;
+    int marker = 0;
+    for (int i = 0; i < series.size(); ++i) {
+        const auto [alone, ownMarkers] = markersInGrey({series[i]});
+        for (int p = 0; p < ownMarkers.size(); ++p, ++marker) {
+            // The top marker of those that coincide, drawn as large as
+            // alone, and none that only overlaps it nearby.
+            bool insideAnother = false;
+            bool onTop = true;
+            bool overlapped = false;
+            for (int other = 0; other < markers.size(); ++other) {
+                if (other == marker)
+                    continue;
+                const bool same = markers[other].center() == markers[marker].center();
+                insideAnother = insideAnother || (same && markers[other].width() > markers[marker].width());
+                onTop = onTop && !(same && markers[other].width() < markers[marker].width());
+                overlapped = overlapped || (!same && markers[other].intersects(markers[marker]));
+            }
+            if (!insideAnother || !onTop || overlapped)
+                continue;
+            ++inner;
+            // The pixels two to four away from where the marker alone has
+            // ink (half the outline's width and less), and where they lie in
+            // the chart of all, whose legend is longer.
+            const QRectF own = ownMarkers[p];
+            const QPoint shift = ((markers[marker].center() - own.center()) * scale).toPoint();
+            const QRect area =
+                QRectF(own.topLeft() * scale, own.size() * scale).toAlignedRect().adjusted(-12, -12, 12, 12);
+            const auto ink = [&](int x, int y) { return qGray(alone.pixel(x, y)) < 220; };
+            int ring = 0;
+            int light = 0;
+            for (int y = area.top() + 4; y < area.bottom() - 3; ++y)
+                for (int x = area.left() + 4; x < area.right() - 3; ++x) {
+                    const auto inkWithin = [&](int distance) {
+                        for (int dy = -distance; dy <= distance; ++dy)
+                            for (int dx = -distance; dx <= distance; ++dx)
+                                if (ink(x + dx, y + dy))
+                                    return true;
+                        return false;
+                    };
+                    if (inkWithin(1) || !inkWithin(4))
+                        continue;
+                    ++ring;
+                    light += qGray(together.pixel(QPoint(x, y) + shift)) >= 200;
+                }
+            QVERIFY2(ring > 100 && light >= ring * 0.95,
+                     qPrintable(QStringLiteral("%1 at %2: %3 of the %4 pixels around it light")
+                                    .arg(SeriesName(series[i]), series[i].Points()[std::size_t(p)].xText)
+                                    .arg(light)
+                                    .arg(ring)));
+        }
+    }
+    QVERIFY(inner > 0);
 }
 
 void TestReport::logarithmicAxis_data()

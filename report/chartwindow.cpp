@@ -6,6 +6,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/placement.h"
 #include "platform/savefile.h"
 
@@ -207,13 +208,23 @@ void ChartWindow::closeEvent(QCloseEvent *event)
     // is not closed (see BaseForm::Close).
     event->ignore();
     if (isEnabled())
-        hide();
+        hideAndGiveKeyboardBack();
 }
 
 void ChartWindow::reject()
 {
     // Escape: hidden, not closed, as by the close button.
+    hideAndGiveKeyboardBack();
+}
+
+void ChartWindow::hideAndGiveKeyboardBack()
+{
+    // Also where no window manager gives it back, or the exercise window was
+    // moved aside from under the pointer.
+    const bool active = isActiveWindow();
     hide();
+    if (active)
+        BaseForm::GiveKeyboardBack(m_exerciseWindow);
 }
 
 QSize ChartWindow::leastSize(int width) const

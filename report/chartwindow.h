@@ -69,6 +69,9 @@ private:
     void retranslate();
     void refresh();
     void setLogarithmic(bool on);
+    // Escape or a close request: hidden, the keyboard back to the exercise
+    // window (that of the modal run) if it was here.
+    void hideAndGiveKeyboardBack();
     // The smallest the window may be at this width, with the legend of nine
     // cables and the notes of the log as it is now, and that made its minimum.
     QSize leastSize(int width) const;

@@ -17,7 +17,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -527,6 +529,31 @@ private slots:
         QVERIFY(!chartI->isVisible());
         inPartII([] { click(Form3->BitBtn2); });
         QVERIFY(!chartI->isVisible());
+    }
+
+    void chartGivesKeyboardBack_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close request") << false;
+    }
+
+    // Closed, the chart gives the keyboard back to its exercise window, also
+    // where no window manager would.
+    void chartGivesKeyboardBack()
+    {
+        QFETCH(bool, escape);
+        Form1->show();
+        activate(Form1);
+        pressCtrl(Form1, Qt::Key_G);
+        report::ChartWindow *chart = ResultsMenu::Of(Form1)->ChartWindow();
+        QTRY_VERIFY(chart->isActiveWindow());
+        if (escape)
+            QTest::keyClick(chart, Qt::Key_Escape);
+        else
+            requestClose(chart);
+        QVERIFY(!chart->isVisible());
+        QTRY_VERIFY(Form1->isActiveWindow());
     }
 
     void chartWindowFollowsModalRun()

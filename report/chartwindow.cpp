@@ -265,9 +265,11 @@ void ChartWindow::refresh()
 {
     UpdateChart(m_view->chart(), m_log);
     fitMinimum();
-    const QString description = ChartDescription(m_log);
-    setAccessibleDescription(description);
-    m_view->setAccessibleDescription(description);
+    // The plot alone carries the description: a screen reader speaks it
+    // once when the window opens, where the focus lands, and again on
+    // "where am I" there (a description of the window as well was spoken
+    // first and then again for the plot).
+    m_view->setAccessibleDescription(ChartDescription(m_log));
 }
 
 } // namespace report

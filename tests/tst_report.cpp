@@ -1493,11 +1493,16 @@ void TestReport::windowClosing()
     QCOMPARE(window->isVisible(), !closes);
 }
 
+// The plot is described for a screen reader, the window only named, so that
+// the description is spoken once when the window opens.
 void TestReport::windowReadsLog()
 {
     MeasurementLog log(Characteristic::ScreeningFactor);
     ChartWindow window(log, nullptr);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(dialog->text(QAccessible::Name), window.windowTitle());
+    QCOMPARE(dialog->text(QAccessible::Description), QString());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window.View());
     QCOMPARE(accessible->text(QAccessible::Name), window.windowTitle());
     QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));
 
@@ -1510,6 +1515,7 @@ void TestReport::windowReadsLog()
     log.Clear();
     QCOMPARE(window.Chart()->series().size(), 0);
     QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));
+    QCOMPARE(dialog->text(QAccessible::Description), QString());
 }
 
 // The Part I chart window offers the logarithmic axis as a check box and

@@ -583,7 +583,12 @@ private slots:
         activate(Form1);
         measurePartI({"50", "075", "50", "$64", "1000"}, QStringLiteral("МКСБ-4Х4"));
         pressCtrl(Form1, Qt::Key_G);
-        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(ResultsMenu::Of(Form1)->ChartWindow());
+        // The plot, where the keyboard is, carries the description; the
+        // window only its name, so that a screen reader speaks it once.
+        report::ChartWindow *window = ResultsMenu::Of(Form1)->ChartWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), window->View());
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description), QString());
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(window->View());
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График КЗД — Часть I"));
         QCOMPARE(chart->text(QAccessible::Description),
                  QStringLiteral("МКСБ-4Х4: 50 Гц — 0,76; 075 Гц — 0,743333333333333; $64 Гц — 0,67; 1000 Гц — 0,4"));

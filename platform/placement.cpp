@@ -87,12 +87,6 @@ BesidePlacement PlacedBeside(const QRect &anchorFrame, QSize size, QSize least, 
         (side < 2 ? client.rwidth() : client.rheight()) = length;
         return client;
     };
-    // The room on each side of an anchor.
-    const auto rooms = [&](const QRect &anchor) {
-        return std::array<int, 4>{
-            area.right() - anchor.right() - Gap - extra.width(), anchor.left() - area.left() - Gap - extra.width(),
-            area.bottom() - anchor.bottom() - Gap - extra.height(), anchor.top() - area.top() - Gap - extra.height()};
-    };
     const auto place = [&](const QRect &anchor, int side, QSize client) {
         const QSize outer = client + extra;
         QPoint at;
@@ -104,7 +98,11 @@ BesidePlacement PlacedBeside(const QRect &anchorFrame, QSize size, QSize least, 
         }
         return BesidePlacement{Inside(QRect(at, outer), area, frame), anchor};
     };
-    const std::array<int, 4> room = rooms(anchorFrame);
+    // The room on each side.
+    const std::array<int, 4> room{area.right() - anchorFrame.right() - Gap - extra.width(),
+                                  anchorFrame.left() - area.left() - Gap - extra.width(),
+                                  area.bottom() - anchorFrame.bottom() - Gap - extra.height(),
+                                  anchorFrame.top() - area.top() - Gap - extra.height()};
     // A side with room for the whole size; else one with room for the least
     // size, the window made as small as that side needs.
     for (int side = 0; side < 4; ++side)

@@ -180,8 +180,8 @@ void Overlay::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
             if (markers[j].size > marker.size && QLineF(markers[j].centre, marker.centre).length() < 0.5)
                 around = around > 0 ? std::min(around, markers[j].size) : markers[j].size;
         if (around > 0) {
-            // Half the room between the two outlines, a pixel left for the
-            // larger one's own.
+            // Half the room between its outline and the larger one's edge,
+            // so that a ring of the larger one still shows.
             const qreal room = (around - marker.size) / 2 - MarkerPen(*marker.style).widthF() / 2;
             drawOutline(painter, *marker.style, marker.centre, marker.size, std::clamp(room / 2, 0.5, OutlineWidth));
         }

@@ -29,15 +29,70 @@ namespace {
 // The least height of the plot that the legend's notes leave it.
 constexpr qreal LeastPlotHeight = 100;
 
-// Lays the chart out at its present size: the legend's room below the axes,
-// then the axes' ranges for that plot area. Where the notes of the legend
-// would leave the plot less than LeastPlotHeight, they give way.
+// The lines of text broken between words so that each fits the width where
+// it can, as few lines as that takes and as even in length as they can be.
+QStringList WordWrapped(const QString &text, const QFont &font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto wrapped = [&](qreal room) {
+        QStringList lines;
+        for (const QString &word : words) {
+            const QString longer = lines.isEmpty() ? QString() : lines.last() + QLatin1Char(' ') + word;
+            if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= room)
+                lines.last() = longer;
+            else
+                lines << word;
+        }
+        return lines;
+    };
+    const QStringList greedy = wrapped(width);
+    // The narrowest width that takes no more lines.
+    qreal narrow = width / qreal(std::max<qsizetype>(1, greedy.size()));
+    qreal wide = width;
+    for (int i = 0; i < 12 && wide - narrow > 1; ++i) {
+        const qreal middle = (narrow + wide) / 2;
+        (wrapped(middle).size() > greedy.size() ? narrow : wide) = middle;
+    }
+    return wrapped(wide);
+}
+
+// The chart's title as Qt's chart draws it: on one line where it fits the
+// chart's width, else in lines centred one under the other (Qt's chart would
+// cut it short).
+void WrapTitle(QChart *chart)
+{
+    const QString title = chart->property("plainTitle").toString();
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (chart->layout())
+        chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    // The title's own text margins, and a pixel to spare.
+    const qreal room = chart->size().width() - left - right - chart->margins().left() - chart->margins().right() - 2;
+    const QStringList lines = WordWrapped(title, chart->titleFont(), room);
+    QString shown = title;
+    if (lines.size() > 1) {
+        QStringList escaped;
+        for (const QString &line : lines)
+            escaped << line.toHtmlEscaped();
+        shown = QStringLiteral("<center>") + escaped.join(QStringLiteral("<br>")) + QStringLiteral("</center>");
+    }
+    if (chart->title() != shown)
+        chart->setTitle(shown);
+}
+
+// Lays the chart out at its present size: its title wrapped to the width, the
+// legend's room below the axes, then the axes' ranges for that plot area.
+// Where the notes of the legend would leave the plot less than
+// LeastPlotHeight, they give way.
 void LayOut(QChart *chart)
 {
     // A layout may report a change of the geometry it is making.
     if (chart->property("layingOut").toBool())
         return;
     chart->setProperty("layingOut", true);
+    // Not laid out yet, the chart is far narrower than it is ever shown.
+    if (chart->size().width() >= SmallestChartWidth)
+        WrapTitle(chart);
     Overlay *overlay = OverlayOf(chart);
     const QStringList names = overlay ? overlay->names() : QStringList();
     const auto reserve = [&](const QStringList &notes) {
@@ -70,6 +125,7 @@ QChart *CreateChart(const MeasurementLog &log)
 {
     const Part &part = PartOf(log.Kind());
     auto *chart = new QChart;
+    chart->setProperty("plainTitle", PartText(part.chartTitle));
     chart->setTitle(PartText(part.chartTitle));
     // The user's decimal separator; no group separator, so 1000 Hz reads as
     // the grid writes it.
@@ -134,6 +190,7 @@ void UpdateChart(QChart *chart, const MeasurementLog &log)
 void RetranslateChart(QChart *chart, const MeasurementLog &log)
 {
     const Part &part = PartOf(log.Kind());
+    chart->setProperty("plainTitle", PartText(part.chartTitle));
     chart->setTitle(PartText(part.chartTitle));
     Axis(chart, Qt::Horizontal)->setTitleText(PartText(part.xTitle));
     Axis(chart, Qt::Vertical)->setTitleText(PartText(part.yTitle));
@@ -158,14 +215,20 @@ void SetFrequencyScale(QChart *chart, const MeasurementLog &log, FrequencyScale 
     UpdateChart(chart, log);
 }
 
+QChart *CreatePageChart(const MeasurementLog &log)
+{
+    QChart *chart = CreateChart(log);
+    // Fewer grid lines than on screen, for a page.
+    SetLabelledRange(Axis(chart, Qt::Vertical), YMax(log), 5);
+    return chart;
+}
+
 void RenderChart(const MeasurementLog &log, QPainter *painter, const QRectF &target)
 {
     const QSizeF layout(ChartLayoutSize.width(), ChartLayoutSize.width() * target.height() / target.width());
     QGraphicsScene scene;
-    QChart *chart = CreateChart(log);
+    QChart *chart = CreatePageChart(log);
     scene.addItem(chart);
-    QValueAxis *y = Axis(chart, Qt::Vertical);
-    SetLabelledRange(y, y->property("labelledEnd").toDouble(), 5);
     chart->setGeometry(QRectF(QPointF(0, 0), layout));
     LayOut(chart);
     scene.setSceneRect(chart->geometry());

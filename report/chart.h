@@ -12,14 +12,16 @@ class QPainter;
 
 // The chart of one characteristic: Part I "КЗД" against "f, Гц" (0 to 1000
 // Hz, 0 to 1), Part II "U об, В" against "U вых, В" (0 to 25 V, 0 to the
-// largest value plotted); one marked line per measured cable (Part II per
-// pair of cables), named after it (Part II after both cables), each in its
-// cable's look (seriesstyle.h). Every marker is drawn whole inside the plot
-// area, also at the ends of the axes; markers that coincide are drawn one
-// around the other, so that each one shows. The legend lies below the plot,
-// as many names to a row as fit, every name in full, and then says which
-// series coincide (chartdescription.h), where that leaves the plot a
-// readable height. Axis numbers use the default locale's decimal separator.
+// largest value plotted, or the next round number), every axis labelled at
+// a round step (1, 2 or 5 times a power of ten); one marked line per
+// measured cable (Part II per pair of cables), named after it (Part II after
+// both cables), each in its cable's look (seriesstyle.h). Every marker is
+// drawn whole inside the plot area, also at the ends of the axes; markers
+// that coincide are drawn one around the other, so that each one shows. The
+// legend lies below the plot, as many names to a row as fit, every name in
+// full, and then says which series coincide (chartdescription.h), where
+// that leaves the plot a readable height. Axis numbers use the default
+// locale's decimal separator.
 // Here the chart is made, laid out and drawn; its axes (chartaxes.h) and
 // what it draws over Qt's own, markers and legend (chartoverlay.h), are the
 // report library's own.
@@ -76,9 +78,12 @@ QStringList WidestLegend(Characteristic characteristic);
 inline constexpr QSizeF ChartLayoutSize(720, 450);
 // Draws the chart of the log into target of any painter (a protocol page, a
 // printer, an image): laid out as wide as on screen and as high as target's
-// proportions give, its values labelled every fifth of the range at most
-// (six horizontal grid lines), then scaled into target. On a PDF or printer painter it stays vector
-// graphics.
+// proportions give, its values labelled at a round step in five intervals
+// at most (six horizontal grid lines), then scaled into target. On a PDF or
+// printer painter it stays vector graphics.
 void RenderChart(const MeasurementLog &log, QPainter *painter, const QRectF &target);
+// The chart RenderChart lays out and draws, made as CreateChart makes it
+// but labelled for a page; the caller owns it.
+QChart *CreatePageChart(const MeasurementLog &log);
 
 } // namespace report

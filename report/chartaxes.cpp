@@ -43,6 +43,14 @@ bool Near(double a, double b, double length)
     return std::abs(a - b) <= 1e-9 * length;
 }
 
+// mantissa times ten to the exponent, as near to that decimal as a double
+// comes (0,1 is 1 / 10, not 1 × 0,1).
+double Decimal(long long mantissa, int exponent)
+{
+    const double power = std::pow(10.0, std::abs(exponent));
+    return exponent < 0 ? double(mantissa) / power : double(mantissa) * power;
+}
+
 // The logarithmic axis labelled at the richest set of LogLabels whose
 // labels lie apart by labelRoom at least (the first set while the chart is
 // not laid out); a grid line at every frequency of LogGridFrequencies.
@@ -70,6 +78,43 @@ void FitLogLabels(QCategoryAxis *axis, qreal pixels, qreal labelRoom, bool laidO
     for (int f : LogGridFrequencies())
         axis->append(labels.contains(f) ? QString::number(f) : QString(++blanks, QLatin1Char(' ')),
                      std::log10(double(f)));
+}
+
+// Whether a step between labels is round: 1, 2 or 5 times a power of ten
+// (0,05; 0,5; 1; 2; 100), so that every label is a round number.
+bool IsRoundStep(double step)
+{
+    if (!(step > 0) || !std::isfinite(step))
+        return false;
+    const double mantissa = step / Decimal(1, int(std::floor(std::log10(step))));
+    for (double round : {1.0, 2.0, 5.0, 10.0})
+        if (std::abs(mantissa - round) < 1e-9 * round)
+            return true;
+    return false;
+}
+
+// An axis from 0 labelled at the least round step that takes no more than
+// most intervals to reach largest, and the first multiple of it not below
+// largest as its end.
+struct RoundScale {
+    double step = 1;
+    int intervals = 1;
+    double end = 1; // intervals times step
+};
+RoundScale RoundScaleFor(double largest, int most)
+{
+    most = std::max(1, most);
+    if (!(largest > 0) || !std::isfinite(largest))
+        largest = 1;
+    // From the step that most intervals of equal length would need, upwards;
+    // a value a rounding above a multiple of the step counts as on it.
+    for (int exponent = int(std::floor(std::log10(largest / most)));; ++exponent)
+        for (int mantissa : {1, 2, 5}) {
+            const double step = Decimal(mantissa, exponent);
+            const double intervals = std::max(1.0, std::ceil(largest / step - 1e-9));
+            if (intervals <= most)
+                return {step, int(intervals), Decimal((long long)intervals * mantissa, exponent)};
+        }
 }
 
 } // namespace
@@ -137,16 +182,19 @@ double YMax(const MeasurementLog &log)
     return largest > 0 ? largest : 1;
 }
 
-void SetLabelledRange(QValueAxis *axis, double end, int intervals)
+void SetLabelledRange(QValueAxis *axis, double largest, int most)
 {
-    if (intervals > 0)
-        axis->setProperty("labelIntervals", intervals);
+    if (most > 0)
+        axis->setProperty("mostIntervals", most);
+    const RoundScale scale = RoundScaleFor(largest, axis->property("mostIntervals").toInt());
     axis->setProperty("labelledStart", 0.0);
-    axis->setProperty("labelledEnd", end);
+    axis->setProperty("labelledEnd", scale.end);
+    axis->setProperty("labelStep", scale.step);
+    axis->setProperty("labelIntervals", scale.intervals);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
-    axis->setTickInterval(end / axis->property("labelIntervals").toInt());
-    axis->setRange(0, end);
+    axis->setTickInterval(scale.step);
+    axis->setRange(0, scale.end);
 }
 
 void FitRanges(QChart *chart)
@@ -170,20 +218,27 @@ void FitRanges(QChart *chart)
             FitLogLabels(logarithmic, pixels, labelRoom, laidOut);
             return;
         }
-        const int most = axis->property("labelIntervals").toInt();
-        int intervals = most;
+        const int intervals = axis->property("labelIntervals").toInt();
+        const double step = axis->property("labelStep").toDouble();
         // Whole-number labels (hertz, volts) only at whole numbers: 25 V
         // is labelled every 5 V or at its ends, never at 12,5 V.
         const bool whole = axis->labelFormat() == QLatin1String("%.0f");
-        for (int fewer : {10, 5, 2, 1}) {
-            if (fewer > most || (whole && std::fmod(end, fewer) != 0))
+        // A label at every `every`-th step: the fewest steps that are round
+        // together, divide the range and leave the labels room; else only
+        // the ends.
+        int every = intervals;
+        for (int k = 1; k < intervals; ++k) {
+            const double longer = step * k;
+            if (intervals % k != 0 || !IsRoundStep(longer) || (whole && std::abs(longer - std::round(longer)) > 1e-9))
                 continue;
-            intervals = fewer;
-            if (!laidOut || pixels / fewer >= labelRoom)
+            if (!laidOut || pixels * k / intervals >= labelRoom) {
+                every = k;
                 break;
+            }
         }
-        if (!qFuzzyCompare(axis->tickInterval(), end / intervals))
-            axis->setTickInterval(end / intervals);
+        const double tick = end * every / intervals;
+        if (!qFuzzyCompare(axis->tickInterval(), tick))
+            axis->setTickInterval(tick);
     };
     const QFontMetricsF labels(x->labelsFont());
     // Across, room for the widest number, "1000", and a gap as wide as a

@@ -34,15 +34,18 @@ QValueAxis *NewYAxis(const Part &part);
 // The end of the y range for the log: the part's own, or the largest value
 // plotted (1 while nothing is plotted).
 double YMax(const MeasurementLog &log);
-// Labels 0 to end, at intervals of equal length; intervals 0 keeps the
-// axis's number of them.
-void SetLabelledRange(QValueAxis *axis, double end, int intervals = 0);
+
+// Labels 0 to largest or the next round number beyond, at a round step (1,
+// 2 or 5 times a power of ten): the least one that takes at most `most`
+// intervals (most 0 keeps the axis's own number). 2,64 in at most 10
+// intervals is labelled every 0,5 up to 3; 8 every 1 up to 8; 1 every 0,1.
+void SetLabelledRange(QValueAxis *axis, double largest, int most = 0);
 // The axes' ranges: the values they are labelled with (0, or 50 Hz on the
-// logarithmic axis, to the end of the characteristic's range) and beyond
-// them, on each side, just the room the largest marker needs, so that one
-// at an end is drawn whole. The labels every tenth (or fifth) of the range,
-// or fewer where the plot is too small for them to be read apart: every
-// fifth, half, or only the ends.
+// logarithmic axis, to the end of the labelled range) and beyond them, on
+// each side, just the room the largest marker needs, so that one at an end
+// is drawn whole. The labels at every round step, or fewer where the plot
+// is too small for them to be read apart: at a multiple of the step that is
+// round too and ends at the end, or only at the ends.
 void FitRanges(QChart *chart);
 
 } // namespace report

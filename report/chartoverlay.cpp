@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QLineSeries>
 #include <QPainter>
 
@@ -15,9 +16,12 @@ namespace {
 
 // Markers that coincide are drawn one around the other, the first series'
 // on top, each further one larger by up to NestStep, the largest at most
-// LargestMarker across.
-constexpr qreal NestStep = 5;
-constexpr qreal LargestMarker = 26;
+// LargestMarker across; each one over a larger one outlined in white, up to
+// OutlineWidth beyond its own outline, so that the larger one still shows a
+// ring of its own around it.
+constexpr qreal NestStep = 8;
+constexpr qreal LargestMarker = 34;
+constexpr qreal OutlineWidth = 1;
 constexpr qreal SwatchWidth = 30;  // a legend entry's piece of line
 constexpr qreal SwatchGap = 6;     // between it and the name
 constexpr qreal ColumnGap = 18;    // between two entries of a row
@@ -163,11 +167,26 @@ void Overlay::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     // Larger markers first, so that each one of a coinciding set shows
-    // around the smaller ones drawn over it.
+    // around the smaller ones drawn over it; each of those with a white
+    // outline, so that it stands apart from the one around it also in the
+    // same colour (two pairs of one affected cable) and in grey.
     std::vector<Marker> markers = placedMarkers();
     std::stable_sort(markers.begin(), markers.end(), [](const Marker &a, const Marker &b) { return a.size > b.size; });
-    for (const Marker &marker : markers)
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const Marker &marker = markers[i];
+        // The next larger marker at the same place, drawn before it.
+        qreal around = 0;
+        for (std::size_t j = 0; j < i; ++j)
+            if (markers[j].size > marker.size && QLineF(markers[j].centre, marker.centre).length() < 0.5)
+                around = around > 0 ? std::min(around, markers[j].size) : markers[j].size;
+        if (around > 0) {
+            // Half the room between its outline and the larger one's edge,
+            // so that a ring of the larger one still shows.
+            const qreal room = (around - marker.size) / 2 - MarkerPen(*marker.style).widthF() / 2;
+            drawOutline(painter, *marker.style, marker.centre, marker.size, std::clamp(room / 2, 0.5, OutlineWidth));
+        }
         drawMarker(painter, *marker.style, marker.centre, marker.size);
+    }
     const auto [rects, noteRects] = legendRects();
     painter->setFont(LegendFont());
     for (int i = 0; i < rects.size(); ++i) {
@@ -210,6 +229,15 @@ std::pair<QList<QRectF>, QList<QRectF>> Overlay::legendRects() const
     for (int i = 0; i < shown.size(); ++i)
         noteRects << layout.note(i, m_chart->rect(), top);
     return {entries, noteRects};
+}
+
+void Overlay::drawOutline(QPainter *painter, const SeriesStyle &style, const QPointF &centre, qreal size, qreal width)
+{
+    QPen pen(Qt::white, MarkerPen(style).widthF() + 2 * width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::white);
+    painter->drawPath(MarkerPath(style.shape, size).translated(centre));
 }
 
 void Overlay::drawMarker(QPainter *painter, const SeriesStyle &style, const QPointF &centre, qreal size)

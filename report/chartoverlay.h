@@ -14,10 +14,11 @@ class QChart;
 class QLineSeries;
 
 // What a chart draws over Qt's own: every point's marker, never clipped,
-// markers that coincide one around the other, and the legend below the
-// plot, as many names to a row as fit, every name in full, then its notes
-// of which series coincide. With the sizes they are drawn at. Within the
-// report library only; chart.h lays a chart out with it.
+// markers that coincide one around the other, each inner one outlined in
+// white, and the legend below the plot, as many names to a row as fit,
+// every name in full, then its notes of which series coincide. With the
+// sizes they are drawn at. Within the report library only; chart.h lays a
+// chart out with it.
 
 namespace report {
 
@@ -86,6 +87,9 @@ private:
     std::vector<Marker> placedMarkers() const;
     std::pair<QList<QRectF>, QList<QRectF>> legendRects() const;
     static void drawMarker(QPainter *painter, const SeriesStyle &style, const QPointF &centre, qreal size);
+    // A white outline that wide around that marker, to be drawn under it.
+    static void drawOutline(QPainter *painter, const SeriesStyle &style, const QPointF &centre, qreal size,
+                            qreal width);
 
     QChart *m_chart;
     std::vector<Entry> m_entries;

@@ -6,6 +6,7 @@
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/placement.h"
 #include "platform/savedialog.h"
 #include "storage/atomicsave.h"
@@ -106,15 +107,23 @@ QChart *ChartWindow::Chart() const
 void ChartWindow::Open()
 {
     m_showWithExerciseWindow = false;
-    // The first time beside its exercise window; later where the student left it.
+    // The first time beside its exercise window, which moves where the
+    // screen has no room for the chart beside it as it stands; later where
+    // the student left them.
     if (!m_placed) {
         m_placed = true;
         const QWidget *reference = m_exerciseWindow ? m_exerciseWindow : this;
         const QRect area = AvailableArea(reference);
         const QMargins frame = FrameMargins(m_exerciseWindow);
-        setGeometry(m_exerciseWindow
-                        ? PlacedBeside(m_exerciseWindow->frameGeometry(), size(), leastSize(width()), area, frame)
-                        : PlacedCentred(size(), area, frame));
+        if (m_exerciseWindow) {
+            const QRect anchor = m_exerciseWindow->frameGeometry();
+            const BesidePlacement placed = PlacedBeside(anchor, size(), leastSize(width()), area, frame);
+            if (placed.anchorFrame != anchor)
+                m_exerciseWindow->move(placed.anchorFrame.topLeft());
+            setGeometry(placed.client);
+        } else {
+            setGeometry(PlacedCentred(size(), area, frame));
+        }
     }
     show();
     raise();
@@ -200,13 +209,23 @@ void ChartWindow::closeEvent(QCloseEvent *event)
     // is not closed (see BaseForm::Close).
     event->ignore();
     if (isEnabled())
-        hide();
+        hideAndGiveKeyboardBack();
 }
 
 void ChartWindow::reject()
 {
     // Escape: hidden, not closed, as by the close button.
+    hideAndGiveKeyboardBack();
+}
+
+void ChartWindow::hideAndGiveKeyboardBack()
+{
+    // Also where no window manager gives it back, or the exercise window was
+    // moved aside from under the pointer.
+    const bool active = isActiveWindow();
     hide();
+    if (active)
+        BaseForm::GiveKeyboardBack(m_exerciseWindow);
 }
 
 QSize ChartWindow::leastSize(int width) const
@@ -247,9 +266,11 @@ void ChartWindow::refresh()
 {
     UpdateChart(m_view->chart(), m_log);
     fitMinimum();
-    const QString description = ChartDescription(m_log);
-    setAccessibleDescription(description);
-    m_view->setAccessibleDescription(description);
+    // The plot alone carries the description: a screen reader speaks it
+    // once when the window opens, where the focus lands, and again on
+    // "where am I" there (a description of the window as well was spoken
+    // first and then again for the plot).
+    m_view->setAccessibleDescription(ChartDescription(m_log));
 }
 
 } // namespace report

@@ -13,10 +13,12 @@ class QPushButton;
 // The chart window of one exercise window: non-modal, transient for that
 // window (a dialog-type window, so that the X window manager is told so),
 // opened beside it inside the screen's available area, large enough for the
-// legend of nine cables where the screen allows, hidden while that window is
-// hidden and shown again with it. It follows its
-// log while it exists. Ctrl+C copies the chart as an image, "Сохранить
-// изображение…" writes it as PNG; Escape and the close button hide it. The
+// legend of nine cables where the screen allows, never over it where the
+// screen can hold both (the exercise window moves aside where the chart has
+// no room beside it as it stands: PlacedBeside), hidden while that window is
+// hidden and shown again with it. It follows its log while it exists.
+// Ctrl+C copies the chart as an image, "Сохранить изображение…" writes it
+// as PNG; Escape and the close button hide it. The
 // Part I chart offers a logarithmic frequency axis ("Логарифмическая шкала
 // частот", Ctrl+L, also a check box beside the button), kept as long as the
 // window lives.
@@ -67,6 +69,9 @@ private:
     void retranslate();
     void refresh();
     void setLogarithmic(bool on);
+    // Escape or a close request: hidden, the keyboard back to the exercise
+    // window (that of the modal run) if it was here.
+    void hideAndGiveKeyboardBack();
     // The smallest the window may be at this width, with the legend of nine
     // cables and the notes of the log as it is now, and that made its minimum.
     QSize leastSize(int width) const;

@@ -85,10 +85,10 @@ struct Part {
     const char *yTitle;
     const char *xUnit; // after each x in the description and the notes of coinciding series
     ValueRange xRange; // the entered values' range (model/ranges.h): the x axis from 0 to its end
-    int xIntervals;    // between its labels, at most
+    int xIntervals;    // between its labels, at most, each a round step (1, 2 or 5 times a power of ten)
     // printf-style, with the locale's separator: whole hertz and volts;
     // tenths of the factor; three significant digits of a sheath voltage,
-    // whose range ends at the largest value.
+    // whose range ends at the round number next to the largest value.
     const char *xFormat;
     const char *yFormat;
     double yMax;           // the y axis from 0 to this; 0 for up to the largest value plotted

@@ -421,12 +421,18 @@ def measure(pyatspi):
     check(grid.getRowHeader(1).name == "     КЗД", f"row 1's header reads '{grid.getRowHeader(1).name}'")
 
     step = "chart window"
-    # Ctrl+G, with the keyboard still in the cable box, opens the chart; a
-    # screen reader reads its points from its description.
+    # Ctrl+G, with the keyboard still in the cable box, opens the chart with
+    # the keyboard on its plot; a screen reader reads the points from the
+    # plot's description, which the window does not repeat.
     program.ctrl_key(0x67)  # XK_g
     chart = program.window("dialog", "График КЗД — Часть I")
     expected = "МКТАБ-4: " + "; ".join(f"{f} Гц — {k}" for f, k in zip(FREQUENCIES, FACTORS))
-    wait_for(f"the chart's description to read '{expected}'", lambda: chart.description == expected)
+    def plot_focused():
+        found = focused_in(program, chart)
+        return found if found is not None and found != chart and found.name == chart.name else None
+    plot = wait_for("the keyboard on the chart's plot", plot_focused)
+    wait_for(f"the plot's description to read '{expected}'", lambda: plot.description == expected)
+    check(chart.description == "", f"the chart window is described as well: '{chart.description}'")
     program.key(0xFF1B)  # XK_Escape
     program.gone(chart, "the chart window")
 

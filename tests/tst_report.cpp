@@ -6,6 +6,7 @@
 
 #include "platform/placement.h"
 #include "platform/savedialog.h"
+#include "platform/translations.h"
 #include "report/chart.h"
 #include "report/chartdescription.h"
 #include "report/chartwindow.h"
@@ -101,17 +102,45 @@ QList<QPointF> pointsOf(const QAbstractSeries *series)
     return static_cast<const QLineSeries *>(series)->points();
 }
 
-// The axis is labelled from 0 to end, a tick every tenth or fifth (the
-// numbers on it are those of the range), and goes on beyond both ends by no
-// more than a small margin.
+// Whether a step is 1, 2 or 5 times a power of ten.
+bool isRoundStep(double step)
+{
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    return std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9
+           || std::abs(mantissa - 10) < 1e-8;
+}
+
+// The axis is labelled from 0 to end, a tick at a round step that divides
+// it into ten intervals at most (the numbers on it are round numbers), and
+// goes on beyond both ends by no more than a small margin.
 void checkLabelledRange(const QValueAxis *axis, double end)
 {
     QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
     QCOMPARE(axis->tickAnchor(), 0.0);
+    QVERIFY2(isRoundStep(axis->tickInterval()), qPrintable(QString::number(axis->tickInterval())));
     const double intervals = end / axis->tickInterval();
-    QVERIFY2(qFuzzyCompare(intervals, 10.0) || qFuzzyCompare(intervals, 5.0), qPrintable(QString::number(intervals)));
+    QVERIFY2(intervals <= 10 + 1e-9 && std::abs(intervals - std::round(intervals)) < 1e-9,
+             qPrintable(QString::number(intervals)));
     QVERIFY2(axis->min() <= 0 && axis->min() > -0.08 * end, qPrintable(QString::number(axis->min())));
     QVERIFY2(axis->max() >= end && axis->max() < 1.08 * end, qPrintable(QString::number(axis->max())));
+}
+
+// The numbers an axis is labelled with, as QString::number writes them: on
+// a linear axis every tick from 0 within its range, on the logarithmic one
+// its labelled grid lines.
+QStringList axisLabels(QAbstractAxis *axis)
+{
+    QStringList labels;
+    if (auto *logarithmic = qobject_cast<QCategoryAxis *>(axis)) {
+        for (const QString &label : logarithmic->categoriesLabels())
+            if (!label.trimmed().isEmpty())
+                labels << label;
+    } else if (const auto *linear = qobject_cast<const QValueAxis *>(axis)) {
+        const double tick = linear->tickInterval();
+        for (int k = 0; k * tick <= linear->max() + 1e-9 * tick; ++k)
+            labels << QString::number(k * tick, 'g', 6);
+    }
+    return labels;
 }
 
 // Every cable of the list measured once, in list order: Part I at the given
@@ -192,6 +221,10 @@ private slots:
     void allMeasurements();
     void chart_data();
     void chart();
+    void roundTicks_data();
+    void roundTicks();
+    void titleWhole_data();
+    void titleWhole();
     void description();
     void render();
     void seriesStyles();
@@ -200,6 +233,8 @@ private slots:
     void coincidences();
     void coincidingMarkersShow_data();
     void coincidingMarkersShow();
+    void coincidingMarkersApart_data();
+    void coincidingMarkersApart();
     void logarithmicAxis_data();
     void logarithmicAxis();
     void seriesNames_data();
@@ -613,6 +648,143 @@ void TestReport::chart()
     QCOMPARE(GeometryOf(chart.get()).markers.size(), 0);
 }
 
+void TestReport::roundTicks_data()
+{
+    QTest::addColumn<Characteristic>("part");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QStringList>("xLabels");
+    QTest::addColumn<QStringList>("yLabels");
+
+    const QSizeF screen = ChartLayoutSize;
+    const QSizeF page(720, 640);
+    const QStringList hertz{"0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"};
+    const QStringList logHertz{"50", "70", "100", "200", "300", "500", "700", "1000"};
+    const QStringList volts{"0", "5", "10", "15", "20", "25"};
+    const QStringList tenths{"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"};
+    const auto rowI = [&](const char *name, bool logarithmic, bool onPage, const QStringList &x, const QStringList &y) {
+        QTest::newRow(name) << Characteristic::ScreeningFactor << 0.76 << logarithmic << onPage
+                            << (onPage ? page : screen) << x << y;
+    };
+    rowI("Part I", false, false, hertz, tenths);
+    rowI("Part I, logarithmic axis", true, false, logHertz, tenths);
+    rowI("Part I, on a page", false, true, hertz, {"0", "0.2", "0.4", "0.6", "0.8", "1"});
+    const auto rowII = [&](const char *name, double largest, bool onPage, const QStringList &y) {
+        QTest::newRow(name) << Characteristic::SheathVoltage << largest << false << onPage << (onPage ? page : screen)
+                            << volts << y;
+    };
+    rowII("Part II, up to 0,06 V", 0.06, false, {"0", "0.01", "0.02", "0.03", "0.04", "0.05", "0.06"});
+    rowII("Part II, up to 0,156 V", 0.156, false, {"0", "0.02", "0.04", "0.06", "0.08", "0.1", "0.12", "0.14", "0.16"});
+    rowII("Part II, up to 0,3 V", 0.3, false, {"0", "0.05", "0.1", "0.15", "0.2", "0.25", "0.3"});
+    rowII("Part II, up to 1,56 V", 1.56, false, {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6"});
+    rowII("Part II, up to 2,64 V", 2.64, false, {"0", "0.5", "1", "1.5", "2", "2.5", "3"});
+    rowII("Part II, up to 8 V", 8, false, {"0", "1", "2", "3", "4", "5", "6", "7", "8"});
+    rowII("Part II, up to 0,3 V on a page", 0.3, true, {"0", "0.1", "0.2", "0.3"});
+    rowII("Part II, up to 2,64 V on a page", 2.64, true, {"0", "1", "2", "3"});
+    rowII("Part II, up to 8 V on a page", 8, true, {"0", "2", "4", "6", "8"});
+    // Too low for a label at every 0,5 V: every volt.
+    QTest::newRow("Part II, up to 2,64 V in a low chart")
+        << Characteristic::SheathVoltage << 2.64 << false << false << QSizeF(SmallestChartWidth, 260) << volts
+        << QStringList{"0", "1", "2", "3"};
+}
+
+// Every axis is labelled with round numbers, at a step of 1, 2 or 5 times a
+// power of ten (Part II's y axis up to the first such number not below the
+// largest value), on screen and on a page, whatever the largest value.
+void TestReport::roundTicks()
+{
+    QFETCH(Characteristic, part);
+    QFETCH(double, largest);
+    QFETCH(bool, logarithmic);
+    QFETCH(bool, page);
+    QFETCH(QSizeF, size);
+    QFETCH(QStringList, xLabels);
+    QFETCH(QStringList, yLabels);
+
+    MeasurementLog log(part);
+    if (part == Characteristic::ScreeningFactor)
+        log.Record(screening(QStringLiteral("МКСБ-4Х4"), frequencies, mksb));
+    else
+        log.Record(sheath(QStringLiteral("МКСБ-4Х4"), QStringLiteral("МКТАБ-4"),
+                          {largest * 0.2, largest * 0.28, largest * 0.48, largest * 0.52, largest}));
+    std::unique_ptr<QChart> chart(page ? CreatePageChart(log) : CreateChart(log));
+    if (logarithmic)
+        SetFrequencyScale(chart.get(), log, FrequencyScale::Logarithmic);
+    QGraphicsScene scene;
+    scene.addItem(chart.get());
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    const QStringList x = axisLabels(chart->axes(Qt::Horizontal).value(0));
+    const QStringList y = axisLabels(chart->axes(Qt::Vertical).value(0));
+    scene.removeItem(chart.get());
+    QCOMPARE(x, xLabels);
+    QCOMPARE(y, yLabels);
+}
+
+// The chart's title as Qt's chart draws it, its lines joined by spaces.
+QString drawnTitle(const QChart *chart)
+{
+    for (QGraphicsItem *item : chart->childItems())
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item); text && text->font() == chart->titleFont())
+            return text->toPlainText().replace(QChar::LineSeparator, QLatin1Char(' ')).simplified();
+    return QString();
+}
+
+void TestReport::titleWhole_data()
+{
+    QTest::addColumn<Characteristic>("part");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("width");
+
+    for (const auto &[name, part] :
+         {std::pair{"Part I", Characteristic::ScreeningFactor}, std::pair{"Part II", Characteristic::SheathVoltage}})
+        for (const auto &[language, english] : {std::pair{"Russian", false}, std::pair{"English", true}})
+            for (const auto &[size, width] : {std::pair{"the window as it opens", 0}, std::pair{"447 px", 447},
+                                              std::pair{"the smallest chart", SmallestChartWidth},
+                                              std::pair{"as laid out for a page", int(ChartLayoutSize.width())}})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(name, language, size)))
+                    << part << english << width;
+}
+
+// The title is drawn whole, on as many lines as the chart's width needs,
+// inside the chart and above the plot: in the window as it opens (at the
+// screen's scale the test runs at) and at any width the chart is laid out at.
+void TestReport::titleWhole()
+{
+    QFETCH(Characteristic, part);
+    QFETCH(bool, english);
+    QFETCH(int, width);
+
+    if (english)
+        QVERIFY(SetLanguage(Language::English));
+    const auto russian = qScopeGuard([] { SetLanguage(Language::Russian); });
+    std::unique_ptr<MeasurementLog> log(everyCable(part, nullptr));
+    ChartWindow window(*log, nullptr);
+    QGraphicsScene scene;
+    std::unique_ptr<QChart> laidOut;
+    QChart *chart = window.Chart();
+    if (width == 0) {
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    } else {
+        laidOut.reset(CreateChart(*log));
+        chart = laidOut.get();
+        scene.addItem(chart);
+        chart->setGeometry(QRectF(0, 0, width, ChartLayoutSize.height() + 150));
+    }
+    const QString title = PartText(PartOf(part).chartTitle);
+    QCOMPARE(drawnTitle(chart), title);
+    for (QGraphicsItem *item : chart->childItems())
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item); text && text->font() == chart->titleFont()) {
+            const QRectF drawn = text->mapRectToParent(text->boundingRect());
+            QVERIFY2(QRectF(QPointF(0, 0), chart->size()).contains(drawn), qPrintable(QString::number(drawn.width())));
+            QVERIFY(drawn.bottom() <= chart->plotArea().top());
+        }
+    if (laidOut)
+        scene.removeItem(chart);
+}
+
 void TestReport::description()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -880,6 +1052,98 @@ void TestReport::coincidingMarkersShow()
     QVERIFY(shared >= 4);
 }
 
+void TestReport::coincidingMarkersApart_data()
+{
+    coincidingMarkersShow_data();
+    QTest::newRow("Part II, two pairs of one affected cable: one colour")
+        << QList<Series>{measuredII("МКСБ-4Х4", "МКСАШп-4Х4"), measuredII("ТГ-30Х2Х0.5", "МКСАШп-4Х4")};
+}
+
+// Where series coincide, the marker on top (the first series') is set apart
+// from the larger one around it by a light outline, also in grey and where
+// both are of one colour: drawn in grey at eight times the size (the lines and the grid
+// left out), the pixels just outside where the marker alone has ink are
+// light.
+void TestReport::coincidingMarkersApart()
+{
+    QFETCH(QList<Series>, series);
+
+    constexpr int scale = 8;
+    const auto markersInGrey = [](const QList<Series> &drawnSeries) {
+        const std::unique_ptr<MeasurementLog> log = logOf(drawnSeries);
+        std::unique_ptr<QChart> chart(CreateChart(*log));
+        for (QAbstractSeries *line : chart->series())
+            static_cast<QLineSeries *>(line)->setPen(Qt::NoPen);
+        for (QAbstractAxis *axis : chart->axes())
+            axis->setGridLineVisible(false);
+        QGraphicsScene scene;
+        scene.addItem(chart.get());
+        chart->setGeometry(QRectF(QPointF(0, 0), ChartLayoutSize));
+        QImage image((ChartLayoutSize * scale).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(QPointF(0, 0), ChartLayoutSize * scale), QRectF(QPointF(0, 0), ChartLayoutSize));
+        painter.end();
+        const QList<QRectF> markers = GeometryOf(chart.get()).markers;
+        scene.removeItem(chart.get());
+        return std::pair{image.convertToFormat(QImage::Format_Grayscale8), markers};
+    };
+    const auto [together, markers] = markersInGrey(series);
+    int inner = 0;
+    int marker = 0;
+    for (int i = 0; i < series.size(); ++i) {
+        const auto [alone, ownMarkers] = markersInGrey({series[i]});
+        for (int p = 0; p < ownMarkers.size(); ++p, ++marker) {
+            // The top marker of those that coincide, drawn as large as
+            // alone, and none that only overlaps it nearby.
+            bool insideAnother = false;
+            bool onTop = true;
+            bool overlapped = false;
+            for (int other = 0; other < markers.size(); ++other) {
+                if (other == marker)
+                    continue;
+                const bool same = markers[other].center() == markers[marker].center();
+                insideAnother = insideAnother || (same && markers[other].width() > markers[marker].width());
+                onTop = onTop && !(same && markers[other].width() < markers[marker].width());
+                overlapped = overlapped || (!same && markers[other].intersects(markers[marker]));
+            }
+            if (!insideAnother || !onTop || overlapped)
+                continue;
+            ++inner;
+            // The pixels two to four away from where the marker alone has
+            // ink (half the outline's width and less), and where they lie in
+            // the chart of all, whose legend is longer.
+            const QRectF own = ownMarkers[p];
+            const QPoint shift = ((markers[marker].center() - own.center()) * scale).toPoint();
+            const QRect area =
+                QRectF(own.topLeft() * scale, own.size() * scale).toAlignedRect().adjusted(-12, -12, 12, 12);
+            const auto ink = [&](int x, int y) { return qGray(alone.pixel(x, y)) < 220; };
+            int ring = 0;
+            int light = 0;
+            for (int y = area.top() + 4; y < area.bottom() - 3; ++y)
+                for (int x = area.left() + 4; x < area.right() - 3; ++x) {
+                    const auto inkWithin = [&](int distance) {
+                        for (int dy = -distance; dy <= distance; ++dy)
+                            for (int dx = -distance; dx <= distance; ++dx)
+                                if (ink(x + dx, y + dy))
+                                    return true;
+                        return false;
+                    };
+                    if (inkWithin(1) || !inkWithin(4))
+                        continue;
+                    ++ring;
+                    light += qGray(together.pixel(QPoint(x, y) + shift)) >= 200;
+                }
+            QVERIFY2(ring > 100 && light >= ring * 0.95,
+                     qPrintable(QStringLiteral("%1 at %2: %3 of the %4 pixels around it light")
+                                    .arg(SeriesName(series[i]), series[i].Points()[std::size_t(p)].xText)
+                                    .arg(light)
+                                    .arg(ring)));
+        }
+    }
+    QVERIFY(inner > 0);
+}
+
 void TestReport::logarithmicAxis_data()
 {
     QTest::addColumn<QSizeF>("size");
@@ -1085,35 +1349,72 @@ void TestReport::endMarkersWhole()
 
 void TestReport::placedBeside_data()
 {
+    QTest::addColumn<QRect>("area");
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("least");
     QTest::addColumn<QRect>("expected");
+    QTest::addColumn<QRect>("movedAnchor");
 
-    // A 1280 x 1024 screen, a frame of 4 pixels with a 20-pixel title bar,
-    // 8 pixels between the windows; the least size is 400 x 300.
-    QTest::newRow("room on the right") << QRect(100, 100, 400, 200) << QSize(600, 400) << QRect(512, 120, 600, 400);
-    QTest::newRow("room on the left only") << QRect(700, 100, 400, 200) << QSize(600, 400) << QRect(88, 120, 600, 400);
-    QTest::newRow("room below only") << QRect(300, 100, 700, 200) << QSize(600, 400) << QRect(304, 328, 600, 400);
+    // A frame of 4 pixels with a 20-pixel title bar, 8 pixels between the
+    // windows; the least size 400 x 300 unless given.
+    const QRect large(0, 0, 1280, 1024);
+    QTest::newRow("room on the right") << large << QRect(100, 100, 400, 200) << QSize(600, 400) << QSize(400, 300)
+                                       << QRect(512, 120, 600, 400) << QRect();
+    QTest::newRow("room on the left only") << large << QRect(700, 100, 400, 200) << QSize(600, 400) << QSize(400, 300)
+                                           << QRect(88, 120, 600, 400) << QRect();
+    QTest::newRow("room below only") << large << QRect(300, 100, 700, 200) << QSize(600, 400) << QSize(400, 300)
+                                     << QRect(304, 328, 600, 400) << QRect();
     QTest::newRow("no room for the whole size: above, smaller")
-        << QRect(300, 500, 700, 300) << QSize(600, 600) << QRect(304, 20, 600, 468);
-    QTest::newRow("no room for even the least size: inside the screen, title bar on it")
-        << QRect(100, 250, 1100, 600) << QSize(600, 500) << QRect(104, 20, 600, 500);
-    QTest::newRow("larger than the screen: made to fit it")
-        << QRect(100, 250, 1100, 600) << QSize(2000, 2000) << QRect(4, 20, 1272, 1000);
+        << large << QRect(300, 500, 700, 300) << QSize(600, 600) << QSize(400, 300) << QRect(304, 20, 600, 468)
+        << QRect();
+    // No side has room for the least size: the anchor moves as little as
+    // gives the window the most room on a side (here above it: its whole
+    // height would need more than the screen has).
+    QTest::newRow("no room for even the least size: its window moved down, the chart above it")
+        << large << QRect(100, 250, 1100, 600) << QSize(600, 500) << QSize(400, 300) << QRect(104, 20, 600, 392)
+        << QRect(100, 424, 1100, 600);
+    QTest::newRow("larger than the screen: made to fit it, above its window moved down")
+        << large << QRect(100, 250, 1100, 600) << QSize(2000, 2000) << QSize(400, 300) << QRect(4, 20, 1272, 392)
+        << QRect(100, 424, 1100, 600);
+    // Part II in the middle of the screen, its chart with a legend of nine
+    // pairs: no room on any side. On 1280 x 1024 its window moves up, the
+    // chart whole below it; on 1024 x 768 up to the top, the chart below it
+    // as high as the screen leaves.
+    QTest::newRow("1280 x 1024: the exercise window moved up, the chart whole below it")
+        << large << QRect(293, 396, 693, 232) << QSize(742, 603) << QSize(382, 420) << QRect(297, 417, 742, 603)
+        << QRect(293, 157, 693, 232);
+    // Above, its whole size by a shorter move.
+    QTest::newRow("1280 x 1024, lower down: the exercise window moved down, the chart whole above it")
+        << large << QRect(293, 420, 693, 232) << QSize(742, 603) << QSize(382, 420) << QRect(297, 20, 742, 603)
+        << QRect(293, 635, 693, 232);
+    QTest::newRow("1024 x 768: the exercise window moved up, the chart below it")
+        << QRect(0, 0, 1024, 768) << QRect(165, 268, 693, 232) << QSize(742, 603) << QSize(382, 420)
+        << QRect(169, 260, 742, 504) << QRect(165, 0, 693, 232);
+    QTest::newRow("no room for both: on the side with the most room, over its window")
+        << large << QRect(100, 100, 1100, 900) << QSize(600, 500) << QSize(400, 300) << QRect(104, 20, 600, 500)
+        << QRect();
 }
 
-// Where a chart window opens beside its exercise window's frame.
+// Where a chart window opens beside its exercise window's frame, and where
+// that window moves to make room (a null rectangle: it stays).
 void TestReport::placedBeside()
 {
+    QFETCH(QRect, area);
     QFETCH(QRect, anchor);
     QFETCH(QSize, size);
+    QFETCH(QSize, least);
     QFETCH(QRect, expected);
+    QFETCH(QRect, movedAnchor);
 
-    const QRect area(0, 0, 1280, 1024);
     const QMargins frame(4, 20, 4, 4);
-    const QRect placed = PlacedBeside(anchor, size, QSize(400, 300), area, frame);
-    QCOMPARE(placed, expected);
-    QVERIFY(area.contains(placed.marginsAdded(frame)));
+    const BesidePlacement placed = PlacedBeside(anchor, size, least, area, frame);
+    QCOMPARE(placed.client, expected);
+    QCOMPARE(placed.anchorFrame, movedAnchor.isNull() ? anchor : movedAnchor);
+    QVERIFY(area.contains(placed.client.marginsAdded(frame)));
+    QVERIFY(area.contains(placed.anchorFrame));
+    if (!movedAnchor.isNull())
+        QVERIFY(!placed.client.marginsAdded(frame).intersects(placed.anchorFrame));
 }
 
 void TestReport::windowFollowsExerciseWindow()
@@ -1192,11 +1493,16 @@ void TestReport::windowClosing()
     QCOMPARE(window->isVisible(), !closes);
 }
 
+// The plot is described for a screen reader, the window only named, so that
+// the description is spoken once when the window opens.
 void TestReport::windowReadsLog()
 {
     MeasurementLog log(Characteristic::ScreeningFactor);
     ChartWindow window(log, nullptr);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(dialog->text(QAccessible::Name), window.windowTitle());
+    QCOMPARE(dialog->text(QAccessible::Description), QString());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window.View());
     QCOMPARE(accessible->text(QAccessible::Name), window.windowTitle());
     QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));
 
@@ -1209,6 +1515,7 @@ void TestReport::windowReadsLog()
     log.Clear();
     QCOMPARE(window.Chart()->series().size(), 0);
     QCOMPARE(accessible->text(QAccessible::Description), ChartDescription(log));
+    QCOMPARE(dialog->text(QAccessible::Description), QString());
 }
 
 // The Part I chart window offers the logarithmic axis as a check box and

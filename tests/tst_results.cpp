@@ -17,7 +17,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -471,9 +473,9 @@ private slots:
             auto *y =
                 qobject_cast<QValueAxis *>(ResultsMenu::Of(Form3)->ChartWindow()->Chart()->axes(Qt::Vertical).value(0));
             QVERIFY(y);
-            // Labelled up to the largest value, a tick every tenth of it.
+            // Labelled up to the largest value, 8 V, a tick at every volt.
             QCOMPARE(y->tickAnchor(), 0.0);
-            QCOMPARE(y->tickInterval() * 10, 8.0);
+            QCOMPARE(y->tickInterval(), 1.0);
             QVERIFY(y->max() >= 8.0 && y->max() < 8.5);
             click(Form3->BitBtn2);
         });
@@ -529,6 +531,31 @@ private slots:
         QVERIFY(!chartI->isVisible());
     }
 
+    void chartGivesKeyboardBack_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close request") << false;
+    }
+
+    // Closed, the chart gives the keyboard back to its exercise window, also
+    // where no window manager would.
+    void chartGivesKeyboardBack()
+    {
+        QFETCH(bool, escape);
+        Form1->show();
+        activate(Form1);
+        pressCtrl(Form1, Qt::Key_G);
+        report::ChartWindow *chart = ResultsMenu::Of(Form1)->ChartWindow();
+        QTRY_VERIFY(chart->isActiveWindow());
+        if (escape)
+            QTest::keyClick(chart, Qt::Key_Escape);
+        else
+            requestClose(chart);
+        QVERIFY(!chart->isVisible());
+        QTRY_VERIFY(Form1->isActiveWindow());
+    }
+
     void chartWindowFollowsModalRun()
     {
         // A chart open when a modal run starts is disabled by it, like every
@@ -556,7 +583,12 @@ private slots:
         activate(Form1);
         measurePartI({"50", "075", "50", "$64", "1000"}, QStringLiteral("МКСБ-4Х4"));
         pressCtrl(Form1, Qt::Key_G);
-        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(ResultsMenu::Of(Form1)->ChartWindow());
+        // The plot, where the keyboard is, carries the description; the
+        // window only its name, so that a screen reader speaks it once.
+        report::ChartWindow *window = ResultsMenu::Of(Form1)->ChartWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), window->View());
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description), QString());
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(window->View());
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График КЗД — Часть I"));
         QCOMPARE(chart->text(QAccessible::Description),
                  QStringLiteral("МКСБ-4Х4: 50 Гц — 0,76; 075 Гц — 0,743333333333333; $64 Гц — 0,67; 1000 Гц — 0,4"));

@@ -196,22 +196,27 @@ class TestScaling : public UiTest {
         }
     }
 
-    // The chart window of nine cables: on screen; beside its exercise window
-    // where the screen has room on one side for it at its least size; the legend whole below
-    // the plot, every marker inside the plot.
+    // The chart window of nine cables: on screen; beside its exercise window,
+    // never over it, where the screen can hold both side by side or one above
+    // the other with the chart at its least size (the exercise window moved
+    // aside if need be, and on screen too); the legend whole below the plot,
+    // every marker inside the plot.
     static void checkChartWindow(ExerciseForm *exercise)
     {
+        const QRect area = exercise->screen()->availableGeometry();
+        const bool exerciseOnScreen = area.contains(exercise->frameGeometry());
         ResultsMenu::Of(exercise)->OpenChart();
         report::ChartWindow *window = ResultsMenu::Of(exercise)->ChartWindow();
         QVERIFY(window);
         checkOnScreen(window);
-        const QRect area = window->screen()->availableGeometry();
         const QRect beside = exercise->frameGeometry();
-        // Room on a side for the window at its least size, frame included.
+        if (exerciseOnScreen)
+            QVERIFY2(area.contains(beside), qPrintable(rectText(beside)));
+        // Room for both, the window at its least size, frames included, 8
+        // pixels apart.
         const QSize outer = window->minimumSizeHint() + (window->frameGeometry().size() - window->size());
-        const bool room = area.right() - beside.right() >= outer.width() || beside.left() - area.left() >= outer.width()
-                          || area.bottom() - beside.bottom() >= outer.height()
-                          || beside.top() - area.top() >= outer.height();
+        const bool room =
+            area.width() >= beside.width() + 8 + outer.width() || area.height() >= beside.height() + 8 + outer.height();
         if (room)
             QVERIFY2(!window->frameGeometry().intersects(beside),
                      qPrintable(QStringLiteral("the chart window %1 covers its window %2")

@@ -29,9 +29,10 @@ QList<int> LogGridFrequencies()
         frequencies << f;
     return frequencies;
 }
-// The labelled ones besides the range's ends, as many as there is room for:
-// all of the first set, else of the second, else of the third.
-const QList<QList<int>> LogLabelsBetweenEnds = {{70, 100, 200, 300, 500, 700}, {100, 200, 500}, {100}};
+// The labelled ones besides the range's ends, at 1, 2 or 5 times a power of
+// ten as on the linear axes, as many as there is room for: all of the first
+// set, else of the second.
+const QList<QList<int>> LogLabelsBetweenEnds = {{100, 200, 500}, {100}};
 QList<int> LogLabels(qsizetype set)
 {
     return QList<int>{FrequencyRange.lowest} + LogLabelsBetweenEnds[set] + QList<int>{FrequencyRange.highest};

@@ -661,7 +661,7 @@ void TestReport::roundTicks_data()
     const QSizeF screen = ChartLayoutSize;
     const QSizeF page(720, 640);
     const QStringList hertz{"0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"};
-    const QStringList logHertz{"50", "70", "100", "200", "300", "500", "700", "1000"};
+    const QStringList logHertz{"50", "100", "200", "500", "1000"};
     const QStringList volts{"0", "5", "10", "15", "20", "25"};
     const QStringList tenths{"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"};
     const auto rowI = [&](const char *name, bool logarithmic, bool onPage, const QStringList &x, const QStringList &y) {
@@ -1149,8 +1149,7 @@ void TestReport::logarithmicAxis_data()
     QTest::addColumn<QSizeF>("size");
     QTest::addColumn<QStringList>("labels");
 
-    QTest::newRow("as on screen") << ChartLayoutSize
-                                  << QStringList{"50", "70", "100", "200", "300", "500", "700", "1000"};
+    QTest::newRow("as on screen") << ChartLayoutSize << QStringList{"50", "100", "200", "500", "1000"};
     QTest::newRow("in the smallest window") << QSizeF(360, 400) << QStringList{"50", "100", "200", "500", "1000"};
 }
 

@@ -1,15 +1,25 @@
 #pragma once
 
 // Message boxes answered and recorded instead of left waiting, for any test
-// that shows them: every few milliseconds the box in front, if there is one,
-// is recorded and answered.
+// that shows them. The program runs every box through RunMessageBox
+// (platform/messagebox.h); while a BoxAnswerer is started it is the answer
+// given there (SetMessageBoxAnswer), so that each box is recorded and
+// answered from inside its own modal run, the moment the box is up. Save
+// dialogs have their own hook, SetSavePathQuestion (platform/savedialog.h):
+// one hook for each kind of question, none that watches the screen.
+//
+// A message box that the program shows some other way never reaches the
+// hook: it fails the test and is closed, so that the test ends instead of
+// waiting for a student.
 
 #include <QList>
 #include <QMessageBox>
 #include <QString>
-#include <QTimer>
+
+#include <memory>
 
 class QDebug;
+class QObject;
 
 // A message box the program showed: caption, text and icon.
 struct ShownBox {
@@ -24,13 +34,16 @@ struct ShownBox {
 QDebug operator<<(QDebug debug, const ShownBox &box);
 char *toString(const ShownBox &box);
 
+// One at a time: start() makes it the answer to every box, stop() and the
+// destructor take that away.
 class BoxAnswerer {
 public:
     BoxAnswerer();
+    ~BoxAnswerer();
     BoxAnswerer(const BoxAnswerer &) = delete;
     BoxAnswerer &operator=(const BoxAnswerer &) = delete;
 
-    // Watching starts with nothing recorded and no answers queued.
+    // Answering starts with nothing recorded and no answers queued.
     void start();
     void stop();
     // Boxes shown since the last call, in order; each one was answered with
@@ -41,9 +54,10 @@ public:
     void answerNext(QMessageBox::StandardButton answer);
 
 private:
-    void answer();
+    QMessageBox::StandardButton answer(const QMessageBox &box);
 
-    QTimer m_watcher;
     QList<ShownBox> m_boxes;
     QList<QMessageBox::StandardButton> m_answers;
+    // Watches for a box shown past RunMessageBox (boxanswerer.cpp).
+    std::unique_ptr<QObject> m_strays;
 };

@@ -61,6 +61,7 @@ def run_program(program, env, display):
     problem, or None."""
     lab14 = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
+    # Another process, with no event of its own to wait on: polled, with a deadline.
     deadline = time.monotonic() + STEP_TIMEOUT
     while not window_shown(display):
         if lab14.poll() is not None:
@@ -101,6 +102,7 @@ def main():
                                              f"--address={address}"],
                                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                             stderr=subprocess.DEVNULL)
+                # Until the bus has made its socket: polled, with a deadline.
                 deadline = time.monotonic() + STEP_TIMEOUT
                 while not os.path.exists(os.path.join(runtime, "bus")) and time.monotonic() < deadline:
                     time.sleep(0.05)

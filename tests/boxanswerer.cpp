@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QtTest>
 
@@ -21,34 +22,47 @@ char *toString(const ShownBox &box)
 
 namespace {
 
-// A message box shown without RunMessageBox, which its answer never reaches.
-// Its show is seen here, and a look at it is queued behind the answer that
-// RunMessageBox queued before showing the box: a box still open then was
-// not answered, and it fails the test and is closed.
-class StrayBoxes : public QObject {
+// A modal question no test answers: a message box shown without
+// RunMessageBox, which its answer never reaches, or another modal dialog
+// while none is expected. Its show is seen here, and a look at it is queued
+// behind the answer that RunMessageBox queued before showing the box: a
+// question still open then is left to no one, and it fails the test and is
+// closed.
+class StrayQuestions : public QObject {
 public:
-    StrayBoxes() { qApp->installEventFilter(this); }
+    explicit StrayQuestions(const bool &dialogsExpected) : m_dialogsExpected(dialogsExpected)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
+            if (auto *dialog = qobject_cast<QDialog *>(watched))
                 QMetaObject::invokeMethod(
-                    this, [box = QPointer<QMessageBox>(box)] { closeStray(box); }, Qt::QueuedConnection);
+                    this, [this, dialog = QPointer<QDialog>(dialog)] { closeStray(dialog); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    static void closeStray(QMessageBox *box)
+    void closeStray(QDialog *dialog) const
     {
-        if (!box || !box->isVisible())
+        if (!dialog || !dialog->isVisible() || !dialog->isModal())
             return;
-        const QString what = QStringLiteral("a message box shown past RunMessageBox, which no test can answer: [%1] %2")
-                                 .arg(box->windowTitle(), box->text());
+        QString what;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            what = QStringLiteral("a message box shown past RunMessageBox, which no test can answer: [%1] %2")
+                       .arg(box->windowTitle(), box->text());
+        else if (!m_dialogsExpected)
+            what = QStringLiteral("a modal dialog the test did not expect: [%1]").arg(dialog->windowTitle());
+        else
+            return;
         QTest::qFail(qPrintable(what), __FILE__, __LINE__);
-        box->reject();
+        dialog->reject();
     }
+
+    const bool &m_dialogsExpected;
 };
 
 } // namespace
@@ -65,7 +79,8 @@ void BoxAnswerer::start()
     m_boxes.clear();
     m_answers.clear();
     SetMessageBoxAnswer([this](const QMessageBox &box) { return answer(box); });
-    m_strays = std::make_unique<StrayBoxes>();
+    m_dialogsExpected = false;
+    m_strays = std::make_unique<StrayQuestions>(m_dialogsExpected);
 }
 
 void BoxAnswerer::stop()
@@ -84,6 +99,11 @@ QList<ShownBox> BoxAnswerer::take()
 void BoxAnswerer::answerNext(QMessageBox::StandardButton answer)
 {
     m_answers.append(answer);
+}
+
+bool BoxAnswerer::expectDialogs(bool expected)
+{
+    return std::exchange(m_dialogsExpected, expected);
 }
 
 QMessageBox::StandardButton BoxAnswerer::answer(const QMessageBox &box)

@@ -10,7 +10,9 @@
 //
 // A message box that the program shows some other way never reaches the
 // hook: it fails the test and is closed, so that the test ends instead of
-// waiting for a student.
+// waiting for a student. So does any other modal dialog (a save dialog
+// without an answer set, a print dialog) unless the test opens it to drive
+// it itself (expectDialogs, as UiTest::runModal does).
 
 #include <QList>
 #include <QMessageBox>
@@ -52,12 +54,17 @@ public:
     QList<ShownBox> take();
     // The answer to the next question box, such as QMessageBox::No.
     void answerNext(QMessageBox::StandardButton answer);
+    // Whether a modal dialog other than a message box may open, for the test
+    // to drive; returns what was set before. Not at the start.
+    bool expectDialogs(bool expected);
 
 private:
     QMessageBox::StandardButton answer(const QMessageBox &box);
 
     QList<ShownBox> m_boxes;
     QList<QMessageBox::StandardButton> m_answers;
-    // Watches for a box shown past RunMessageBox (boxanswerer.cpp).
+    bool m_dialogsExpected = false;
+    // Watches for a box shown past RunMessageBox and for a dialog nobody
+    // expects (boxanswerer.cpp).
     std::unique_ptr<QObject> m_strays;
 };

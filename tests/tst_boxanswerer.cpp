@@ -1,11 +1,14 @@
 // How the window tests answer the program's message boxes: a box the test
 // expects is recorded and answered; one it does not expect fails it, and so
-// does a box shown past RunMessageBox, which no answer reaches; in no case
-// does the test wait for a student who is not there. Each case runs as a
+// do a box shown past RunMessageBox, which no answer reaches, and a save
+// dialog that no answer replaces and no step drives; in no case does the
+// test wait for a student who is not there. Each case runs as a
 // suite of its own in a child run of this program, and the test looks at how
 // that run ended and what it said.
 
 #include "uitest.h"
+
+#include "platform/savedialog.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -34,6 +37,16 @@ private slots:
                         QMessageBox::Ok);
         box.exec();
     }
+
+    // A save with no answer set: the real save dialog, which no step drives.
+    void saveDialogUnanswered()
+    {
+        SetSavePathQuestion({});
+        QCOMPARE(ChooseSavePath(nullptr, QStringLiteral("Сохранить протокол в PDF"),
+                                SuggestedSavePath(QStringLiteral("Протокол ЛР14.pdf")),
+                                QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf")),
+                 QString());
+    }
 };
 
 class TestBoxAnswerer : public QObject {
@@ -51,6 +64,10 @@ private slots:
         QTest::newRow("box past RunMessageBox")
             << "boxPastRunMessageBox" << false
             << "a message box shown past RunMessageBox, which no test can answer: [Мимо] Показано без RunMessageBox";
+#ifndef Q_OS_WIN // where Windows' own save dialog is no Qt dialog
+        QTest::newRow("save dialog unanswered")
+            << "saveDialogUnanswered" << false << "a modal dialog the test did not expect: [Сохранить протокол в PDF]";
+#endif
     }
 
     void caseEnds()

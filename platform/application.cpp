@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "messagebox.h"
+
 #include <QAction>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,7 +13,7 @@ void showBox(QMessageBox::Icon icon, const QString &caption, const QString &text
 {
     QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
-    box.exec();
+    RunMessageBox(box);
     if (owner && owner->isVisible())
         owner->activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "savedialog.h"
 
 #include "accessibility.h"
+#include "messagebox.h"
 #include "storage/savetexts.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &s
                              QMessageBox::Yes | QMessageBox::No, parent);
         question.setDefaultButton(QMessageBox::No);
         question.setEscapeButton(QMessageBox::No);
-        if (question.exec() == QMessageBox::Yes)
+        if (RunMessageBox(question) == QMessageBox::Yes)
             return path;
         offered = path;
     }

@@ -52,7 +52,8 @@ using SavePathQuestion = std::function<QString(QWidget *parent, const QString &s
 void SetSavePathQuestion(SavePathQuestion question);
 
 // The question before an existing file is replaced, in the program's own
-// message box (caption "Замена файла", "Да" and "Нет", "Нет" the default).
+// message box (caption "Замена файла", "Да" and "Нет", "Нет" the default),
+// run by RunMessageBox (messagebox.h), where a test answers it.
 QString ReplaceQuestion(const QString &path);
 
 // What a screen reader is told after a save: saved ("Протокол сохранён"),

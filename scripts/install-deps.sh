@@ -93,6 +93,7 @@ for group in "$@"; do
             wine                # the wine command
             xvfb                # the X server the program runs on under Wine
             openbox             # a window manager there, as a desktop has
+            x11-utils           # xprop: the test waits until that window manager is up
             xclip               # reads what the program copied (Wine shares the X clipboard)
             xdotool             # keys and clicks, as a student's
             imagemagick         # import takes the screenshots

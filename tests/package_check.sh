@@ -2,9 +2,10 @@
 # Checks the Debian package without installing it: builds it with CPack into
 # a scratch folder, checks its file list and its Depends, asks apt whether it
 # could be installed here (a simulation, which needs no root and changes
-# nothing), runs lintian on it, and starts the program unpacked from it,
-# headless, to see it stay up. Installs and removes no system package; for a
-# real install see package_install.sh (make test-install).
+# nothing), runs lintian on it, and starts the program unpacked from it on
+# an X server of its own, to see it show its start screen. Installs and
+# removes no system package; for a real install see package_install.sh
+# (make test-install).
 # Usage: package_check.sh BUILD_DIR APP_ID ICON_SIZE...
 set -euo pipefail
 build=$1
@@ -23,7 +24,6 @@ done
 work=$(mktemp -d)
 . "$(dirname "$0")/package_lib.sh"
 cleanup() {
-    stop_program
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -75,12 +75,12 @@ else
     fail "apt-get install --simulate: apt could not install the package"
 fi
 
-# The program unpacked from the package finds every library and stays up.
+# The program unpacked from the package finds every library and starts.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/lab14
 check_libraries "$program"
-check_stays_up "$program" "the unpacked program"
+check_starts "$program" "the unpacked program"
 
 # lintian: any error fails, and any warning but the one kept on purpose:
 # initial-upload-closes-no-bugs asks the first Debian revision to close the

@@ -60,7 +60,6 @@ remove_added() {
 }
 cleanup() {
     local status=$?
-    stop_program
     remove_added || status=1
     rm -rf "$work"
     exit "$status"
@@ -97,6 +96,6 @@ if command -v man >/dev/null 2>&1; then
     [ "$(man -L ru -w lab14)" = /usr/share/man/ru/man1/lab14.1.gz ] || fail "man -L ru -w lab14: $(man -L ru -w lab14 2>&1)"
 fi
 
-# The installed program starts and stays up.
-check_stays_up /usr/bin/lab14 /usr/bin/lab14 "test-install: "
+# The installed program starts: its start screen comes up.
+check_starts /usr/bin/lab14 /usr/bin/lab14 "test-install: "
 exit "$failed"

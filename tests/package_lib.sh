@@ -1,11 +1,9 @@
 # Steps shared by package_check.sh and package_install.sh, which source this
 # file after `set -euo pipefail` and after making their scratch folder $work.
-# A failed check is counted in $failed and the script goes on; $pid is the
-# started program, for the script's cleanup to stop.
+# A failed check is counted in $failed and the script goes on.
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
-pid=
 
 # Builds the Debian package of BUILD_DIR with CPack into $work; sets $deb.
 build_deb() {
@@ -27,28 +25,18 @@ check_libraries() {
     [ -z "$notfound" ] || fail "libraries not found: $notfound"
 }
 
-# Stops the started program, if there is one.
-stop_program() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    pid=
-}
-
-# Starts PROGRAM headless and checks that it stays up for 3 s. NAME is the
-# program in the messages; the line that it runs starts with PREFIX.
-check_stays_up() {
-    local program=$1 name=$2 prefix=${3-} status=0
-    QT_QPA_PLATFORM=offscreen "$program" >"$work/run.log" 2>&1 </dev/null &
-    pid=$!
-    sleep 3
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "$prefix$name is running after 3 s"
-    else
-        wait "$pid" || status=$?
-        cat "$work/run.log"
-        fail "$name ended within 3 s with status $status"
-    fi
-    stop_program
+# Starts PROGRAM on an X server of its own and checks that it shows its
+# start screen and is still running then (program_starts.py), rather than
+# that it is still running after some seconds: a program that ends or
+# hangs before its start screen fails, and one that starts is done with
+# at once. NAME is the program in the messages; the line that it runs
+# starts with PREFIX.
+check_starts() {
+    local program=$1 name=$2 prefix=${3-} said status=0
+    said=$(python3 "$(dirname "${BASH_SOURCE[0]}")/program_starts.py" "$program") || status=$?
+    case $status in
+        0) echo "$prefix$name $said" ;;
+        77) echo "$said" ;;
+        *) fail "$name: $said" ;;
+    esac
 }

@@ -122,6 +122,7 @@ def end_everything():
                 os.kill(pid, sig)
             except ProcessLookupError:
                 pass
+        # Until they are gone, polled, for at most the grace time.
         deadline = time.monotonic() + grace
         while time.monotonic() < deadline and descendants():
             reap()

@@ -283,7 +283,10 @@ private slots:
         Form5->show();
         if (startFirst) {
             later([] {
-                later([] { click(Form1->BitBtn4); }, 20);
+                later([] {
+                    QVERIFY(Form1->InModalRun());
+                    click(Form1->BitBtn4);
+                });
                 click(Form5->BitBtn1);
             });
         } else {

@@ -318,11 +318,16 @@ private slots:
         QTest::keyClick(Form1->bb2, Qt::Key_Menu);
         QMenu *menu = ResultsMenu::Of(Form1)->Menu();
         QVERIFY(menu && menu->isVisible());
+        // The timer that chooses the first item a moment after a keyboard
+        // opening: it is what would choose one in the mouse's menu too.
+        auto *chooser = menu->findChild<QTimer *>(QStringLiteral("lab14-first-item"));
+        QVERIFY(chooser && chooser->isActive());
         QTest::keyClick(menu, Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
         rightClick(Form1->sg1->viewport(), QPoint(150, 20));
         QVERIFY(menu->isVisible());
-        QTest::qWait(400);
+        // Until that timer has run, if it still runs.
+        QTRY_VERIFY(!chooser->isActive());
         QCOMPARE(menu->activeAction(), nullptr);
         menu->hide();
     }

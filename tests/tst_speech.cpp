@@ -133,6 +133,19 @@ class TestSpeech : public UiTest {
         }
     }
 
+    // Lets what the last step set going reach the screen reader, so that
+    // what it was told is all it is told: a confirmation waiting in the
+    // event queue for its window's activation, and what the windows' 10 ms
+    // timers do at their next tick (a control they disable hands the focus
+    // on). Two ticks: when the second comes, what the first did has been
+    // handled.
+    static void letItBeTold()
+    {
+        QCoreApplication::sendPostedEvents();
+        waitForTicks();
+        waitForTicks();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -238,7 +251,7 @@ private slots:
         QStringList told;
         if (part == 1) {
             play(Form1, steps);
-            QTest::qWait(50);
+            letItBeTold();
             told = heard;
         } else {
             runModal([] { click(Form1->BitBtn2); },
@@ -246,7 +259,7 @@ private slots:
                          activate(Form3);
                          heard.clear();
                          play(Form3, steps);
-                         QTest::qWait(50);
+                         letItBeTold();
                          told = heard;
                          click(Form3->BitBtn2);
                      });

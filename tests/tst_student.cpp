@@ -69,7 +69,10 @@ QString Assignment(int number)
 class TestStudent : public UiTest {
     Q_OBJECT
 
-    // Runs the steps once the dialog is on screen, in its modal run.
+    // Runs the steps once the dialog is on screen, in its modal run. The
+    // steps of runModal may come before that run has begun (Press waits for
+    // the window's activation), so the dialog is looked for again every
+    // 10 ms: a poll, which runModal's fail-safe ends, not a pause.
     static void whenShown(const std::function<void()> &steps)
     {
         if (Dialog() && Dialog()->isVisible())

@@ -50,7 +50,9 @@ void UiTest::runModal(const std::function<void()> &start, const std::function<vo
     });
     m_failSafe.start();
     later(inside);
+    const bool dialogsExpected = m_boxes.expectDialogs(true);
     start();
+    m_boxes.expectDialogs(dialogsExpected);
     m_failSafe.stop();
     disconnect(&m_failSafe, nullptr, this, nullptr);
 }

@@ -40,6 +40,8 @@ protected:
     // Runs f, which starts a modal run, with the steps queued to run inside
     // it. Should the run still be going after a few seconds, the test fails
     // and the program is terminated, so that the run ends instead of hanging.
+    // A modal dialog (a real save dialog) may open meanwhile, for the steps to
+    // drive; elsewhere one fails the test (BoxAnswerer).
     void runModal(const std::function<void()> &start, const std::function<void()> &inside);
 
     static ShownBox errorBox(const QString &text);      // caption "Ошибка", no icon

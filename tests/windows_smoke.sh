@@ -40,7 +40,7 @@ name="Лабораторная работа №14"
 for file in "$setup" "$msi"; do
     [ -f "$file" ] || { echo "windows_smoke: $file is missing (make windows)" >&2; exit 1; }
 done
-for tool in Xvfb openbox xdotool xclip pdftotext pdffonts python3 file x86_64-w64-mingw32-objdump msiinfo; do
+for tool in Xvfb openbox xprop xdotool xclip pdftotext pdffonts python3 file x86_64-w64-mingw32-objdump msiinfo; do
     command -v "$tool" >/dev/null || { echo "windows_smoke: $tool is missing (scripts/install-deps.sh windows)" >&2; exit 1; }
 done
 
@@ -185,6 +185,10 @@ window() {
     return 1
 }
 no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# The program under Wine takes in an activation or keys in its own time, and
+# nothing outside it tells when it has: focus and keys give it 0.3 s. Where
+# a window or a file is to come of them, the step after polls for that with
+# a deadline (window, the loops below).
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 shot() { [ -n "${SHOTS:-}" ] && { mkdir -p "$SHOTS"; import -window root "$SHOTS/$1"; }; return 0; }
@@ -223,6 +227,8 @@ done
 focus "$part1"
 keys Down                                     # the cable box has the keyboard: МКСБ-4Х4
 xdotool mousemove --window "$part1" 364 161 click 1   # «Измерить»
+# The results drawn, which nothing outside the program tells: a second
+# before the screenshot and Ctrl+C.
 sleep 1
 shot wine-part1.png
 keys ctrl+c
@@ -243,6 +249,8 @@ shot wine-save-dialog.png
 # While the dialog is open the program's other windows take no keys, as
 # under Qt's own dialog on Linux: Ctrl+S in the chart window opens no
 # second dialog.
+# A dialog that does not come has no event to wait on: the check looks after
+# a second, longer than the first dialog took to come.
 xdotool windowactivate "$chart" 2>/dev/null || true
 sleep 0.5
 keys ctrl+s

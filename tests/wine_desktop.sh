@@ -2,8 +2,8 @@
 # file after `set -euo pipefail`: a scratch folder $scratch holding a Wine
 # prefix of the run's own (WINEPREFIX, LAB14_WINEPREFIX), and, once
 # start_desktop is called, an X server with a window manager (Xvfb on a free
-# display, openbox; DISPLAY set). At exit the programs started, the prefix's
-# Wine server and the scratch folder go.
+# display, openbox, up when start_desktop returns; DISPLAY set). At exit the
+# programs started, the prefix's Wine server and the scratch folder go.
 
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine
@@ -25,5 +25,11 @@ start_desktop() {
     for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
     openbox >/dev/null 2>&1 &
     pids+=($!)
-    sleep 1
+    # Until openbox manages the screen: it then names its check window on
+    # the root window (_NET_SUPPORTING_WM_CHECK). These loops poll another
+    # process, with a deadline of 10 s each.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
 }

@@ -51,6 +51,8 @@ for setup in plain lab14; do
         done
         [ -n "$dialog" ] || { echo "show: no dialog of the $setup set-up" >&2; exit 1; }
         xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+        # The dialog under Wine takes in its activation in its own time,
+        # which nothing outside it tells.
         sleep 0.5
         xdotool key ctrl+a && xdotool type --delay 5 "$path" && xdotool key Return
         status=0

@@ -92,6 +92,22 @@ class TestStudent : public UiTest {
         QVERIFY(!Dialog()->isVisible());
     }
 
+    // Opens the dialog in the part's window, by Ctrl+I or from the results
+    // menu opened with the Menu key.
+    static void open(ExerciseForm *form, bool fromMenu)
+    {
+        if (!fromMenu) {
+            Press(form, Qt::Key_I, Qt::ControlModifier);
+            return;
+        }
+        Press(form, Qt::Key_Menu);
+        QMenu *menu = ResultsMenu::Of(form)->Menu();
+        QTRY_VERIFY(menu && menu->activeAction());
+        while (menu->activeAction()->text() != QStringLiteral("Студент и вариант…"))
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
     // Types into the field that has the focus, then Tab.
     static void fill(const QString &text)
     {
@@ -123,36 +139,82 @@ private slots:
         form->show();
         QVERIFY(!Dialog());
         QStringList order;
-        runModal(
-            [form, fromMenu] {
-                if (!fromMenu) {
-                    Press(form, Qt::Key_I, Qt::ControlModifier);
-                    return;
-                }
-                Press(form, Qt::Key_Menu);
-                QMenu *menu = ResultsMenu::Of(form)->Menu();
-                QTRY_VERIFY(menu && menu->activeAction());
-                while (menu->activeAction()->text() != QStringLiteral("Студент и вариант…"))
-                    QTest::keyClick(menu, Qt::Key_Down);
-                QTest::keyClick(menu, Qt::Key_Return);
-            },
-            [&order, form] {
-                whenShown([&order, form] {
-                    QTRY_VERIFY(Dialog()->isActiveWindow());
-                    QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Студент и вариант"));
-                    QVERIFY(!form->isEnabled());
-                    QCOMPARE(Dialog()->windowHandle()->transientParent(), form->windowHandle());
-                    for (int i = 0; i < 6; ++i) {
-                        QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(Dialog()->focusWidget());
-                        order << focused->text(QAccessible::Name);
-                        Key(Qt::Key_Tab);
-                    }
-                    Key(Qt::Key_Escape);
-                });
-            });
+        runModal([form, fromMenu] { open(form, fromMenu); },
+                 [&order, form] {
+                     whenShown([&order, form] {
+                         QTRY_VERIFY(Dialog()->isActiveWindow());
+                         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Студент и вариант"));
+                         QVERIFY(!form->isEnabled());
+                         QCOMPARE(Dialog()->windowHandle()->transientParent(), form->windowHandle());
+                         for (int i = 0; i < 6; ++i) {
+                             QAccessibleInterface *focused =
+                                 QAccessible::queryAccessibleInterface(Dialog()->focusWidget());
+                             order << focused->text(QAccessible::Name);
+                             Key(Qt::Key_Tab);
+                         }
+                         Key(Qt::Key_Escape);
+                     });
+                 });
         QCOMPARE(order, (QStringList{"Ф.И.О.", "Группа", "Вариант", "Принять", "Отмена", "Ф.И.О."}));
         QVERIFY(form->isEnabled());
         QTRY_VERIFY(form->isActiveWindow());
+    }
+
+    void focusBack_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("focused");
+        // As the window opens, the focus is on its entry button; whatever
+        // the way in and out, it is there again, not on the grid.
+        for (int part : {1, 2})
+            for (bool fromMenu : {false, true})
+                for (const char *close : {"Enter", "Escape", "close request"})
+                    QTest::addRow("Part %s, %s, %s", part == 1 ? "I" : "II", fromMenu ? "from the menu" : "Ctrl+I",
+                                  close)
+                        << part << fromMenu << QString::fromUtf8(close) << "entry button";
+        QTest::newRow("Part I, «Сброс»") << 1 << false << "Escape"
+                                         << "Сброс";
+        QTest::newRow("Part II, «влияющий»") << 2 << true << "Enter"
+                                             << "влияющий";
+    }
+
+    // The dialog gives the focus back to the control that had it.
+    void focusBack()
+    {
+        QFETCH(int, part);
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, close);
+        QFETCH(QString, focused);
+        ExerciseForm *form = Part(part);
+        form->show();
+        QWidget *control = part == 1 ? static_cast<QWidget *>(Form1->BitBtn3) : Form3->BitBtn1;
+        if (focused == QStringLiteral("Сброс"))
+            control = Form1->BitBtn1;
+        else if (focused == QStringLiteral("влияющий"))
+            control = Form3->cb2;
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+
+        runModal([form, fromMenu] { open(form, fromMenu); },
+                 [close] {
+                     whenShown([close] {
+                         QTRY_VERIFY(Dialog()->isActiveWindow());
+                         if (close == QLatin1String("Enter"))
+                             Key(Qt::Key_Return);
+                         else if (close == QLatin1String("Escape"))
+                             Key(Qt::Key_Escape);
+                         else
+                             requestClose(Dialog());
+                     });
+                 });
+        QVERIFY(!Dialog()->isVisible());
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(form->focusWidget(), control);
+        QCOMPARE(QApplication::focusWidget(), control);
     }
 
     void accepted_data()

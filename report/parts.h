@@ -53,6 +53,7 @@ struct Part {
     const char *enteredLabel;   // the grid's row labels: the entered values'
     const char *resultLabel;    // and the results'
     const char *entryUnit;      // after each entered value, as the entry dialog writes it
+    const char *spokenUnit;     // the same as a screen reader is to say it after the value
     const char *resultsCaption; // the results group's caption, the start of the copied table's title
     // The copied table's title once a series is measured: %1 the caption,
     // %2 the cable (Part II the affected one), %3 the influencing cable.
@@ -100,6 +101,7 @@ inline constexpr Part Parts[] = {
         .enteredLabel = QT_TRANSLATE_NOOP("report::Part", "Параметр"),
         .resultLabel = QT_TRANSLATE_NOOP("report::Part", "     КЗД"),
         .entryUnit = QT_TRANSLATE_NOOP("report::Part", "Гц"),
+        .spokenUnit = QT_TRANSLATE_NOOP("report::Part", "Гц"),
         .resultsCaption = QT_TRANSLATE_NOOP("report::Part", "Результаты измерения КЗД"),
         .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1 %2"),
         .pairs = false,
@@ -136,6 +138,8 @@ inline constexpr Part Parts[] = {
         .enteredLabel = QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
         .resultLabel = QT_TRANSLATE_NOOP("report::Part", "U об, В"),
         .entryUnit = QT_TRANSLATE_NOOP("report::Part", " ,В"),
+        // A screen reader reads out the comma of " ,В", which stands apart from any word.
+        .spokenUnit = QT_TRANSLATE_NOOP("report::Part", " В"),
         .resultsCaption = QT_TRANSLATE_NOOP("report::Part", "Результаты измерения взаимного влияния между цепями"),
         .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1: влияющий %3, подверженный %2"),
         .pairs = true,
@@ -187,11 +191,11 @@ constexpr bool RowsComplete()
 {
     for (const Part &part : Parts) {
         for (const char *text :
-             {part.enteredLabel,    part.resultLabel,  part.entryUnit,       part.resultsCaption, part.tableTitle,
-              part.chartCaption,    part.chartTitle,   part.xTitle,          part.yTitle,         part.xUnit,
-              part.xFormat,         part.yFormat,      part.protocolHeading, part.assignmentLine, part.seriesSeparator,
-              part.valuesHeader,    part.seriesHeader, part.valueMissing,    part.valueExtra,     part.seriesMissing,
-              part.seriesOtherwise, part.seriesExtra})
+             {part.enteredLabel,    part.resultLabel,     part.entryUnit,    part.spokenUnit,      part.resultsCaption,
+              part.tableTitle,      part.chartCaption,    part.chartTitle,   part.xTitle,          part.yTitle,
+              part.xUnit,           part.xFormat,         part.yFormat,      part.protocolHeading, part.assignmentLine,
+              part.seriesSeparator, part.valuesHeader,    part.seriesHeader, part.valueMissing,    part.valueExtra,
+              part.seriesMissing,   part.seriesOtherwise, part.seriesExtra})
             if (!text)
                 return false;
         if (part.xRange.highest <= 0 || part.xIntervals <= 0)

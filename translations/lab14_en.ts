@@ -684,6 +684,10 @@
         <source>пара %1</source>
         <translation>pair %1</translation>
     </message>
+    <message>
+        <source> В</source>
+        <translation> V</translation>
+    </message>
 </context>
 <context>
     <name>report::Protocol</name>

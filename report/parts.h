@@ -56,7 +56,7 @@ struct Part {
     const char *spokenUnit;     // the same as a screen reader is to say it after the value
     const char *resultsCaption; // the results group's caption, the start of the copied table's title
     // The copied table's title once a series is measured: %1 the caption,
-    // %2 the cable (Part II the affected one), %3 the influencing cable.
+    // %2 the series in words (SeriesInWords: Part I the cable, Part II the pair).
     const char *tableTitle;
     bool pairs; // whether a series is of two cables, the influencing and the affected
 
@@ -141,7 +141,7 @@ inline constexpr Part Parts[] = {
         // A screen reader reads out the comma of " ,В", which stands apart from any word.
         .spokenUnit = QT_TRANSLATE_NOOP("report::Part", " В"),
         .resultsCaption = QT_TRANSLATE_NOOP("report::Part", "Результаты измерения взаимного влияния между цепями"),
-        .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1: влияющий %3, подверженный %2"),
+        .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1: %2"),
         .pairs = true,
 
         .chartCaption = QT_TRANSLATE_NOOP("report::Part", "График напряжения на оболочке — Часть II"),
@@ -164,7 +164,7 @@ inline constexpr Part Parts[] = {
         .assignmentLine = QT_TRANSLATE_NOOP("report::Part", "Часть II: напряжения %1 В; пары кабелей: %2."),
         .seriesSeparator = "; ",
         .valuesHeader = QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
-        .seriesHeader = QT_TRANSLATE_NOOP("report::Part", "Влияющий → подверженный"),
+        .seriesHeader = QT_TRANSLATE_NOOP("report::Part", "Подверженный ← влияющий"),
         .valueMissing = QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В: не измерено"),
         .valueExtra = QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В"),
         .seriesMissing = QT_TRANSLATE_NOOP("report::Part", "пара %1: не измерена"),

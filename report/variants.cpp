@@ -1,6 +1,7 @@
 #include "variants.h"
 
 #include "cablenames.h"
+#include "chartdescription.h"
 #include "measurements.h"
 #include "model/variants.h"
 
@@ -73,16 +74,11 @@ void CheckValues(const MeasurementLog &log, const std::array<int, 5> &assigned, 
 }
 
 // An assigned series in words: a cable, or a pair as the student chooses
-// it, "влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4".
-QString SeriesText(const QString &influencing, const QString &affected)
-{
-    return influencing.isEmpty() ? affected
-                                 : VariantTexts::tr("влияющий %1, подверженный %2").arg(influencing, affected);
-}
-
+// it, in the order the boxes are met, "подверженный МКСАБп-1Х4, влияющий
+// МКСБ-4Х4" (SeriesInWords).
 QString SeriesText(const CablePair &series)
 {
-    return SeriesText(CableText(series.influencing), CableText(series.affected));
+    return SeriesInWords(CableText(series.affected), CableText(series.influencing));
 }
 
 // Whether the series is a measurement of the assigned one: of its cable,
@@ -92,10 +88,11 @@ bool IsOf(const Series &series, const CablePair &assigned)
     return series.influencingCable == CableText(assigned.influencing) && series.cable == CableText(assigned.affected);
 }
 
-// A pair, short, for a table cell: "МКСБ-4Х4 → МКСАБп-1Х4".
+// A pair, short, for a table cell, the affected cable first as everywhere,
+// the arrow from the influencing one: "МКСАБп-1Х4 ← МКСБ-4Х4".
 QString PairCell(const CablePair &pair)
 {
-    return QStringLiteral("%1 → %2").arg(CableText(pair.influencing), CableText(pair.affected));
+    return QStringLiteral("%1 ← %2").arg(CableText(pair.affected), CableText(pair.influencing));
 }
 
 } // namespace
@@ -153,7 +150,7 @@ VariantCheck CheckVariant(const Variant &variant, const QList<const MeasurementL
             const bool isAssigned = std::any_of(assigned.begin(), assigned.end(),
                                                 [&](const CablePair &wanted) { return IsOf(series, wanted); });
             if (!isAssigned)
-                check.extras << PartText(part.seriesExtra).arg(SeriesText(series.influencingCable, series.cable));
+                check.extras << PartText(part.seriesExtra).arg(SeriesInWords(series.cable, series.influencingCable));
         }
         check.parts << checked;
     }

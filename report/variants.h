@@ -24,7 +24,7 @@ struct Student {
 
 // What the variant asks for, one line per part, in their order: "Часть I:
 // частоты 85, 250, 430, 710, 1000 Гц; кабели …." and "Часть II: напряжения
-// …; пары кабелей: влияющий …, подверженный …; ….".
+// …; пары кабелей: подверженный …, влияющий …; ….".
 QStringList AssignmentLines(const Variant &variant);
 
 // Every variant as HTML, a paragraph each, a line per part, for the help.
@@ -32,7 +32,7 @@ QString VariantsHtml();
 
 // One assigned item and whether it was measured as assigned.
 struct VariantMark {
-    QString item; // as a table cell: "85", "МКСБ-4Х4", "МКСБ-4Х4 → МКСАБп-1Х4"
+    QString item; // as a table cell: "85", "МКСБ-4Х4", "МКСАБп-1Х4 ← МКСБ-4Х4"
     bool asAssigned = false;
 };
 

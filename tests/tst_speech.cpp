@@ -268,9 +268,9 @@ private slots:
         QTest::newRow("Part I, another cable measured")
             << 1 << partI + QStringList{"c МКСАШп-4Х4", "m"} << kzd + " МКСАШп-4Х4";
         QTest::newRow("Part I, reset") << 1 << partI + QStringList{"r"} << kzd;
-        QTest::newRow("Part II, measured") << 2 << partII << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+        QTest::newRow("Part II, measured") << 2 << partII << influence + ": подверженный МКСАБп-1Х4, влияющий МКСБ-4Х4";
         QTest::newRow("Part II, other cables chosen") << 2 << partII + QStringList{"i МКТАБ-4", "c ТГ-30Х2Х0.5"}
-                                                      << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+                                                      << influence + ": подверженный МКСАБп-1Х4, влияющий МКСБ-4Х4";
     }
 
     void gridNames()

@@ -506,6 +506,10 @@
         <source>. %1 совпадает с %2</source>
         <translation>. %1 it coincides with %2</translation>
     </message>
+    <message>
+        <source>подверженный %1, влияющий %2</source>
+        <translation>affected %1, influencing %2</translation>
+    </message>
 </context>
 <context>
     <name>report::ChartWindow</name>
@@ -637,10 +641,6 @@
         <translation>Measured mutual influence between circuits</translation>
     </message>
     <message>
-        <source>%1: влияющий %3, подверженный %2</source>
-        <translation>%1: influencing %3, affected %2</translation>
-    </message>
-    <message>
         <source>График напряжения на оболочке — Часть II</source>
         <translation>Sheath voltage chart — Part II</translation>
     </message>
@@ -659,10 +659,6 @@
     <message>
         <source>Часть II: напряжения %1 В; пары кабелей: %2.</source>
         <translation>Part II: voltages %1 V; pairs of cables: %2.</translation>
-    </message>
-    <message>
-        <source>Влияющий → подверженный</source>
-        <translation>Influencing → affected</translation>
     </message>
     <message>
         <source>напряжение %1 В: не измерено</source>
@@ -688,6 +684,14 @@
         <source> В</source>
         <translation> V</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Подверженный ← влияющий</source>
+        <translation>Affected ← influencing</translation>
+    </message>
 </context>
 <context>
     <name>report::Protocol</name>
@@ -698,10 +702,6 @@
     <message>
         <source>Кабель: %1</source>
         <translation>Cable: %1</translation>
-    </message>
-    <message>
-        <source>Влияющий кабель: %1, подверженный кабель: %2</source>
-        <translation>Influencing cable: %1, affected cable: %2</translation>
     </message>
     <message>
         <source>%1 Введено полностью (знаков: %2): %3</source>
@@ -836,13 +836,13 @@
         <source>Не удалось напечатать протокол на принтере %1.</source>
         <translation>Could not print the protocol on the printer %1.</translation>
     </message>
+    <message>
+        <source>Подверженный кабель: %1, влияющий кабель: %2</source>
+        <translation>Affected cable: %1, influencing cable: %2</translation>
+    </message>
 </context>
 <context>
     <name>report::Variants</name>
-    <message>
-        <source>влияющий %1, подверженный %2</source>
-        <translation>influencing %1, affected %2</translation>
-    </message>
     <message>
         <source>Вариант %1.</source>
         <translation>Variant %1.</translation>

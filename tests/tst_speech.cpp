@@ -15,9 +15,12 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/controls.h"
+#include "windows/labsession.h"
 #include "windows/resultsmenu.h"
+#include "windows/studentdialog.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -366,6 +369,29 @@ private slots:
         QCOMPARE(cells, shown);
         QCOMPARE(heard, spoken);
         QCOMPARE(headers, spoken);
+    }
+
+    // A text pasted into «Студент и вариант» past what its field takes: the
+    // note below the fields is told, once, while the focus stays in the
+    // field.
+    void cutEntryTold()
+    {
+        Form1->show();
+        activate(Form1);
+        QStringList told;
+        runModal([] { QTest::keyClick(Form1, Qt::Key_I, Qt::ControlModifier); },
+                 [&] {
+                     QTRY_VERIFY(Session->StudentWindow() && Session->StudentWindow()->isActiveWindow());
+                     StudentDialog *dialog = Session->StudentWindow();
+                     heard.clear();
+                     QGuiApplication::clipboard()->setText(QString(130, u'б'));
+                     QTest::keyClick(dialog->NameEdit, Qt::Key_V, Qt::ControlModifier);
+                     QTRY_VERIFY(!heard.filter(QStringLiteral("announced: ")).isEmpty());
+                     told = heard.filter(QStringLiteral("announced: "));
+                     QCOMPARE(QApplication::focusWidget(), dialog->NameEdit);
+                     QTest::keyClick(dialog->NameEdit, Qt::Key_Escape);
+                 });
+        QCOMPARE(told, QStringList{"announced: Вставлено не всё: в поле «Ф.И.О.» не больше 100 знаков."});
     }
 
     // A window that has never been on screen tells a screen reader nothing;

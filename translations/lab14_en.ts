@@ -456,6 +456,10 @@
         <source>Вариант %1. %2</source>
         <translation>Variant %1. %2</translation>
     </message>
+    <message>
+        <source>Вставлено не всё: в поле «%1» не больше %2 знаков.</source>
+        <translation>Not all of it went in: the field “%1” takes at most %2 characters.</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>

@@ -350,6 +350,9 @@ private slots:
                 const QList<QAccessibleInterface *> above =
                     table->cellAt(1, column)->tableCellInterface()->columnHeaderCells();
                 headers << (above.isEmpty() ? QStringLiteral("(none)") : above.first()->text(QAccessible::Name));
+                // Qt makes the header cells anew for each call and leaves them to the caller.
+                for (QAccessibleInterface *header : above)
+                    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
             }
         };
         Form1->show();

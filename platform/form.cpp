@@ -62,11 +62,18 @@ BaseForm::~BaseForm()
 int BaseForm::ShowModal()
 {
     m_modalResult = mrNone;
-    std::vector<QPointer<QWidget>> disabled;
+    // Each window disabled, with the control that had its focus: disabling
+    // a window takes the focus from it, and enabled again it would give the
+    // focus to the first control of its tab order that takes it.
+    struct Disabled {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+    std::vector<Disabled> disabled;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible() && window->isEnabled()) {
+            disabled.push_back({window, window->focusWidget()});
             window->setEnabled(false);
-            disabled.emplace_back(window);
         }
     }
     show();
@@ -80,9 +87,14 @@ int BaseForm::ShowModal()
     modalStack.erase(std::remove(modalStack.begin(), modalStack.end(), this), modalStack.end());
     m_loop = nullptr;
 
-    for (const QPointer<QWidget> &window : disabled)
-        if (window)
-            window->setEnabled(true);
+    for (const Disabled &window : disabled) {
+        if (!window.window)
+            continue;
+        window.window->setEnabled(true);
+        const QWidget *focus = window.focus;
+        if (focus && focus->window() == window.window && focus->isEnabled() && focus->isVisibleTo(window.window))
+            window.focus->setFocus(Qt::OtherFocusReason);
+    }
     hide();
     return m_modalResult;
 }

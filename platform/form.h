@@ -24,8 +24,9 @@ enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
 // Modal run: at its start every other window that is visible and enabled is
 // disabled; windows shown later stay usable. The run ends when the modal
 // result becomes non-zero or the program terminates; then exactly the windows
-// it disabled are enabled again and this window is hidden. A window disabled
-// by a run ignores a close request too.
+// it disabled are enabled again, each with the focus on the control that had
+// it, and this window is hidden. A window disabled by a run ignores a close
+// request too.
 class BaseForm : public QWidget {
     Q_OBJECT
 

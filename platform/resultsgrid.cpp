@@ -115,11 +115,23 @@ QString ResultsGrid::Cell(int column, int row) const
 
 void ResultsGrid::SetCell(int column, int row, const QString &text)
 {
-    item(row, column)->setText(text);
+    SetCell(column, row, text, QString());
+}
+
+void ResultsGrid::SetCell(int column, int row, const QString &text, const QString &spoken)
+{
+    // Qt's accessible cells and headers read the accessible text, when
+    // there is one, else the text shown.
+    const QVariant accessible = spoken.isEmpty() ? QVariant() : QVariant(spoken);
+    QList<QTableWidgetItem *> items{item(row, column)};
     if (row == 0)
-        horizontalHeaderItem(column)->setText(text);
+        items << horizontalHeaderItem(column);
     if (column == 0)
-        verticalHeaderItem(row)->setText(text);
+        items << verticalHeaderItem(row);
+    for (QTableWidgetItem *cell : items) {
+        cell->setText(text);
+        cell->setData(Qt::AccessibleTextRole, accessible);
+    }
 }
 
 void ResultsGrid::FocusCell(int column, int row)

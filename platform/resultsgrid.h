@@ -22,6 +22,9 @@ public:
 
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString &text);
+    // The same, with what a screen reader is to say for the cell, also as the
+    // header of its column or row, in place of its text.
+    void SetCell(int column, int row, const QString &text, const QString &spoken);
 
     // Gives the grid the focus on cell (column, row), and has a screen
     // reader read that cell even when it was the current one already.

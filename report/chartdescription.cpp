@@ -78,6 +78,13 @@ QString SeriesName(const Series &series)
     return ChartTexts::tr("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
 }
 
+QString SeriesInWords(const QString &cable, const QString &influencingCable)
+{
+    if (influencingCable.isEmpty())
+        return cable;
+    return ChartTexts::tr("подверженный %1, влияющий %2").arg(cable, influencingCable);
+}
+
 QString SeriesDescription(const Series &series)
 {
     const QString unit = PartText(PartOf(series.part).xUnit);

@@ -14,9 +14,20 @@ namespace report {
 class MeasurementLog;
 struct Series;
 
-// The series' name in the legend and the description: Part I the cable,
-// Part II "МКСАБп-1Х4 (влияющий МКСБ-4Х4)".
+// A Part II series names its two cables in one order everywhere: the
+// affected cable first, then the influencing one, as the keyboard meets
+// their boxes («подверженный», then «влияющий»).
+//
+// The series' name in the legend, the description and the table of all
+// measurements, short enough for the legend of the smallest chart: Part I
+// the cable, Part II "МКСАБп-1Х4 (влияющий МКСБ-4Х4)".
 QString SeriesName(const Series &series);
+
+// A series in a sentence (a variant's assignment, the results table's
+// title, which names the grid for a screen reader): Part I the cable, Part
+// II each cable after its box's label, "подверженный МКСАБп-1Х4, влияющий
+// МКСБ-4Х4".
+QString SeriesInWords(const QString &cable, const QString &influencingCable);
 
 // For screen readers: one series with its cable and its points as the grid
 // shows them, for example "МКСБ-4Х4: 50 Гц — 0,76; 75 Гц — 0,743333333333333; …".

@@ -72,9 +72,10 @@ struct Part {
     const char *enteredLabel;   // the grid's row labels: the entered values'
     const char *resultLabel;    // and the results'
     const char *entryUnit;      // after each entered value, as the entry dialog writes it
+    const char *spokenUnit;     // the same as a screen reader is to say it after the value
     const char *resultsCaption; // the results group's caption, the start of the copied table's title
     // The copied table's title once a series is measured: %1 the caption,
-    // %2 the cable (Part II the affected one), %3 the influencing cable.
+    // %2 the series in words (SeriesInWords: Part I the cable, Part II the pair).
     const char *tableTitle;
     bool pairs; // whether a series is of two cables, the influencing and the affected
 
@@ -124,6 +125,7 @@ inline constexpr Part Parts[] = {
         .enteredLabel = QT_TRANSLATE_NOOP("report::Part", "Параметр"),
         .resultLabel = QT_TRANSLATE_NOOP("report::Part", "     КЗД"),
         .entryUnit = QT_TRANSLATE_NOOP("report::Part", "Гц"),
+        .spokenUnit = QT_TRANSLATE_NOOP("report::Part", "Гц"),
         .resultsCaption = QT_TRANSLATE_NOOP("report::Part", "Результаты измерения КЗД"),
         .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1 %2"),
         .pairs = false,
@@ -164,8 +166,10 @@ inline constexpr Part Parts[] = {
         .enteredLabel = QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
         .resultLabel = QT_TRANSLATE_NOOP("report::Part", "U об, В"),
         .entryUnit = QT_TRANSLATE_NOOP("report::Part", " ,В"),
+        // A screen reader reads out the comma of " ,В", which stands apart from any word.
+        .spokenUnit = QT_TRANSLATE_NOOP("report::Part", " В"),
         .resultsCaption = QT_TRANSLATE_NOOP("report::Part", "Результаты измерения взаимного влияния между цепями"),
-        .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1: влияющий %3, подверженный %2"),
+        .tableTitle = QT_TRANSLATE_NOOP("report::Part", "%1: %2"),
         .pairs = true,
 
         .chartCaption = QT_TRANSLATE_NOOP("report::Part", "График напряжения на оболочке — Часть II"),
@@ -188,7 +192,7 @@ inline constexpr Part Parts[] = {
         .assignmentLine = QT_TRANSLATE_NOOP("report::Part", "Часть II: напряжения %1 В; пары кабелей: %2."),
         .seriesSeparator = "; ",
         .valuesHeader = QT_TRANSLATE_NOOP("report::Part", "U вых, В"),
-        .seriesHeader = QT_TRANSLATE_NOOP("report::Part", "Влияющий → подверженный"),
+        .seriesHeader = QT_TRANSLATE_NOOP("report::Part", "Подверженный ← влияющий"),
         .valueMissing = QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В: не измерено"),
         .valueExtra = QT_TRANSLATE_NOOP("report::Part", "напряжение %1 В"),
         .seriesMissing = QT_TRANSLATE_NOOP("report::Part", "пара %1: не измерена"),
@@ -219,11 +223,11 @@ constexpr bool RowsComplete()
 {
     for (const Part &part : Parts) {
         for (const char *text :
-             {part.enteredLabel,    part.resultLabel,  part.entryUnit,       part.resultsCaption, part.tableTitle,
-              part.chartCaption,    part.chartTitle,   part.xTitle,          part.yTitle,         part.xUnit,
-              part.xFormat,         part.yFormat,      part.protocolHeading, part.assignmentLine, part.seriesSeparator,
-              part.valuesHeader,    part.seriesHeader, part.valueMissing,    part.valueExtra,     part.seriesMissing,
-              part.seriesOtherwise, part.seriesExtra,  part.cardValues,      part.cardSeries})
+             {part.enteredLabel,    part.resultLabel,     part.entryUnit,    part.spokenUnit,      part.resultsCaption,
+              part.tableTitle,      part.chartCaption,    part.chartTitle,   part.xTitle,          part.yTitle,
+              part.xUnit,           part.xFormat,         part.yFormat,      part.protocolHeading, part.assignmentLine,
+              part.seriesSeparator, part.valuesHeader,    part.seriesHeader, part.valueMissing,    part.valueExtra,
+              part.seriesMissing,   part.seriesOtherwise, part.seriesExtra,  part.cardValues,      part.cardSeries})
             if (!text)
                 return false;
         if (part.xRange.highest <= 0 || part.xIntervals <= 0)

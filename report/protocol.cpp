@@ -15,12 +15,13 @@ namespace {
 constexpr int LongestCellText = 20;
 constexpr int CutEnds = 6; // what a cut value keeps of its start and its end
 
-// Part I "Кабель: …", Part II both cables.
+// Part I "Кабель: …", Part II both cables, the affected one first, as
+// everywhere.
 QString SeriesCaption(const Series &series)
 {
     if (series.influencingCable.isEmpty())
         return ProtocolTexts::tr("Кабель: %1").arg(series.cable);
-    return ProtocolTexts::tr("Влияющий кабель: %1, подверженный кабель: %2").arg(series.influencingCable, series.cable);
+    return ProtocolTexts::tr("Подверженный кабель: %1, влияющий кабель: %2").arg(series.cable, series.influencingCable);
 }
 
 // The entered value's cell, with its unit; a long one cut, its note added

@@ -22,8 +22,8 @@ QString TableTitle(const MeasurementLog &log)
     const Series *latest = log.Latest();
     if (!latest)
         return caption;
-    const QString title = PartText(part.tableTitle);
-    return part.pairs ? title.arg(caption, latest->cable, latest->influencingCable) : title.arg(caption, latest->cable);
+    const QString series = SeriesInWords(latest->cable, part.pairs ? latest->influencingCable : QString());
+    return PartText(part.tableTitle).arg(caption, series);
 }
 
 ResultsTable TableOf(const MeasurementLog &log)

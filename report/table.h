@@ -25,8 +25,8 @@ struct ResultsTable {
 
 // The title naming what was measured last since the reset: Part I
 // "Результаты измерения КЗД" and the cable, Part II "Результаты измерения
-// взаимного влияния между цепями" with the influencing and the affected cable;
-// the bare caption when nothing was measured.
+// взаимного влияния между цепями" with the affected and the influencing
+// cable (SeriesInWords); the bare caption when nothing was measured.
 QString TableTitle(const MeasurementLog &log);
 
 // The table to copy: the title (TableTitle), then the latest series as

@@ -1,6 +1,7 @@
 #include "variants.h"
 
 #include "cablenames.h"
+#include "chartdescription.h"
 #include "measurements.h"
 #include "model/variants.h"
 
@@ -72,14 +73,6 @@ void CheckValues(const MeasurementLog &log, const std::array<int, 5> &assigned, 
             check.extras << PartText(part.valueExtra).arg(value);
 }
 
-// An assigned series in words: a cable, or a pair as the student chooses
-// it, "влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4".
-QString SeriesText(const QString &influencing, const QString &affected)
-{
-    return influencing.isEmpty() ? affected
-                                 : VariantTexts::tr("влияющий %1, подверженный %2").arg(influencing, affected);
-}
-
 // Whether the series is a measurement of the assigned one: of its cable,
 // or of both cables of its pair.
 bool IsOf(const Series &series, const CablePair &assigned)
@@ -91,14 +84,14 @@ bool IsOf(const Series &series, const CablePair &assigned)
 
 QString AssignedSeriesText(const CablePair &series)
 {
-    return SeriesText(CableText(series.influencing), CableText(series.affected));
+    return SeriesInWords(CableText(series.affected), CableText(series.influencing));
 }
 
 QString AssignedSeriesCell(const CablePair &series)
 {
     return series.influencing.empty()
                ? CableText(series.affected)
-               : QStringLiteral("%1 → %2").arg(CableText(series.influencing), CableText(series.affected));
+               : QStringLiteral("%1 ← %2").arg(CableText(series.affected), CableText(series.influencing));
 }
 
 QStringList AssignmentLines(const Variant &variant)
@@ -153,7 +146,7 @@ VariantCheck CheckVariant(const Variant &variant, const QList<const MeasurementL
             const bool isAssigned = std::any_of(assigned.begin(), assigned.end(),
                                                 [&](const CablePair &wanted) { return IsOf(series, wanted); });
             if (!isAssigned)
-                check.extras << PartText(part.seriesExtra).arg(SeriesText(series.influencingCable, series.cable));
+                check.extras << PartText(part.seriesExtra).arg(SeriesInWords(series.cable, series.influencingCable));
         }
         check.parts << checked;
     }

@@ -24,24 +24,24 @@ struct Student {
 
 // What the variant asks for, one line per part, in their order: "Часть I:
 // частоты 85, 250, 430, 710, 1000 Гц; кабели …." and "Часть II: напряжения
-// …; пары кабелей: влияющий …, подверженный …; ….".
+// …; пары кабелей: подверженный …, влияющий …; ….".
 QStringList AssignmentLines(const Variant &variant);
 
 // Every variant as HTML, a paragraph each, a line per part, for the help.
 QString VariantsHtml();
 
 // An assigned series in words, as the assignment's lines name it: a cable,
-// or a pair as the student chooses it, "влияющий МКСБ-4Х4, подверженный
-// МКСАБп-1Х4".
+// or a pair in the order the student meets its boxes (SeriesInWords),
+// "подверженный МКСАБп-1Х4, влияющий МКСБ-4Х4".
 QString AssignedSeriesText(const CablePair &series);
 
-// An assigned series short, as a table cell: a cable, or a pair
-// "МКСБ-4Х4 → МКСАБп-1Х4".
+// An assigned series short, as a table cell: a cable, or a pair, the
+// affected cable first, "МКСАБп-1Х4 ← МКСБ-4Х4".
 QString AssignedSeriesCell(const CablePair &series);
 
 // One assigned item and whether it was measured as assigned.
 struct VariantMark {
-    QString item; // as a table cell: "85", "МКСБ-4Х4", "МКСБ-4Х4 → МКСАБп-1Х4"
+    QString item; // as a table cell: "85", "МКСБ-4Х4", "МКСАБп-1Х4 ← МКСБ-4Х4"
     bool asAssigned = false;
 };
 

@@ -2,14 +2,27 @@
 
 #include "uitest.h"
 
+#include "model/variants.h"
 #include "platform/picturebutton.h"
 #include "platform/resultsgrid.h"
+#include "platform/translations.h"
+#include "report/chartdescription.h"
+#include "report/chartwindow.h"
+#include "report/protocol.h"
+#include "report/variants.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/controls.h"
+#include "windows/labsession.h"
+#include "windows/resultsmenu.h"
 
+#include <QAbstractSeries>
+#include <QAccessible>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -341,6 +354,83 @@ private slots:
         enterAll(Form4, {"8", "9"});
         QVERIFY(!Form4->isVisible());
         QCOMPARE(row(Form3->sg1, 0), (QStringList{"5 ,В", "6 ,В", "7 ,В", "8 ,В", "9 ,В"}));
+    }
+
+    void pairOrder_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Russian") << false;
+        QTest::newRow("English") << true;
+    }
+
+    // A pair is named in one order in every text that names it: the
+    // affected cable first, then the influencing one, as the keyboard meets
+    // their boxes. Variant 1 assigns ТГ-30Х2Х0.5 (affected) with
+    // МКССтШп-4Х4, measured here as assigned, and МКТАБ-4 with МКСАБп-4Х4,
+    // not measured.
+    void pairOrder()
+    {
+        QFETCH(bool, english);
+        const auto restore = qScopeGuard([] { SetLanguage(Language::Russian); });
+        const QString affected = QStringLiteral("ТГ-30Х2Х0.5");
+        const QString influencing = QStringLiteral("МКССтШп-4Х4");
+        const Variant &variant = *FindVariant(1);
+        Session->SetStudent({QString(), QString(), 1});
+
+        // Where each text is shown or told, the text, and its pair.
+        struct Named {
+            QString where, text, affected, influencing;
+        };
+        QList<Named> texts;
+        inPartII([&] {
+            if (english)
+                QVERIFY(SetLanguage(Language::English));
+            Form3->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form3));
+            click(Form3->BitBtn1);
+            enterAll(Form4, {"7", "12", "14", "17", "19"});
+            // The boxes as the keyboard meets them: «подверженный», then «влияющий».
+            QTRY_COMPARE(QApplication::focusWidget(), Form3->cb1);
+            choose(Form3->cb1, affected);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Form3->cb2);
+            choose(Form3->cb2, influencing);
+            clickEnabled(Form3->Bb1);
+
+            ResultsMenu *menu = ResultsMenu::Of(Form3);
+            const report::MeasurementLog &log = menu->Measurements();
+            QCOMPARE(log.AllSeries().size(), std::size_t(1));
+            const auto add = [&](const QString &where, const QString &text) {
+                texts << Named{where, text, affected, influencing};
+            };
+            add("the grid's name", QAccessible::queryAccessibleInterface(Form3->sg1)->text(QAccessible::Name));
+            add("the notification", report::MeasuredDescription(log, *log.Latest()));
+            menu->CopyTable();
+            add("the copied table's title", QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0));
+            menu->CopyAllMeasurements();
+            add("the head of all measurements", QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0));
+            menu->OpenChart();
+            report::ChartWindow *chart = menu->ChartWindow();
+            add("the chart's legend", chart->Chart()->series().value(0)->name());
+            add("the chart's description",
+                QAccessible::queryAccessibleInterface(chart->View())->text(QAccessible::Description));
+            const report::ProtocolContent protocol = Session->Protocol();
+            const report::ProtocolPart &part = protocol.parts.value(1);
+            add("the protocol's series", part.series.value(0).caption);
+            add("the protocol's legend", part.chartLegend.value(0));
+            add("the protocol's assignment", part.assignment.value(1).rows.value(0).value(1));
+            const QStringList lines = report::AssignmentLines(variant);
+            add("the variant's assignment", lines.value(1));
+            texts << Named{"the variant's other pair", lines.value(1), "МКТАБ-4", "МКСАБп-4Х4"};
+            texts << Named{"what differs from the variant", protocol.variantLines.value(1), "МКТАБ-4", "МКСАБп-4Х4"};
+            click(Form3->BitBtn2);
+        });
+        QCOMPARE(texts.size(), 12);
+        for (const Named &named : texts) {
+            const qsizetype first = named.text.indexOf(named.affected);
+            const qsizetype second = named.text.indexOf(named.influencing, first + 1);
+            QVERIFY2(first >= 0 && second > first, qPrintable(named.where + QStringLiteral(": ") + named.text));
+        }
     }
 
     void exitFromPartII_data()

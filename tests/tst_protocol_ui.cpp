@@ -245,7 +245,7 @@ private slots:
             QVERIFY2(text.contains(QLatin1Char(' ') + cell.trimmed() + QLatin1Char(' ')), qPrintable(cell));
         for (const QString &words :
              {QStringLiteral("Кабель: МКСБ-4Х4"), QStringLiteral("Кабель: ТГ-30Х2Х0.5"),
-              QStringLiteral("Влияющий кабель: МКСБ-4Х4, подверженный кабель: МКСАБп-1Х4"), " 0" + separator + "8 "})
+              QStringLiteral("Подверженный кабель: МКСАБп-1Х4, влияющий кабель: МКСБ-4Х4"), " 0" + separator + "8 "})
             QVERIFY2(text.contains(words), qPrintable(words));
         QVERIFY(!text.contains(QStringLiteral("не выполнялась")));
 

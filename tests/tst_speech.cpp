@@ -10,15 +10,19 @@
 #include "help/helpwindow.h"
 #include "platform/accessibility.h"
 #include "platform/resultsgrid.h"
+#include "platform/translations.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/controls.h"
+#include "windows/labsession.h"
 #include "windows/resultsmenu.h"
+#include "windows/studentdialog.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -287,9 +291,9 @@ private slots:
         QTest::newRow("Part I, another cable measured")
             << 1 << partI + QStringList{"c МКСАШп-4Х4", "m"} << kzd + " МКСАШп-4Х4";
         QTest::newRow("Part I, reset") << 1 << partI + QStringList{"r"} << kzd;
-        QTest::newRow("Part II, measured") << 2 << partII << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+        QTest::newRow("Part II, measured") << 2 << partII << influence + ": подверженный МКСАБп-1Х4, влияющий МКСБ-4Х4";
         QTest::newRow("Part II, other cables chosen") << 2 << partII + QStringList{"i МКТАБ-4", "c ТГ-30Х2Х0.5"}
-                                                      << influence + ": влияющий МКСБ-4Х4, подверженный МКСАБп-1Х4";
+                                                      << influence + ": подверженный МКСАБп-1Х4, влияющий МКСБ-4Х4";
     }
 
     void gridNames()
@@ -397,6 +401,101 @@ private slots:
         if (key == Qt::Key_Home && told)
             QCOMPARE(line.trimmed(), QStringLiteral("Лабораторная работа №14"));
         ctrlKey(QEvent::KeyRelease);
+    }
+
+    // Row 0 of a grid, the values entered, read as a screen reader reads
+    // them: each cell of it, and each the header of the result under it.
+    // Part II's cells show " ,В" after the value, whose comma, apart from
+    // any word, a reader would read out: it hears the unit alone.
+    void spokenValues_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("spoken");
+
+        QTest::newRow("Part I") << 1 << false << QStringList{"50", "075", " 100", "$1F4", "1000"}
+                                << QStringList{"50Гц", "075Гц", " 100Гц", "$1F4Гц", "1000Гц"}
+                                << QStringList{"50Гц", "075Гц", "100Гц", "$1F4Гц", "1000Гц"};
+        QTest::newRow("Part II") << 2 << false << QStringList{"5", "07", " 12", "$D", "25"}
+                                 << QStringList{"5 ,В", "07 ,В", " 12 ,В", "$D ,В", "25 ,В"}
+                                 << QStringList{"5 В", "07 В", "12 В", "$D В", "25 В"};
+        QTest::newRow("Part II, in English") << 2 << true << QStringList{"5", "07", " 12", "$D", "25"}
+                                             << QStringList{"5 V", "07 V", " 12 V", "$D V", "25 V"}
+                                             << QStringList{"5 V", "07 V", "12 V", "$D V", "25 V"};
+    }
+
+    void spokenValues()
+    {
+        QFETCH(int, part);
+        QFETCH(bool, english);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, spoken);
+        const auto restore = qScopeGuard([] { SetLanguage(Language::Russian); });
+
+        ResultsGrid *grid = part == 1 ? Form1->sg1 : Form3->sg1;
+        QStringList cells, heard, headers;
+        const auto read = [&] {
+            if (english) {
+                QVERIFY(SetLanguage(Language::English));
+                // Every window words itself anew as the change reaches it.
+                QTRY_COMPARE(row(grid, 0), shown);
+            }
+            cells = row(grid, 0);
+            QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+            QVERIFY(table);
+            for (int column = 1; column <= 5; ++column) {
+                heard << table->cellAt(0, column)->text(QAccessible::Name);
+                const QList<QAccessibleInterface *> above =
+                    table->cellAt(1, column)->tableCellInterface()->columnHeaderCells();
+                headers << (above.isEmpty() ? QStringLiteral("(none)") : above.first()->text(QAccessible::Name));
+                // Qt makes the header cells anew for each call and leaves them to the caller.
+                for (QAccessibleInterface *header : above)
+                    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+            }
+        };
+        Form1->show();
+        if (part == 1) {
+            click(Form1->BitBtn3);
+            enterAll(Form2, typed);
+            read();
+        } else {
+            runModal([] { click(Form1->BitBtn2); },
+                     [&] {
+                         click(Form3->BitBtn1);
+                         enterAll(Form4, typed);
+                         read();
+                         click(Form3->BitBtn2);
+                     });
+        }
+        QCOMPARE(cells, shown);
+        QCOMPARE(heard, spoken);
+        QCOMPARE(headers, spoken);
+    }
+
+    // A text pasted into «Студент и вариант» past what its field takes: the
+    // note below the fields is told, once, while the focus stays in the
+    // field.
+    void cutEntryTold()
+    {
+        Form1->show();
+        activate(Form1);
+        QStringList told;
+        runModal([] { QTest::keyClick(Form1, Qt::Key_I, Qt::ControlModifier); },
+                 [&] {
+                     QTRY_VERIFY(Session->StudentWindow() && Session->StudentWindow()->isActiveWindow());
+                     StudentDialog *dialog = Session->StudentWindow();
+                     heard.clear();
+                     QGuiApplication::clipboard()->setText(QString(130, u'б'));
+                     QTest::keyClick(dialog->NameEdit, Qt::Key_V, Qt::ControlModifier);
+                     QTRY_VERIFY(!heard.filter(QStringLiteral("announced: ")).isEmpty());
+                     told = heard.filter(QStringLiteral("announced: "));
+                     QCOMPARE(QApplication::focusWidget(), dialog->NameEdit);
+                     QTest::keyClick(dialog->NameEdit, Qt::Key_Escape);
+                 });
+        QCOMPARE(told, QStringList{"announced: Вставлено не всё: в поле «Ф.И.О.» не больше 100 знаков."});
     }
 
     // A window that has never been on screen tells a screen reader nothing;

@@ -19,6 +19,7 @@
 #include "windows/studentdialog.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,22 @@ class TestStudent : public UiTest {
         QVERIFY(!Dialog()->isVisible());
     }
 
+    // Opens the dialog in the part's window, by Ctrl+I or from the results
+    // menu opened with the Menu key.
+    static void open(ExerciseForm *form, bool fromMenu)
+    {
+        if (!fromMenu) {
+            Press(form, Qt::Key_I, Qt::ControlModifier);
+            return;
+        }
+        Press(form, Qt::Key_Menu);
+        QMenu *menu = ResultsMenu::Of(form)->Menu();
+        QTRY_VERIFY(menu && menu->activeAction());
+        while (menu->activeAction()->text() != QStringLiteral("Студент и вариант…"))
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
     // Types into the field that has the focus, then Tab.
     static void fill(const QString &text)
     {
@@ -128,36 +145,82 @@ private slots:
         form->show();
         QVERIFY(!Dialog());
         QStringList order;
-        runModal(
-            [form, fromMenu] {
-                if (!fromMenu) {
-                    Press(form, Qt::Key_I, Qt::ControlModifier);
-                    return;
-                }
-                Press(form, Qt::Key_Menu);
-                QMenu *menu = ResultsMenu::Of(form)->Menu();
-                QTRY_VERIFY(menu && menu->activeAction());
-                while (menu->activeAction()->text() != QStringLiteral("Студент и вариант…"))
-                    QTest::keyClick(menu, Qt::Key_Down);
-                QTest::keyClick(menu, Qt::Key_Return);
-            },
-            [&order, form] {
-                whenShown([&order, form] {
-                    QTRY_VERIFY(Dialog()->isActiveWindow());
-                    QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Студент и вариант"));
-                    QVERIFY(!form->isEnabled());
-                    QCOMPARE(Dialog()->windowHandle()->transientParent(), form->windowHandle());
-                    for (int i = 0; i < 6; ++i) {
-                        QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(Dialog()->focusWidget());
-                        order << focused->text(QAccessible::Name);
-                        Key(Qt::Key_Tab);
-                    }
-                    Key(Qt::Key_Escape);
-                });
-            });
+        runModal([form, fromMenu] { open(form, fromMenu); },
+                 [&order, form] {
+                     whenShown([&order, form] {
+                         QTRY_VERIFY(Dialog()->isActiveWindow());
+                         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Студент и вариант"));
+                         QVERIFY(!form->isEnabled());
+                         QCOMPARE(Dialog()->windowHandle()->transientParent(), form->windowHandle());
+                         for (int i = 0; i < 6; ++i) {
+                             QAccessibleInterface *focused =
+                                 QAccessible::queryAccessibleInterface(Dialog()->focusWidget());
+                             order << focused->text(QAccessible::Name);
+                             Key(Qt::Key_Tab);
+                         }
+                         Key(Qt::Key_Escape);
+                     });
+                 });
         QCOMPARE(order, (QStringList{"Ф.И.О.", "Группа", "Вариант", "Принять", "Отмена", "Ф.И.О."}));
         QVERIFY(form->isEnabled());
         QTRY_VERIFY(form->isActiveWindow());
+    }
+
+    void focusBack_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("focused");
+        // As the window opens, the focus is on its entry button; whatever
+        // the way in and out, it is there again, not on the grid.
+        for (int part : {1, 2})
+            for (bool fromMenu : {false, true})
+                for (const char *close : {"Enter", "Escape", "close request"})
+                    QTest::addRow("Part %s, %s, %s", part == 1 ? "I" : "II", fromMenu ? "from the menu" : "Ctrl+I",
+                                  close)
+                        << part << fromMenu << QString::fromUtf8(close) << "entry button";
+        QTest::newRow("Part I, «Сброс»") << 1 << false << "Escape"
+                                         << "Сброс";
+        QTest::newRow("Part II, «влияющий»") << 2 << true << "Enter"
+                                             << "влияющий";
+    }
+
+    // The dialog gives the focus back to the control that had it.
+    void focusBack()
+    {
+        QFETCH(int, part);
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, close);
+        QFETCH(QString, focused);
+        ExerciseForm *form = Part(part);
+        form->show();
+        QWidget *control = part == 1 ? static_cast<QWidget *>(Form1->BitBtn3) : Form3->BitBtn1;
+        if (focused == QStringLiteral("Сброс"))
+            control = Form1->BitBtn1;
+        else if (focused == QStringLiteral("влияющий"))
+            control = Form3->cb2;
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+
+        runModal([form, fromMenu] { open(form, fromMenu); },
+                 [close] {
+                     whenShown([close] {
+                         QTRY_VERIFY(Dialog()->isActiveWindow());
+                         if (close == QLatin1String("Enter"))
+                             Key(Qt::Key_Return);
+                         else if (close == QLatin1String("Escape"))
+                             Key(Qt::Key_Escape);
+                         else
+                             requestClose(Dialog());
+                     });
+                 });
+        QVERIFY(!Dialog()->isVisible());
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(form->focusWidget(), control);
+        QCOMPARE(QApplication::focusWidget(), control);
     }
 
     void accepted_data()
@@ -210,6 +273,119 @@ private slots:
             QCOMPARE(Dialog()->GroupEdit->text(), student.group);
             QCOMPARE(Dialog()->VariantEdit->text(), student.variant ? QString::number(student.variant) : QString());
             QCOMPARE(Dialog()->focusWidget(), Dialog()->NameEdit);
+            Key(Qt::Key_Escape);
+        });
+    }
+
+    void cleaned_data()
+    {
+        QTest::addColumn<bool>("name"); // else the group
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor"); // where the text goes in
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("typed"); // else pasted
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("fileName"); // the one the save dialog offers; empty: not asked
+
+        const QString a100(100, u'а'), z30(30, u'z');
+        QTest::newRow("NUL, SOH and ESC left out")
+            << true << "" << 0 << QStringLiteral("Иванов") + QChar(0) + QStringLiteral("Иван\x01\x1b[31m") << false
+            << "ИвановИван[31m" << 14 << false << "Протокол ЛР14 ИвановИван[31m.pdf";
+        QTest::newRow("right-to-left override left out")
+            << true << "" << 0 << QStringLiteral("Иванов\u202Efdp.exe") << false << "Ивановfdp.exe" << 13 << false
+            << "Протокол ЛР14 Ивановfdp.exe.pdf";
+        QTest::newRow("every embedding, override and isolate left out")
+            << true << "Ли" << 1 << QStringLiteral("\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069") << false
+            << "Ли" << 1 << false << "";
+        QTest::newRow("DEL and C1 controls left out, NEL a blank")
+            << true << "" << 0 << QStringLiteral("Ли\x7f\u009b\u0085Цзе") << false << "Ли Цзе" << 6 << false
+            << "Протокол ЛР14 Ли Цзе.pdf";
+        QTest::newRow("tabs and line breaks as blanks") << true << "" << 0 << QStringLiteral("Иванов\tИван\r\nПетрович")
+                                                        << false << "Иванов Иван  Петрович" << 21 << false << "";
+        QTest::newRow("every other character as typed")
+            << true << "" << 0 << QStringLiteral("O'Brien-Łukasz 李 😀 <>:\"/\\|?* \u200E\u200F\u200D") << false
+            << QStringLiteral("O'Brien-Łukasz 李 😀 <>:\"/\\|?* \u200E\u200F\u200D") << 33 << false << "";
+        QTest::newRow("a group's ESC left out")
+            << false << "" << 0 << QStringLiteral("ИКТ\x1b-21") << false << "ИКТ-21" << 6 << false << "";
+        QTest::newRow("100 characters pasted, all in")
+            << true << "" << 0 << a100 << false << a100 << 100 << false << "";
+        QTest::newRow("controls do not count")
+            << true << "" << 0 << QStringLiteral("\x1b") + a100 + QStringLiteral("\x1b") << false << a100 << 100
+            << false << "";
+        QTest::newRow("130 characters pasted, 100 in, said so")
+            << true << "" << 0 << QString(130, u'б') << false << QString(100, u'б') << 100 << true << "";
+        QTest::newRow("pasted into the middle: what fits, the end kept")
+            << true << "Иванова Мария" << 8 << QString(95, u'ж') << false
+            << QStringLiteral("Иванова ") + QString(87, u'ж') + QStringLiteral("Мария") << 95 << true << "";
+        QTest::newRow("a letter typed into a full field, said so")
+            << true << a100 << 100 << "я" << true << a100 << 100 << true << "";
+        QTest::newRow("a character of two halves not halved")
+            << true << QString(99, u'а') << 99 << "😀" << false << QString(99, u'а') << 99 << true << "";
+        QTest::newRow("a group past 30, said so")
+            << false << "" << 0 << QString(40, u'z') << false << z30 << 30 << true << "";
+    }
+
+    // The name and the group take what is typed or pasted, without control
+    // characters and directional formatting; a text cut to what fits is
+    // said so below the fields. Accepted, the name reaches the file name
+    // the save dialog offers as it stands in the field.
+    void cleaned()
+    {
+        QFETCH(bool, name);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, entered);
+        QFETCH(bool, typed);
+        QFETCH(QString, field);
+        QFETCH(int, cursorAfter);
+        QFETCH(bool, cut);
+        QFETCH(QString, fileName);
+
+        inDialog(1, [&] {
+            QLineEdit *edit = name ? Dialog()->NameEdit : Dialog()->GroupEdit;
+            edit->setFocus();
+            edit->setText(before);
+            edit->setCursorPosition(cursor);
+            if (typed) {
+                type(edit, entered);
+            } else {
+                QGuiApplication::clipboard()->setText(entered);
+                QCOMPARE(QGuiApplication::clipboard()->text(), entered);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            }
+            QCOMPARE(edit->text(), field);
+            QCOMPARE(edit->cursorPosition(), cursorAfter);
+            const QString note = QStringLiteral("Вставлено не всё: в поле «%1» не больше %2 знаков.")
+                                     .arg(name ? QStringLiteral("Ф.И.О.") : QStringLiteral("Группа"))
+                                     .arg(name ? 100 : 30);
+            if (cut) {
+                QTRY_COMPARE(Dialog()->CutNote->text(), note);
+                const QLabel *label = Dialog()->CutNote;
+                QVERIFY(label->isVisible());
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(note));
+            } else {
+                QCoreApplication::sendPostedEvents();
+                QCOMPARE(Dialog()->CutNote->text(), QString());
+            }
+            Key(Qt::Key_Return);
+        });
+        QCOMPARE(name ? Session->Student().name : Session->Student().group, field.simplified());
+
+        if (!fileName.isEmpty()) {
+            QString offered;
+            SetSavePathQuestion([&offered](QWidget *, const QString &suggested) {
+                offered = suggested;
+                return QString();
+            });
+            const auto restore = qScopeGuard([] { SetSavePathQuestion({}); });
+            Press(Form1, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(QFileInfo(offered).fileName(), fileName);
+        }
+        // Opened again, the dialog shows no note of the last time.
+        inDialog(2, [] {
+            QCOMPARE(Dialog()->CutNote->text(), QString());
             Key(Qt::Key_Escape);
         });
     }

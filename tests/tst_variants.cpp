@@ -38,7 +38,7 @@ QString ReadmeRow(const Variant &variant)
         cables << Text(cable);
     QStringList pairs;
     for (const CablePair &pair : variant.pairs)
-        pairs << Text(pair.influencing) + QStringLiteral(" → ") + Text(pair.affected);
+        pairs << Text(pair.affected) + QStringLiteral(" ← ") + Text(pair.influencing);
     return QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
         .arg(variant.number)
         .arg(Numbers(variant.frequencies), cables.join(QStringLiteral(", ")), Numbers(variant.voltages),

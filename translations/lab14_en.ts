@@ -480,6 +480,10 @@
         <source>Вариант %1. %2</source>
         <translation>Variant %1. %2</translation>
     </message>
+    <message>
+        <source>Вставлено не всё: в поле «%1» не больше %2 знаков.</source>
+        <translation>Not all of it went in: the field “%1” takes at most %2 characters.</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -529,6 +533,10 @@
     <message>
         <source>. %1 совпадает с %2</source>
         <translation>. %1 it coincides with %2</translation>
+    </message>
+    <message>
+        <source>подверженный %1, влияющий %2</source>
+        <translation>affected %1, influencing %2</translation>
     </message>
 </context>
 <context>
@@ -661,10 +669,6 @@
         <translation>Measured mutual influence between circuits</translation>
     </message>
     <message>
-        <source>%1: влияющий %3, подверженный %2</source>
-        <translation>%1: influencing %3, affected %2</translation>
-    </message>
-    <message>
         <source>График напряжения на оболочке — Часть II</source>
         <translation>Sheath voltage chart — Part II</translation>
     </message>
@@ -683,10 +687,6 @@
     <message>
         <source>Часть II: напряжения %1 В; пары кабелей: %2.</source>
         <translation>Part II: voltages %1 V; pairs of cables: %2.</translation>
-    </message>
-    <message>
-        <source>Влияющий → подверженный</source>
-        <translation>Influencing → affected</translation>
     </message>
     <message>
         <source>напряжение %1 В: не измерено</source>
@@ -724,6 +724,18 @@
         <source>Пары кабелей:</source>
         <translation>Cable pairs:</translation>
     </message>
+    <message>
+        <source> В</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Подверженный ← влияющий</source>
+        <translation>Affected ← influencing</translation>
+    </message>
 </context>
 <context>
     <name>report::Protocol</name>
@@ -734,10 +746,6 @@
     <message>
         <source>Кабель: %1</source>
         <translation>Cable: %1</translation>
-    </message>
-    <message>
-        <source>Влияющий кабель: %1, подверженный кабель: %2</source>
-        <translation>Influencing cable: %1, affected cable: %2</translation>
     </message>
     <message>
         <source>%1 Введено полностью (знаков: %2): %3</source>
@@ -872,6 +880,10 @@
         <source>Не удалось напечатать протокол на принтере %1.</source>
         <translation>Could not print the protocol on the printer %1.</translation>
     </message>
+    <message>
+        <source>Подверженный кабель: %1, влияющий кабель: %2</source>
+        <translation>Affected cable: %1, influencing cable: %2</translation>
+    </message>
 </context>
 <context>
     <name>report::VariantDocuments</name>
@@ -934,10 +946,6 @@
 </context>
 <context>
     <name>report::Variants</name>
-    <message>
-        <source>влияющий %1, подверженный %2</source>
-        <translation>influencing %1, affected %2</translation>
-    </message>
     <message>
         <source>Вариант %1.</source>
         <translation>Variant %1.</translation>

@@ -53,6 +53,12 @@ QString EntryDialog::unitSuffix() const
     return report::PartText(report::PartOf(m_settings.part).entryUnit);
 }
 
+void EntryDialog::writeValue(int column, const QString &value, const QString &unit)
+{
+    const QString spoken = value.trimmed() + report::PartText(report::PartOf(m_settings.part).spokenUnit);
+    m_owner.grid->SetCell(column, 0, value + unit, spoken);
+}
+
 void EntryDialog::Retranslate()
 {
     SetPrompt(m_prompted);
@@ -63,7 +69,7 @@ void EntryDialog::Retranslate()
     for (int column = 1; column <= m_written.size(); ++column) {
         const QString &value = m_written[column - 1];
         if (m_owner.grid->Cell(column, 0) == value + m_writtenUnit)
-            m_owner.grid->SetCell(column, 0, value + unit);
+            writeValue(column, value, unit);
     }
     m_writtenUnit = unit;
 }
@@ -90,7 +96,7 @@ void EntryDialog::BitBtn1Click()
         m_written.clear();
         m_writtenUnit = unitSuffix();
         for (int column = 1; column <= ValuesPerEntry; ++column) {
-            m_owner.grid->SetCell(column, 0, values[column - 1] + m_writtenUnit);
+            writeValue(column, values[column - 1], m_writtenUnit);
             m_written << values[column - 1];
         }
         Announce(m_owner.window, tr(m_settings.completedMessage));

@@ -90,6 +90,10 @@ private:
 
     // The unit after each value, as the interface's language words it.
     QString unitSuffix() const;
+    // Writes the value with the unit into row 0 of the owner's grid, and
+    // what a screen reader says for it: the value without the blanks before
+    // it, and the unit as spoken (report::Part::spokenUnit).
+    void writeValue(int column, const QString &value, const QString &unit);
 
     EntrySettings m_settings;
     EntryOwner m_owner;

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "model/variants.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/picturebutton.h"
@@ -9,15 +10,80 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QValidator>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
-// Room for any name a student has; the file name made of it stays well
-// inside what file systems allow.
-constexpr int LongestName = 100;
-constexpr int LongestGroup = 30;
+// The explicit directional formatting characters: the embeddings and
+// overrides (U+202A to U+202E) and the isolates (U+2066 to U+2069).
+bool IsDirectionalFormatting(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// What a name or a group takes of what is typed or pasted, at most longest
+// characters: every character but the control characters and the
+// directional formatting, a tab or a line break as a blank. Of an entry
+// that would make the text longer than that, what fits goes in at the
+// cursor, the rest not, and cut runs, from the event loop. An entry is
+// told from the text the field had before it (as its textChanged() gave
+// it): what is new between their common start and their common end.
+class EnteredText : public QValidator {
+public:
+    EnteredText(int longest, std::function<void()> cut, QLineEdit *edit)
+        : QValidator(edit), m_longest(longest), m_cut(std::move(cut))
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
+    }
+
+    State validate(QString &input, int &position) const override
+    {
+        QString text;
+        text.reserve(input.size());
+        int cursor = position;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c.category() == QChar::Other_Control && c.isSpace()) {
+                text += QLatin1Char(' ');
+            } else if (c.category() == QChar::Other_Control || IsDirectionalFormatting(c.unicode())) {
+                if (i < position)
+                    --cursor;
+            } else {
+                text += c;
+            }
+        }
+        if (text.size() > m_longest) {
+            // Between what the text had before and after the entry.
+            const QString &before = m_before;
+            qsizetype start = 0;
+            while (start < before.size() && start < text.size() && start < cursor && before[start] == text[start])
+                ++start;
+            qsizetype end = 0;
+            while (end < before.size() - start && end < text.size() - cursor
+                   && before[before.size() - 1 - end] == text[text.size() - 1 - end])
+                ++end;
+            const qsizetype room = std::max<qsizetype>(0, m_longest - start - end);
+            QString entered = text.mid(start, text.size() - start - end).left(room);
+            if (!entered.isEmpty() && entered.back().isHighSurrogate())
+                entered.chop(1);
+            text = text.left(start) + entered + text.right(end);
+            cursor = int(start + entered.size());
+            QMetaObject::invokeMethod(parent(), m_cut, Qt::QueuedConnection);
+        }
+        input = text;
+        position = std::min<int>(cursor, int(text.size()));
+        return Acceptable;
+    }
+
+private:
+    const int m_longest;
+    const std::function<void()> m_cut;
+    QString m_before;
+};
 
 } // namespace
 
@@ -35,24 +101,30 @@ StudentDialog::StudentDialog() : BaseForm(QString(), QSize(470, 246), TitleBar::
         QLineEdit *StudentDialog::*edit;
         int top;
         int width;
-        int longest;
     } fields[] = {
-        {&StudentDialog::Label1, &StudentDialog::NameEdit,    14, 336, LongestName},
-        {&StudentDialog::Label2, &StudentDialog::GroupEdit,   50, 160, LongestGroup},
-        {&StudentDialog::Label3, &StudentDialog::VariantEdit, 86, 60,  10},
+        {&StudentDialog::Label1, &StudentDialog::NameEdit,    14, 336},
+        {&StudentDialog::Label2, &StudentDialog::GroupEdit,   50, 160},
+        {&StudentDialog::Label3, &StudentDialog::VariantEdit, 86, 60},
     };
     // clang-format on
     for (const auto &field : fields) {
         QLineEdit *edit = this->*field.edit = new QLineEdit(this);
         edit->setFont(editFont);
-        edit->setMaxLength(field.longest);
         Place(edit, 120, field.top, field.width, 26);
         QLabel *label = this->*field.label = CreateLabel(QString(), this, 14, field.top + 5, labelFont);
         label->setBuddy(edit);
     }
+    for (const auto &[edit, longest] : {std::pair{NameEdit, LongestName}, std::pair{GroupEdit, LongestGroup}}) {
+        QLineEdit *field = edit;
+        field->setValidator(new EnteredText(
+            longest, [this, field] { EntryCut(field); }, field));
+    }
+    VariantEdit->setMaxLength(10);
     RangeLabel = CreateLabel(QString(), this, 190, 91, UiFont(Face::SansSerif, 13));
 
     Assignment = CreateTextArea(this, QRect(14, 122, 442, 78), UiFont(Face::SansSerif, 13));
+    // Beside the buttons, on two lines.
+    CutNote = CreateTextArea(this, QRect(14, 204, 206, 36), UiFont(Face::SansSerif, 12));
     ConnectHandler(VariantEdit, &QLineEdit::textChanged, this, &StudentDialog::VariantEditChange);
 
     const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
@@ -84,6 +156,7 @@ void StudentDialog::Retranslate()
     AcceptButton->setText(tr("&Принять"));
     CancelButton->setText(tr("&Отмена"));
     VariantEditChange();
+    wordCutNote();
 }
 
 std::optional<report::Student> StudentDialog::Ask(QWidget *parent, const report::Student &student)
@@ -93,6 +166,8 @@ std::optional<report::Student> StudentDialog::Ask(QWidget *parent, const report:
     VariantEdit->setText(student.variant > 0 ? QString::number(student.variant) : QString());
     // Kept above the window it was opened from, as the entry dialogs are.
     KeepAbove(parent);
+    m_cutField = nullptr;
+    wordCutNote();
     NameEdit->setFocus();
     const QPointer<QWidget> opener = parent ? parent->window() : nullptr;
     const int result = ShowModal();
@@ -116,6 +191,25 @@ void StudentDialog::AcceptButtonClick()
 void StudentDialog::CloseRequested()
 {
     CancelButton->click();
+}
+
+void StudentDialog::EntryCut(const QLineEdit *edit)
+{
+    m_cutField = edit;
+    wordCutNote();
+    Announce(this, CutNote->text());
+}
+
+void StudentDialog::wordCutNote()
+{
+    if (!m_cutField) {
+        CutNote->clear();
+        return;
+    }
+    const bool name = m_cutField == NameEdit;
+    CutNote->setText(tr("Вставлено не всё: в поле «%1» не больше %2 знаков.")
+                         .arg(name ? NameEdit->accessibleName() : GroupEdit->accessibleName())
+                         .arg(name ? LongestName : LongestGroup));
 }
 
 int StudentDialog::typedVariant() const

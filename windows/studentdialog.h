@@ -20,6 +20,16 @@ class QLineEdit;
 // variant typed asks for, which a screen reader hears as the variant
 // field's description. A variant that is no number of one is refused with
 // a message, and every field keeps what was typed.
+//
+// The name and the group take every character as typed or pasted but
+// control characters, which would print as boxes, and the explicit
+// directional formatting characters, which would show the file name made
+// of the name in another order than it has («…fdp.exe» as «…exe.pdf»): a
+// tab or a line break becomes a blank, as blanks are kept (one between
+// words), any other is left out. Each field takes so many characters
+// (LongestName, LongestGroup); of a text pasted beyond that, what fits goes
+// in at the cursor, and the dialog says below the fields that the rest did
+// not, as a screen reader hears it.
 class StudentDialog : public BaseForm {
     Q_DECLARE_TR_FUNCTIONS(StudentDialog)
 
@@ -34,8 +44,15 @@ public:
     QLineEdit *VariantEdit;
     QLabel *RangeLabel;          // the variants there are
     QLabel *Assignment;          // what the variant asks for
+    QLabel *CutNote;             // that a text entered did not go in whole
     PictureButton *AcceptButton; // "&Принять"
     PictureButton *CancelButton; // "&Отмена"
+
+    // How many characters the name and the group take: room for any name a
+    // student has, while the file name made of it stays well inside what
+    // file systems allow.
+    static constexpr int LongestName = 100;
+    static constexpr int LongestGroup = 30;
 
     // The message for a variant that is none: the source text, shown in the
     // interface's language.
@@ -54,6 +71,13 @@ protected:
 private:
     void AcceptButtonClick();
     void VariantEditChange();
+    // A text entered into edit was cut to what fits: the note, and a
+    // screen reader told.
+    void EntryCut(const QLineEdit *edit);
+    void wordCutNote();
     // The variant typed: its number, 0 for an empty field, -1 for any other text.
     int typedVariant() const;
+
+    // The field whose entry was cut last since the dialog opened, or none.
+    const QLineEdit *m_cutField = nullptr;
 };

@@ -274,7 +274,7 @@ QString TestRandomStudent::expectedTitle(const ExerciseForm *form) const
         title += QLatin1Char(' ') + m_expected.lastPartI;
     if (!partI && !m_expected.lastPartII.isEmpty())
         title +=
-            QStringLiteral(": влияющий %1, подверженный %2").arg(m_expected.lastPartII[0], m_expected.lastPartII[1]);
+            QStringLiteral(": подверженный %1, влияющий %2").arg(m_expected.lastPartII[1], m_expected.lastPartII[0]);
     return title.trimmed();
 }
 

@@ -8,6 +8,7 @@
 #include "uitest.h"
 
 #include "platform/accessibility.h"
+#include "platform/qtprivate.h"
 #include "platform/resultsgrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -23,9 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -131,16 +129,14 @@ private slots:
     {
         // As when a screen reader listens: the program's accessibility
         // events come here.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
         programHandler = QAccessible::installUpdateHandler(hear);
         QVERIFY(programHandler);
-        platform->setActive(true);
+        QVERIFY(SetPlatformAccessibilityActive(true));
     }
 
     void cleanupTestCase()
     {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        SetPlatformAccessibilityActive(false);
         QAccessible::installUpdateHandler(programHandler);
     }
 

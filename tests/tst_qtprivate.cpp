@@ -240,6 +240,35 @@ private slots:
         QCOMPARE(othersTold, 1);
         QVERIFY(!QAccessible::accessibleInterface(id));
     }
+
+    // Presented again, the focused control gets a new accessible object
+    // with the focus event, and keeps every other watch on its destruction.
+    void presentedAgain()
+    {
+        Window window;
+        window.window->show();
+        window.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.window.get()));
+        window.edit->setFocus();
+        QTRY_VERIFY(window.edit->hasFocus());
+        QPointer<QLineEdit> edit = window.edit;
+        int othersTold = 0;
+        connect(edit, &QObject::destroyed, this, [&othersTold] { ++othersTold; });
+        const QAccessible::Id before = accessibleId(edit);
+        const int watchers = destructionWatchers(edit);
+
+        handedOn.clear();
+        PresentFocusAgain(edit);
+        QCOMPARE(timesHandedOn(edit, QAccessible::Focus), 1);
+        const QAccessible::Id after = accessibleId(edit);
+        QVERIFY(after && after != before);
+        QVERIFY(!QAccessible::accessibleInterface(before));
+        QCOMPARE(destructionWatchers(edit), watchers);
+
+        delete edit;
+        QCOMPARE(othersTold, 1);
+        QVERIFY(!QAccessible::accessibleInterface(after));
+    }
 };
 
 QTEST_MAIN(TestQtPrivate)

@@ -89,7 +89,14 @@ class RecordingBridgePlugin : public QAccessibleBridgePlugin {
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "tst_qtprivate.json")
 
 public:
-    QAccessibleBridge *create(const QString &) override { return new RecordingBridge; }
+    // Qt 6.4 never deletes a bridge it has made (nothing calls
+    // QAccessible::cleanup()); the plugin keeps it.
+    QAccessibleBridge *create(const QString &) override
+    {
+        static std::unique_ptr<RecordingBridge> bridge;
+        bridge = std::make_unique<RecordingBridge>();
+        return bridge.get();
+    }
 };
 
 Q_IMPORT_PLUGIN(RecordingBridgePlugin)
@@ -145,6 +152,8 @@ private slots:
 
     void handedToPlatform()
     {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("the offscreen platform's accessibility hands events to the bridges");
         QFETCH(bool, programHandler);
         QFETCH(bool, shown);
         QFETCH(int, times);

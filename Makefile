@@ -91,9 +91,10 @@ bench:
 	@/usr/bin/python3 bench/run.py --build-dir $(BENCH_BUILD_DIR) $(BENCH_ARGS)
 
 # Long use, also a benchmark: 2,000 rounds of Part I in the real windows under
-# its own Xvfb, without and with a screen reader's accessibility bus, and
-# whether the resident size stays flat. LONGUSE_ARGS go to bench/longuse.py,
-# e.g. LONGUSE_ARGS="--cycles 5000 --bus a11y".
+# its own Xvfb, every tenth going on through saving, the help, the language
+# switch and Part II, without and with a screen reader's accessibility bus,
+# and whether the resident size stays flat. LONGUSE_ARGS go to
+# bench/longuse.py, e.g. LONGUSE_ARGS="--cycles 5000 --bus a11y --whole 5".
 LONGUSE_ARGS ?=
 longuse:
 	@scripts/install-deps.sh bench

@@ -3,11 +3,15 @@
 
 Runs bench/longuse.cpp's helper, which plays CYCLES rounds of Part I in the
 real windows (five frequencies entered, «Измерить», Ctrl+G, Escape,
-«Сброс»), once without a session bus and once with one on which a screen
+«Сброс»), the first and every WHOLE-th of them going on through the rest of
+the program before «Сброс» (the protocol saved through the save dialog, the
+help opened and closed, the interface switched to English and back, a round
+of Part II with its chart), once without a session bus and once with one on which a screen
 reader's AT-SPI bus is up and accessibility is switched on, as Orca does.
 Prints, for each, the resident size, the heap in use, the threads and the
-descriptors along the way, and whether the resident size stayed within
---limit-kb from cycle --from to the last, with threads and descriptors flat.
+descriptors along the way, and whether the resident size at the last cycle
+is within --limit-kb of what it was at cycle --from, with threads and
+descriptors flat.
 It is a benchmark, not a test: it exits 0 once it has measured, whatever the
 figures, and non-zero only when it could not measure. The helper is built
 with -DLAB14_BENCH=ON (see bench/CMakeLists.txt); `make longuse` does it all.
@@ -82,8 +86,8 @@ def end_group(process):
         pass
 
 
-def run_cycles(helper, env, cycles, every, timeout):
-    done = subprocess.run([helper, str(cycles), str(every)], env=env, stdin=subprocess.DEVNULL,
+def run_cycles(helper, env, cycles, every, whole, timeout):
+    done = subprocess.run([helper, str(cycles), str(every), str(whole)], env=env, stdin=subprocess.DEVNULL,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=timeout)
     if done.returncode != 0:
         sys.stderr.write(done.stderr)
@@ -100,6 +104,8 @@ def main():
     parser.add_argument("--build-dir", default=os.path.join(here, "..", "build-bench"))
     parser.add_argument("--cycles", type=int, default=2000)
     parser.add_argument("--every", type=int, default=100, help="cycles between samples")
+    parser.add_argument("--whole", type=int, default=10,
+                        help="every WHOLE-th round goes through the whole program (0: Part I only)")
     parser.add_argument("--from", dest="start", type=int, default=200,
                         help="the cycle from which the resident size is to stay flat")
     parser.add_argument("--limit-kb", type=int, default=100)
@@ -119,17 +125,21 @@ def main():
     env = {k: v for k, v in os.environ.items()
            if not k.startswith(("QT_", "DBUS_", "AT_SPI")) and k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
     env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
-    timeout = 60 + args.cycles  # about 20 ms a cycle; a loaded machine gets room
+    # About 20 ms a round of Part I and 200 ms a whole one; a loaded machine
+    # gets room.
+    timeout = 60 + args.cycles + (args.cycles // args.whole * 2 if args.whole > 0 else 0)
     results = {}
     try:
-        print(f"lab14 long use: {args.cycles} cycles of Part I, Xvfb {display}, no window manager", flush=True)
+        whole = f", every {args.whole}th through the whole program" if args.whole > 0 else ""
+        print(f"lab14 long use: {args.cycles} cycles of Part I{whole}, Xvfb {display}, no window manager", flush=True)
         if args.bus in ("both", "none"):
-            results["without a session bus"] = run_cycles(helper, env, args.cycles, args.every, timeout)
+            results["without a session bus"] = run_cycles(helper, env, args.cycles, args.every, args.whole, timeout)
         if args.bus in ("both", "a11y"):
             bus, address = start_session_bus(env)
             try:
                 results["with the accessibility bus"] = run_cycles(
-                    helper, dict(env, DBUS_SESSION_BUS_ADDRESS=address), args.cycles, args.every, timeout)
+                    helper, dict(env, DBUS_SESSION_BUS_ADDRESS=address), args.cycles, args.every, args.whole,
+                    timeout)
             finally:
                 end_group(bus)
     finally:
@@ -144,10 +154,12 @@ def main():
         tail = [s for s in samples if s["cycle"] >= args.start]
         growth = tail[-1]["rss_kb"] - tail[0]["rss_kb"]
         spread = max(s["rss_kb"] for s in tail) - min(s["rss_kb"] for s in tail)
+        # Growth, not spread: with whole rounds the size also falls, in
+        # steps of some 250 KB, more than the limit.
         flat = {key: len({s[key] for s in tail}) == 1 for key in ("threads", "fds")}
-        verdict = "flat" if spread <= args.limit_kb and all(flat.values()) else "GROWS"
+        verdict = "flat" if growth <= args.limit_kb and all(flat.values()) else "GROWS"
         print(f"RSS from cycle {tail[0]['cycle']} to {tail[-1]['cycle']}: {growth:+d} KB, "
-              f"spread {spread} KB (limit {args.limit_kb}); threads {'flat' if flat['threads'] else 'vary'}, "
+              f"limit {args.limit_kb}, spread {spread} KB; threads {'flat' if flat['threads'] else 'vary'}, "
               f"descriptors {'flat' if flat['fds'] else 'vary'}: {verdict}")
     # Measured: the figures are the result, whatever they say.
     return 0

@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "qtprivate.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,9 +16,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <functional>
 #include <utility>
@@ -346,11 +345,8 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
 // Hands an event on to the screen readers, as Qt does without a handler.
 void TellScreenReaders(QAccessibleEvent *event)
 {
-    if (!ReachesScreenReaders(event))
-        return;
-    if (QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration())
-        if (QPlatformAccessibility *platform = integration->accessibility())
-            platform->notifyAccessibilityUpdate(event);
+    if (ReachesScreenReaders(event))
+        HandToPlatformAccessibility(event);
 }
 
 } // namespace
@@ -400,16 +396,10 @@ void PresentFocusAgain(QWidget *focused)
     // the one that has the focus already; so the control's accessible
     // object is replaced by a new one (a new path on the bus) that gets the
     // focus event.
-    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(focused)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-        // Qt's cache of accessible objects watches the control's destroyed()
-        // anew for each object it makes for it, and deleting one leaves its
-        // watch behind: one more connection each time, four with every
-        // five values entered, for as long as the program runs. Nothing else
-        // watches our controls' destruction, so every watch goes; the new
-        // object made for the event below watches once.
-        QObject::disconnect(focused, &QObject::destroyed, nullptr, nullptr);
-    }
+    // Qt's watch on the control's destruction goes with the old object (four
+    // would be left behind with every five values entered); the new object,
+    // made for the event below, watches once.
+    ForgetAccessibleObject(focused);
     QAccessibleEvent back(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&back);
 }

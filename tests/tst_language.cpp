@@ -11,6 +11,7 @@
 
 #include "help/helpwindow.h"
 #include "platform/accessibility.h"
+#include "platform/qtprivate.h"
 #include "platform/resultsgrid.h"
 #include "platform/savedialog.h"
 #include "platform/translations.h"
@@ -45,9 +46,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QValueAxis>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <functional>
 
@@ -361,11 +359,9 @@ private slots:
         QVERIFY(m_scratch.isValid());
         SetSavePathQuestion([this](QWidget *, const QString &) { return m_savePath; });
         // As when a screen reader listens: the notifications come here too.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
         programHandler = QAccessible::installUpdateHandler(Hear);
         QVERIFY(programHandler);
-        platform->setActive(true);
+        QVERIFY(SetPlatformAccessibilityActive(true));
     }
 
     void cleanupTestCase() { SetSavePathQuestion({}); }

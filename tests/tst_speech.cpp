@@ -9,6 +9,7 @@
 
 #include "help/helpwindow.h"
 #include "platform/accessibility.h"
+#include "platform/qtprivate.h"
 #include "platform/resultsgrid.h"
 #include "platform/translations.h"
 #include "windows/Unit1.h"
@@ -33,10 +34,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -155,16 +152,14 @@ private slots:
     {
         // As when a screen reader listens: the program's accessibility
         // events come here.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
         programHandler = QAccessible::installUpdateHandler(hear);
         QVERIFY(programHandler);
-        platform->setActive(true);
+        QVERIFY(SetPlatformAccessibilityActive(true));
     }
 
     void cleanupTestCase()
     {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        SetPlatformAccessibilityActive(false);
         QAccessible::installUpdateHandler(programHandler);
     }
 
@@ -358,8 +353,8 @@ private slots:
         QTest::keyClick(window, Qt::Key_Right);
         // The keyboard as the window system last told it: Ctrl up, or down.
         const auto ctrlKey = [window](QEvent::Type type) {
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-                window, type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
+            TellWindowSystemKey(window, type, Qt::Key_Control,
+                                type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
         };
         ctrlKey(QEvent::KeyRelease);
         heard.clear();

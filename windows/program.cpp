@@ -18,6 +18,7 @@
 #include "report/variants.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QThreadPool>
 
@@ -41,6 +42,13 @@ void SetUpApplication()
     // ever more of them happen to be needed at once. Two are plenty for
     // windows of this size.
     QThreadPool::globalInstance()->setMaxThreadCount(2);
+    // Qt's pixmap cache, where the style keeps what it has drawn under names
+    // that include each icon's and palette's own number, never forgets the
+    // name of a pixmap it has let go (Qt 6.4): every save dialog, made anew
+    // with icons of its own, left some 20 KB of names behind for as long as
+    // the program ran. Nothing is kept in it; the style draws the same
+    // without it, and the help keeps its pictures itself.
+    QPixmapCache::setCacheLimit(0);
     InstallHelpKey();
     // The help lists every variant, from the one table of them.
     SetHelpInsert(QStringLiteral("variants"), report::VariantsHtml);

@@ -5,6 +5,7 @@
 
 #include "platform/form.h"
 #include "platform/picturebutton.h"
+#include "platform/qtprivate.h"
 #include "platform/resultsgrid.h"
 #include "platform/savedialog.h"
 #include "report/chartwindow.h"
@@ -21,7 +22,6 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -88,8 +88,8 @@ void TestRandomStudent::randomStudent()
     m_dice = Dice(m_seed);
     // Window activation and focus changes take effect at once, not at some
     // later turn of the event loop, so the same seed replays the same run.
-    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
-    auto asynchronous = qScopeGuard([] { QWindowSystemInterface::setSynchronousWindowSystemEvents(false); });
+    SetSynchronousWindowSystemEvents(true);
+    auto asynchronous = qScopeGuard([] { SetSynchronousWindowSystemEvents(false); });
     previousHandler = qInstallMessageHandler(QuietHandler);
     auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
     qInfo().noquote() << QStringLiteral("random student: seed %1, %2 events (replay with LAB14_RANDOM_SEED=%1), "

@@ -77,6 +77,9 @@ struct Part {
 
     // The protocol.
     const char *protocolHeading;
+    // The label of a row under each series' table with the results in
+    // decibels, 20 lg(1/y) (Part I's screening attenuation); null: no such row.
+    const char *decibelsLabel;
 
     // A variant's assignment to the part, and its words.
     std::array<int, 5> Variant::*assignedValues; // the five values to enter
@@ -117,6 +120,8 @@ inline constexpr Part Parts[] = {
         .logarithmicScale = true,
 
         .protocolHeading = QT_TRANSLATE_NOOP("report::Part", "Часть I. Коэффициент защитного действия (КЗД)"),
+        //: The screening attenuation in decibels; <sub> marks the subscript.
+        .decibelsLabel = QT_TRANSLATE_NOOP("report::Part", "a<sub>э</sub>, дБ"),
 
         .assignedValues = &Variant::frequencies,
         .assignedSeries = AssignedCables,
@@ -154,6 +159,7 @@ inline constexpr Part Parts[] = {
         .logarithmicScale = false,
 
         .protocolHeading = QT_TRANSLATE_NOOP("report::Part", "Часть II. Взаимное влияние между цепями"),
+        .decibelsLabel = nullptr,
 
         .assignedValues = &Variant::voltages,
         .assignedSeries = AssignedPairs,

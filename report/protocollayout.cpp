@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -195,16 +196,71 @@ std::vector<Block> StudentBlocks(const Pages &pages, QPaintDevice *device, const
 }
 
 // A series' table: two rows, the entered values and the results, each cell
-// as the grid showed it, after the row label.
+// as the grid showed it, after the row label; with the part's row of
+// decibels, the results so in a third.
 QList<QStringList> TableRows(const ProtocolPart &part, const ProtocolSeries &series)
 {
     QList<QStringList> rows{QStringList{part.inputLabel.trimmed()}, QStringList{part.resultLabel.trimmed()}};
+    if (!part.decibelsLabel.isEmpty())
+        rows << QStringList{part.decibelsLabel};
     const int values = int(std::max(series.inputs.size(), series.results.size()));
     for (int i = 0; i < values; ++i) {
         rows[0] << series.inputs.value(i).trimmed();
         rows[1] << series.results.value(i).trimmed();
+        if (rows.size() > 2)
+            rows[2] << series.decibels.value(i);
     }
     return rows;
+}
+
+// A row label as set in its cell: its text, the part of it marked
+// "<sub>…</sub>" set lower and smaller ("a<sub>э</sub>, дБ"). Only the row
+// labels, the program's own texts, are read so.
+struct LabelText {
+    QString text;
+    QList<QTextLayout::FormatRange> subscripts;
+};
+
+LabelText LabelTextOf(const QString &marked)
+{
+    static const QRegularExpression subscript(QStringLiteral("<sub>(.*?)</sub>"));
+    LabelText label;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : subscript.globalMatch(marked)) {
+        label.text += marked.mid(from, match.capturedStart() - from);
+        QTextLayout::FormatRange range;
+        range.start = int(label.text.size());
+        range.length = int(match.capturedLength(1));
+        range.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        label.subscripts << range;
+        label.text += match.captured(1);
+        from = match.capturedEnd();
+    }
+    label.text += marked.mid(from);
+    return label;
+}
+
+// A cell's text as it reads: a row label's without its marks.
+QString CellText(const QString &text, int column)
+{
+    return column == 0 ? LabelTextOf(text).text : text;
+}
+
+// A cell's text drawn in its rectangle, with a row label's subscripts.
+void DrawCellText(QPainter &painter, const QRectF &area, int flags, const QString &text, int column)
+{
+    const LabelText label = column == 0 ? LabelTextOf(text) : LabelText{text, {}};
+    if (label.subscripts.isEmpty()) {
+        painter.drawText(area, flags, text);
+        return;
+    }
+    QTextLayout layout(label.text, painter.font(), painter.device());
+    layout.setFormats(label.subscripts);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    layout.draw(&painter, QPointF(area.left(), area.top() + (area.height() - line.height()) / 2));
 }
 
 // The fonts of every table: one size throughout the protocol, the row
@@ -239,7 +295,7 @@ QList<qreal> ColumnWidths(const QList<QStringList> &rows, qreal points, qreal wi
         for (const QStringList &row : rows)
             // A unit more than the text's advance, so that it is not wrapped
             // for a rounding.
-            needed[c] = std::max(needed[c], metrics.horizontalAdvance(row.value(c)) + 1 + 2 * padding);
+            needed[c] = std::max(needed[c], metrics.horizontalAdvance(CellText(row.value(c), c)) + 1 + 2 * padding);
     }
     qreal total = 0;
     for (qreal w : needed)
@@ -329,7 +385,8 @@ Block TableBlock(const Pages &pages, QPaintDevice *device, const QString &captio
         qreal rowHeight = pages.pt(TableRowHeight);
         for (int c = 0; c < std::min(int(row.size()), int(widths.size())); ++c) {
             const QFontMetricsF metrics(TableFont(points, c == 0), device);
-            const QRectF text = metrics.boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1e6), flags, row[c]);
+            const QRectF text =
+                metrics.boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1e6), flags, CellText(row[c], c));
             rowHeight = std::max(rowHeight, text.height() + 2 * padding);
         }
         heights << rowHeight;
@@ -351,8 +408,8 @@ Block TableBlock(const Pages &pages, QPaintDevice *device, const QString &captio
                         painter.drawRect(cell);
                         painter.setPen(Qt::black);
                         painter.setFont(TableFont(points, c == 0));
-                        painter.drawText(cell.adjusted(padding, padding, -padding, -padding),
-                                         (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | flags, rows[r][c]);
+                        DrawCellText(painter, cell.adjusted(padding, padding, -padding, -padding),
+                                     (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | flags, rows[r][c], c);
                     }
                     top += heights[r];
                 }

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -138,6 +139,13 @@ QList<Word> PdfWords(const QString &file)
 QString Shown(double value)
 {
     return QLocale(QLocale::Russian).toString(value, 'g', 15);
+}
+
+// The screening factor in decibels as the protocol gives it in the Russian
+// locale, 20 lg(1/S) to two decimals.
+QString Decibels(double factor)
+{
+    return QLocale(QLocale::Russian).toString(20 * std::log10(1 / factor), 'f', 2);
 }
 
 // A series as a window records it: the cables, the entered texts and the
@@ -477,18 +485,19 @@ private slots:
         // The notes of coinciding series under the charts' legends.
         QTest::addColumn<int>("notes");
 
+        QTest::newRow("one cable") << QList<Series>{Mksb} << QList<Series>{} << 1 << 0;
         QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 2 << 0;
         QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1 << 0;
         QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1 << 0;
-        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 3 << 0;
+        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 4 << 0;
         // Both pairs kept, their chart's legend saying that they coincide.
         QTest::newRow("two pairs on one affected cable")
             << QList<Series>{} << QList<Series>{Sheath, SheathOfTg} << 1 << 1;
     }
 
     // The title, the date, the name line, and per part each series' caption
-    // and cells exactly as given, or "не выполнялась"; A4 pages; each
-    // series' table whole on one page.
+    // and cells exactly as given (Part I's also in decibels), or "не
+    // выполнялась"; A4 pages; each series' table whole on one page.
     void document()
     {
         QFETCH(QList<Series>, partI);
@@ -535,8 +544,11 @@ private slots:
                 QStringList cells;
                 for (const QString &entered : series.enteredTexts)
                     cells << entered + unit;
-                for (double value : series.ys)
+                for (double value : series.ys) {
                     cells << Shown(value);
+                    if (series.influencingCable.isEmpty())
+                        cells << Decibels(value);
+                }
                 for (const QString &cell : cells)
                     QVERIFY2(page->contains(QLatin1Char(' ') + cell + QLatin1Char(' ')),
                              qPrintable(caption + QStringLiteral(": ") + cell));
@@ -754,6 +766,72 @@ private slots:
                 partI ? series.cable : QStringLiteral("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
             QVERIFY2(text.contains(name), qPrintable(name));
         }
+    }
+
+    void decibels_data()
+    {
+        // Fewer than five factors: the values after them missing, as when a
+        // measurement stopped at a text it refused.
+        QTest::addColumn<QList<double>>("factors");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("cells"); // the row in decibels, column by column; empty: none
+
+        QTest::newRow("factors of the table") << QList<double>{0.76, 1, 0.5, 0.1, 0.06} << "ru_RU"
+                                              << QStringList{"2,38", "0,00", "6,02", "20,00", "24,44"};
+        QTest::newRow("small factors, no group separator")
+            << QList<double>{0.0099, 0.001, 1e-6, 1e-300, 0.98} << "ru_RU"
+            << QStringList{"40,09", "60,00", "120,00", "6000,00", "0,18"};
+        QTest::newRow("a factor of 0") << QList<double>{0.76, 0, 0.74, 0, 0.98} << "ru_RU"
+                                       << QStringList{"2,38", "", "2,62", "", "0,18"};
+        QTest::newRow("missing values") << QList<double>{0.76, 0.74} << "ru_RU"
+                                        << QStringList{"2,38", "2,62", "", "", ""};
+        QTest::newRow("the locale's separator") << QList<double>{0.76, 1, 0.5, 0.1, 0.06} << "en_US"
+                                                << QStringList{"2.38", "0.00", "6.02", "20.00", "24.44"};
+    }
+
+    // Under each Part I table, a row of its screening factors in decibels,
+    // 20 lg(1/S), to two decimals with the locale's separator, each under its
+    // factor; a factor of 0 or a missing value leaves its cell empty, never
+    // "inf" or "nan". Part II's tables have no such row.
+    void decibels()
+    {
+        QFETCH(QList<double>, factors);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, cells);
+        SKIP_WITHOUT_POPPLER();
+
+        QLocale::setDefault(QLocale(locale));
+        const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); });
+        const QStringList entered{"50", "80", "100", "200", "300"};
+        const Logs logs({Series::Measured(Characteristic::ScreeningFactor, QStringLiteral("МКСБ-4Х4"), entered,
+                                          std::vector<double>(factors.begin(), factors.end()))},
+                        {Sheath});
+        const QString file = write(logs.Content(), QStringLiteral("decibels.pdf"));
+        QVERIFY(!file.isEmpty());
+
+        const QList<Word> words = PdfWords(file);
+        const auto wordOf = [&](const QString &text) {
+            return std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text == text; });
+        };
+        const auto label = wordOf(QStringLiteral("дБ"));
+        QVERIFY(label != words.end());
+        QStringList shown;
+        for (const QString &value : entered) {
+            const auto column = wordOf(value + QStringLiteral("Гц"));
+            QVERIFY(column != words.end() && column->page == label->page);
+            QString cell;
+            for (const Word &word : words) {
+                if (word.page == label->page && qAbs(word.box.top() - label->box.top()) < 2
+                    && qAbs(word.box.center().x() - column->box.center().x()) < 15)
+                    cell += word.text;
+            }
+            shown << cell;
+        }
+        QCOMPARE(shown, cells);
+        const QString text = PdfText(file);
+        QVERIFY(!text.contains(
+            QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)));
+        QCOMPARE(text.count(QStringLiteral("дБ")), 1);
     }
 
     // The protocol's text and charts are set in the document's typeface, the

@@ -684,6 +684,11 @@
         <source>пара %1</source>
         <translation>pair %1</translation>
     </message>
+    <message>
+        <source>a&lt;sub&gt;э&lt;/sub&gt;, дБ</source>
+        <extracomment>The screening attenuation in decibels; &lt;sub&gt; marks the subscript.</extracomment>
+        <translation>a&lt;sub&gt;s&lt;/sub&gt;, dB</translation>
+    </message>
 </context>
 <context>
     <name>report::Protocol</name>

@@ -2,6 +2,7 @@
 
 #include "model/ranges.h"
 #include "model/variants.h"
+#include "platform/pictures.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -80,6 +81,8 @@ struct Part {
     // The label of a row under each series' table with the results in
     // decibels, 20 lg(1/y) (Part I's screening attenuation); null: no such row.
     const char *decibelsLabel;
+    Scheme scheme;             // the measurement scheme, drawn under the heading
+    const char *schemeCaption; // under the scheme
 
     // A variant's assignment to the part, and its words.
     std::array<int, 5> Variant::*assignedValues; // the five values to enter
@@ -122,6 +125,8 @@ inline constexpr Part Parts[] = {
         .protocolHeading = QT_TRANSLATE_NOOP("report::Part", "Часть I. Коэффициент защитного действия (КЗД)"),
         //: The screening attenuation in decibels; <sub> marks the subscript.
         .decibelsLabel = QT_TRANSLATE_NOOP("report::Part", "a<sub>э</sub>, дБ"),
+        .scheme = Scheme::PartI,
+        .schemeCaption = QT_TRANSLATE_NOOP("report::Part", "Схема измерения КЗД"),
 
         .assignedValues = &Variant::frequencies,
         .assignedSeries = AssignedCables,
@@ -160,6 +165,8 @@ inline constexpr Part Parts[] = {
 
         .protocolHeading = QT_TRANSLATE_NOOP("report::Part", "Часть II. Взаимное влияние между цепями"),
         .decibelsLabel = nullptr,
+        .scheme = Scheme::PartII,
+        .schemeCaption = QT_TRANSLATE_NOOP("report::Part", "Схема измерения влияния между цепями"),
 
         .assignedValues = &Variant::voltages,
         .assignedSeries = AssignedPairs,
@@ -201,6 +208,8 @@ constexpr bool RowsComplete()
             if (!text)
                 return false;
         if (part.xRange.highest <= 0 || part.xIntervals <= 0)
+            return false;
+        if (!part.schemeCaption)
             return false;
     }
     return true;

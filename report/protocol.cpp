@@ -5,6 +5,7 @@
 #include "measurements.h"
 #include "model/screening.h"
 #include "model/variants.h"
+#include "platform/translations.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -53,7 +54,7 @@ QString DecibelsCell(double factor)
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-// The log's part: its heading, its series, its chart.
+// The log's part: its heading, its scheme, its series, its chart.
 ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
 {
     const QString unit = PartText(PartOf(log.Kind()).entryUnit);
@@ -65,6 +66,8 @@ ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
     const char *decibelsLabel = PartOf(log.Kind()).decibelsLabel;
     if (decibelsLabel)
         part.decibelsLabel = PartText(decibelsLabel);
+    part.schemePicture = SchemePicture(PartOf(log.Kind()).scheme, CurrentLanguage());
+    part.schemeCaption = PartText(PartOf(log.Kind()).schemeCaption);
     for (const Series &series : log.AllSeries()) {
         ProtocolSeries row{SeriesCaption(series), {}, {}, {}, {}};
         part.chartLegend << SeriesName(series);

@@ -65,6 +65,10 @@ struct ProtocolPart {
     // The label of the row of the results in decibels under each table
     // ("a<sub>э</sub>, дБ", its subscript so marked); empty for none.
     QString decibelsLabel;
+    // The measurement scheme, drawn under the heading of a part measured:
+    // its picture's resource (in the protocol's language) and its caption.
+    QString schemePicture;
+    QString schemeCaption;
     QList<ProtocolSeries> series; // in the order they were measured
     // Draws the part's chart into a rectangle of the painter's device; none
     // when the part has no chart.

@@ -3,6 +3,7 @@
 
 #include "model/variants.h"
 #include "platform/savefile.h"
+#include "platform/translations.h"
 #include "report/cablenames.h"
 #include "report/chart.h"
 #include "report/chartdescription.h"
@@ -40,6 +41,7 @@ using namespace report;
 
 Q_DECLARE_METATYPE(Series)
 Q_DECLARE_METATYPE(Student)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -485,14 +487,14 @@ private slots:
         // The notes of coinciding series under the charts' legends.
         QTest::addColumn<int>("notes");
 
-        QTest::newRow("one cable") << QList<Series>{Mksb} << QList<Series>{} << 1 << 0;
-        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 2 << 0;
+        QTest::newRow("one cable") << QList<Series>{Mksb} << QList<Series>{} << 2 << 0;
+        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 3 << 0;
         QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1 << 0;
         QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1 << 0;
         QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 4 << 0;
         // Both pairs kept, their chart's legend saying that they coincide.
         QTest::newRow("two pairs on one affected cable")
-            << QList<Series>{} << QList<Series>{Sheath, SheathOfTg} << 1 << 1;
+            << QList<Series>{} << QList<Series>{Sheath, SheathOfTg} << 2 << 1;
     }
 
     // The title, the date, the name line, and per part each series' caption
@@ -642,18 +644,18 @@ private slots:
         QTest::addColumn<int>("pages");
 
         const QString thousand = QString(996, QLatin1Char('0')) + QStringLiteral("0500");
-        QTest::newRow("1000 digits") << true << thousand << "000000…000500Гц [1]" << 1;
+        QTest::newRow("1000 digits") << true << thousand << "000000…000500Гц [1]" << 2;
         QTest::newRow("as long as an edit box takes")
             << true << QString(32764, QLatin1Char('0')) + QStringLiteral("500") << "000000…000500Гц [1]" << 6;
         QTest::newRow("a long hexadecimal form")
             << true << QStringLiteral("0x") + QString(300, QLatin1Char('0')) + QStringLiteral("1f4")
-            << "0x0000…0001f4Гц [1]" << 1;
+            << "0x0000…0001f4Гц [1]" << 2;
         QTest::newRow("a voltage of 1000 digits")
-            << false << QString(998, QLatin1Char('0')) + QStringLiteral("12") << "000000…000012 ,В [1]" << 1;
+            << false << QString(998, QLatin1Char('0')) + QStringLiteral("12") << "000000…000012 ,В [1]" << 2;
         QTest::newRow("leading blanks, left out")
-            << true << QString(1000, QLatin1Char(' ')) + QStringLiteral("500") << "" << 1;
+            << true << QString(1000, QLatin1Char(' ')) + QStringLiteral("500") << "" << 2;
         QTest::newRow("20 characters, not cut")
-            << true << QString(17, QLatin1Char('0')) + QStringLiteral("500") << "" << 1;
+            << true << QString(17, QLatin1Char('0')) + QStringLiteral("500") << "" << 2;
     }
 
     // Any text the entry dialogs accept: the table keeps one line per row,
@@ -690,9 +692,12 @@ private slots:
 
         const QString text = PdfText(file);
         const QString trimmed = entered.trimmed();
+        qsizetype end; // where the table, or its note, ends in the text
         if (cell.isEmpty()) {
-            QVERIFY2(text.contains(QLatin1Char(' ') + trimmed + (partI ? "Гц " : " ,В ")), qPrintable(text));
+            const QString whole = QLatin1Char(' ') + trimmed + (partI ? "Гц " : " ,В ");
+            QVERIFY2(text.contains(whole), qPrintable(text));
             QVERIFY(!text.contains(QStringLiteral("[1]")));
+            end = text.indexOf(whole) + whole.size();
         } else {
             QVERIFY2(text.contains(cell), qPrintable(text.left(2000)));
             const QString note = QStringLiteral("[1] Введено полностью (знаков: %1):").arg(trimmed.size());
@@ -703,12 +708,13 @@ private slots:
             rest.remove(QRegularExpression(QStringLiteral("Лабораторная работа №14 — стр\\. \\d+ из \\d+")));
             rest.remove(QLatin1Char(' '));
             QVERIFY(rest.startsWith(trimmed));
+            end = at + note.size() + trimmed.size();
         }
         // The chart follows its part's tables and notes.
         const QString chartTitle =
             partI ? QStringLiteral("КЗД в зависимости от частоты")
                   : QStringLiteral("Напряжение на оболочке в зависимости от напряжения генератора");
-        QVERIFY(PdfText(file, pages).contains(chartTitle));
+        QVERIFY2(text.indexOf(chartTitle) > end, qPrintable(QString::number(text.indexOf(chartTitle))));
     }
 
     void charts_data()
@@ -832,6 +838,78 @@ private slots:
         QVERIFY(!text.contains(
             QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)));
         QCOMPARE(text.count(QStringLiteral("дБ")), 1);
+    }
+
+    void schemes_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("partII"); // whether Part II was measured
+        // Each part's scheme: its caption, then the labels of its picture,
+        // apart by "|".
+        QTest::addColumn<QStringList>("partIScheme");
+        QTest::addColumn<QStringList>("partIIScheme");
+
+        const auto scheme = [](const char *words) { return QString::fromUtf8(words).split(QLatin1Char('|')); };
+        const QStringList russianI =
+            scheme("Схема измерения КЗД|влияющая цепь|образец кабеля|оболочка|жила|Г|V1|V2|К|земля");
+        const QStringList russianII = scheme(
+            "Схема измерения влияния между цепями|влияющий кабель|подверженный кабель|U вых|U об|Rн|Г|V1|V2|земля");
+        QTest::newRow("Russian") << Language::Russian << true << russianI << russianII;
+        QTest::newRow("English")
+            << Language::English << true
+            << scheme("Circuit for measuring the screening factor|influencing circuit|cable sample|sheath|core|G|V1|V2|"
+                      "SW|earth")
+            << scheme("Circuit for measuring the influence between circuits|influencing cable|affected cable|U out|"
+                      "U sh|RL|G|V1|V2|earth");
+        QTest::newRow("Part II not measured") << Language::Russian << false << russianI << russianII;
+    }
+
+    // Each part measured has its measurement scheme under its heading, in
+    // the protocol's language: every label of its picture as text, then
+    // its caption, all on the heading's page. A part not measured has none.
+    // The schemes are vectors: the PDF holds no picture.
+    void schemes()
+    {
+        QFETCH(Language, language);
+        QFETCH(bool, partII);
+        QFETCH(QStringList, partIScheme);
+        QFETCH(QStringList, partIIScheme);
+        SKIP_WITHOUT_POPPLER();
+
+        QVERIFY(SetLanguage(language));
+        const auto russian = qScopeGuard([] { SetLanguage(Language::Russian); });
+        const Logs logs({Mksb}, partII ? QList<Series>{Sheath} : QList<Series>{});
+        const QString file = write(logs.Content(), QStringLiteral("schemes.pdf"));
+        QVERIFY(!file.isEmpty());
+        const QString info = Run(Tool("pdfinfo"), {file});
+        const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        QVERIFY(pages > 0);
+        QStringList pageTexts;
+        for (int page = 1; page <= pages; ++page)
+            pageTexts << QLatin1Char(' ') + PdfText(file, page) + QLatin1Char(' ');
+
+        for (const Characteristic kind : {Characteristic::ScreeningFactor, Characteristic::SheathVoltage}) {
+            const QStringList scheme = kind == Characteristic::ScreeningFactor ? partIScheme : partIIScheme;
+            const QString caption = scheme.first();
+            const auto page = std::find_if(pageTexts.begin(), pageTexts.end(),
+                                           [&](const QString &text) { return text.contains(caption); });
+            if (kind == Characteristic::SheathVoltage && !partII) {
+                QVERIFY2(page == pageTexts.end(), qPrintable(caption));
+                QVERIFY(!pageTexts.join(QLatin1Char(' ')).contains(scheme[2]));
+                continue;
+            }
+            QVERIFY2(page != pageTexts.end(), qPrintable(caption));
+            const QString heading = PartText(PartOf(kind).protocolHeading);
+            const qsizetype top = page->indexOf(heading);
+            QVERIFY2(top >= 0, qPrintable(heading + QStringLiteral(" not with ") + caption));
+            const QString picture = page->mid(top + heading.size(), page->indexOf(caption) - top - heading.size());
+            for (const QString &label : scheme.mid(1))
+                QVERIFY2(picture.contains(QLatin1Char(' ') + label + QLatin1Char(' ')),
+                         qPrintable(label + QStringLiteral(" not in: ") + picture));
+        }
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(!pdf.readAll().contains("/Subtype /Image"));
     }
 
     // The protocol's text and charts are set in the document's typeface, the

@@ -689,6 +689,14 @@
         <extracomment>The screening attenuation in decibels; &lt;sub&gt; marks the subscript.</extracomment>
         <translation>a&lt;sub&gt;s&lt;/sub&gt;, dB</translation>
     </message>
+    <message>
+        <source>Схема измерения КЗД</source>
+        <translation>Circuit for measuring the screening factor</translation>
+    </message>
+    <message>
+        <source>Схема измерения влияния между цепями</source>
+        <translation>Circuit for measuring the influence between circuits</translation>
+    </message>
 </context>
 <context>
     <name>report::Protocol</name>

@@ -31,6 +31,11 @@ constexpr qreal StudentLineHeight = 30;
 constexpr qreal TableRowHeight = 18;
 constexpr qreal CellPadding = 4;
 constexpr qreal FooterHeight = 16;
+// The ruled lines for the conclusions: as far apart as a hand writes, as
+// many as a page gives below the last part, from the least to the most.
+constexpr qreal ConclusionLineSpacing = 24;
+constexpr int MostConclusionLines = 8;
+constexpr int LeastConclusionLines = 5;
 
 QFont DocumentFont(qreal points, bool bold = false)
 {
@@ -542,6 +547,35 @@ std::optional<Block> SchemeBlock(const Pages &pages, QPaintDevice *device, const
                  }};
 }
 
+// "Выводы": the heading, ruled lines for the student's conclusions and,
+// under them, the line for the teacher's signature. At the end of a page it
+// may take the rest of the page instead, with fewer lines.
+Block ConclusionsBlock(const Pages &pages, QPaintDevice *device)
+{
+    const Block heading = TextBlock(pages, device, ProtocolTexts::tr("Выводы"), DocumentFont(12, true));
+    const Block signature =
+        TextBlock(pages, device, ProtocolTexts::tr("Работу принял: ____________ (подпись, дата)"), DocumentFont(11));
+    const qreal spacing = pages.pt(ConclusionLineSpacing);
+    const qreal signatureTop = pages.pt(StudentLineHeight) - signature.height;
+    const qreal width = pages.width();
+    const auto heightWith = [=](int lines) {
+        return heading.height + lines * spacing + signatureTop + signature.height;
+    };
+    Block block{heightWith(MostConclusionLines), [=](QPainter &painter, qreal y, qreal height) {
+                    heading.paint(painter, y, heading.height);
+                    const qreal room = height - heading.height - signatureTop - signature.height;
+                    const int lines = std::min(MostConclusionLines, int(room / spacing + 1e-6));
+                    painter.setPen(QPen(Qt::black, pages.pt(0.4)));
+                    for (int i = 1; i <= lines; ++i) {
+                        const qreal at = y + heading.height + i * spacing;
+                        painter.drawLine(QPointF(0, at), QPointF(width, at));
+                    }
+                    signature.paint(painter, y + heading.height + lines * spacing + signatureTop, signature.height);
+                }};
+    block.least = heightWith(LeastConclusionLines);
+    return block;
+}
+
 // A part: its heading kept with what follows it; the scheme of a part
 // measured; with a variant, what it assigns; each series with the notes on
 // its values, then its chart; or "не выполнялась".
@@ -634,6 +668,7 @@ int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &con
     const qreal tablePoints = TablePoints(content, pages.width(), pages.pt(CellPadding), &device);
     for (const ProtocolPart &part : content.parts)
         AddPart(pages, &device, part, tablePoints);
+    pages.add(ConclusionsBlock(pages, &device));
     return pages.finish();
 }
 

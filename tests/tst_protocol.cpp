@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -490,7 +491,7 @@ private slots:
         QTest::newRow("one cable") << QList<Series>{Mksb} << QList<Series>{} << 2 << 0;
         QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 3 << 0;
         QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1 << 0;
-        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1 << 0;
+        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 2 << 0;
         QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 4 << 0;
         // Both pairs kept, their chart's legend saying that they coincide.
         QTest::newRow("two pairs on one affected cable")
@@ -910,6 +911,87 @@ private slots:
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(!pdf.readAll().contains("/Subtype /Image"));
+    }
+
+    void conclusions_data()
+    {
+        QTest::addColumn<QList<Series>>("partI");
+        QTest::addColumn<QList<Series>>("partII");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("lines"); // the ruled lines
+
+        QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << Language::Russian << 8;
+        QTest::newRow("both parts") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << Language::Russian << 8;
+        // What the last page leaves after the Part II chart.
+        QTest::newRow("every cable, the rest of a page") << Every(true) << Every(false) << Language::Russian << 6;
+        QTest::newRow("English") << QList<Series>{Mksb} << QList<Series>{Sheath} << Language::English << 8;
+    }
+
+    // After the parts, on the last page: the heading "Выводы", ruled lines
+    // for the student's conclusions (eight, fewer where they fill the rest
+    // of a page), and under them the line for the teacher's signature.
+    void conclusions()
+    {
+        QFETCH(QList<Series>, partI);
+        QFETCH(QList<Series>, partII);
+        QFETCH(Language, language);
+        QFETCH(int, lines);
+        SKIP_WITHOUT_POPPLER();
+        const QString pdftoppm = Tool("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (Debian's poppler-utils) is not installed");
+
+        QVERIFY(SetLanguage(language));
+        const auto russian = qScopeGuard([] { SetLanguage(Language::Russian); });
+        const bool english = language == Language::English;
+        const QString heading = english ? QStringLiteral("Conclusions") : QStringLiteral("Выводы");
+        const QString signature = english ? QStringLiteral("Work accepted by: ____________ (signature, date)")
+                                          : QStringLiteral("Работу принял: ____________ (подпись, дата)");
+        const Logs logs(partI, partII);
+        const QString file = write(logs.Content(), QStringLiteral("conclusions.pdf"));
+        QVERIFY(!file.isEmpty());
+
+        const QList<Word> words = PdfWords(file);
+        const int last = words.last().page;
+        const auto wordOf = [&](const QString &text) {
+            return std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text == text; });
+        };
+        const auto title = wordOf(heading);
+        const auto signed_ = wordOf(signature.section(QLatin1Char(' '), 0, 0));
+        QVERIFY(title != words.end() && signed_ != words.end());
+        QCOMPARE(title->page, last);
+        QCOMPARE(signed_->page, last);
+        const QString text = PdfText(file, last);
+        QVERIFY2(text.contains(signature), qPrintable(text));
+        // Below everything else of the last page.
+        for (const Word &word : words)
+            if (word.page == last && word.box.top() > title->box.top())
+                QVERIFY2(word.box.top() >= signed_->box.top() - 1 || word.text == heading, qPrintable(word.text));
+
+        // The ruled lines between the heading and the signature: rows of
+        // dark pixels across the text width of a grey page at 2 pixels a
+        // point.
+        const QString image = m_scratch.filePath(QStringLiteral("conclusions"));
+        QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
+                                              QStringLiteral("144"), QStringLiteral("-f"), QString::number(last),
+                                              QStringLiteral("-l"), QString::number(last),
+                                              QStringLiteral("-singlefile"), file, image}),
+                 0);
+        const QImage page(image + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        constexpr qreal left = 15 / 25.4 * 72;
+        constexpr qreal right = (210 - 15) / 25.4 * 72;
+        int found = 0;
+        bool inLine = false;
+        for (int y = int(title->box.bottom() * 2); y < int(signed_->box.top() * 2); ++y) {
+            int dark = 0;
+            for (int x = int(left * 2); x < int(right * 2); ++x)
+                dark += qGray(page.pixel(x, y)) < 192;
+            const bool across = dark > (right - left) * 2 * 0.95;
+            found += across && !inLine;
+            inLine = across;
+        }
+        QCOMPARE(found, lines);
     }
 
     // The protocol's text and charts are set in the document's typeface, the

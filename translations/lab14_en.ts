@@ -845,6 +845,14 @@
         <source>Не удалось напечатать протокол на принтере %1.</source>
         <translation>Could not print the protocol on the printer %1.</translation>
     </message>
+    <message>
+        <source>Выводы</source>
+        <translation>Conclusions</translation>
+    </message>
+    <message>
+        <source>Работу принял: ____________ (подпись, дата)</source>
+        <translation>Work accepted by: ____________ (signature, date)</translation>
+    </message>
 </context>
 <context>
     <name>report::Variants</name>

@@ -1,5 +1,6 @@
 #include "screening.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -56,4 +57,13 @@ double ScreeningFactor(int band, int f, int row)
     const long double width = NodeFrequencies[upper] - NodeFrequencies[lower];
     const long double value = (static_cast<long double>(b) - a) * (f - NodeFrequencies[lower]) / width + a;
     return static_cast<double>(value);
+}
+
+std::optional<double> ScreeningAttenuation(double factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor))
+        return std::nullopt;
+    // 20 lg(1/S) as -20 lg S, which stays finite for the smallest factors,
+    // where 1/S would not; + 0.0 makes the -0 of a factor of 1 a 0.
+    return -20 * std::log10(factor) + 0.0;
 }

@@ -2,6 +2,7 @@
 
 #include "cables.h"
 
+#include <optional>
 #include <string_view>
 
 // Screening factor (КЗД) of a cable at a frequency: a table of factors at
@@ -25,3 +26,8 @@ int FrequencyBand(int f);
 // Factor of the cable in `row` at `f`, where `band` is FrequencyBand(f).
 // Throws std::out_of_range for a row or band that has no place in the table.
 double ScreeningFactor(int band, int f, int row);
+
+// The screening factor in decibels, the screening attenuation
+// aэ = 20 lg(1/S); none for a factor that is not positive and finite (a
+// factor of 0 would screen without limit).
+std::optional<double> ScreeningAttenuation(double factor);

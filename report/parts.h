@@ -4,6 +4,7 @@
 #include "model/screening.h"
 #include "model/sheath.h"
 #include "model/variants.h"
+#include "platform/pictures.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -97,6 +98,11 @@ struct Part {
 
     // The protocol.
     const char *protocolHeading;
+    // The label of a row under each series' table with the results in
+    // decibels, 20 lg(1/y) (Part I's screening attenuation); null: no such row.
+    const char *decibelsLabel;
+    Scheme scheme;             // the measurement scheme, drawn under the heading
+    const char *schemeCaption; // under the scheme
 
     // A variant's assignment to the part, and its words.
     std::array<int, 5> Variant::*assignedValues; // the five values to enter
@@ -143,6 +149,10 @@ inline constexpr Part Parts[] = {
         .logarithmicScale = true,
 
         .protocolHeading = QT_TRANSLATE_NOOP("report::Part", "Часть I. Коэффициент защитного действия (КЗД)"),
+        //: The screening attenuation in decibels; <sub> marks the subscript.
+        .decibelsLabel = QT_TRANSLATE_NOOP("report::Part", "a<sub>э</sub>, дБ"),
+        .scheme = Scheme::PartI,
+        .schemeCaption = QT_TRANSLATE_NOOP("report::Part", "Схема измерения КЗД"),
 
         .assignedValues = &Variant::frequencies,
         .assignedSeries = AssignedCables,
@@ -186,6 +196,9 @@ inline constexpr Part Parts[] = {
         .logarithmicScale = false,
 
         .protocolHeading = QT_TRANSLATE_NOOP("report::Part", "Часть II. Взаимное влияние между цепями"),
+        .decibelsLabel = nullptr,
+        .scheme = Scheme::PartII,
+        .schemeCaption = QT_TRANSLATE_NOOP("report::Part", "Схема измерения влияния между цепями"),
 
         .assignedValues = &Variant::voltages,
         .assignedSeries = AssignedPairs,
@@ -231,6 +244,8 @@ constexpr bool RowsComplete()
             if (!text)
                 return false;
         if (part.xRange.highest <= 0 || part.xIntervals <= 0)
+            return false;
+        if (!part.schemeCaption)
             return false;
     }
     return true;

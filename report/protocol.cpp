@@ -3,8 +3,11 @@
 #include "chart.h"
 #include "chartdescription.h"
 #include "measurements.h"
+#include "model/screening.h"
 #include "model/variants.h"
+#include "platform/translations.h"
 
+#include <QLocale>
 #include <QPainter>
 
 namespace report {
@@ -38,7 +41,21 @@ QString InputCell(const QString &entered, const QString &unit, ProtocolSeries &r
     return text.left(CutEnds) + QStringLiteral("…") + text.right(CutEnds) + unit + QLatin1Char(' ') + mark;
 }
 
-// The log's part: its heading, its series, its chart.
+// A screening factor in decibels, to two decimals with the user's decimal
+// separator ("2,38"); empty for a factor that has none (0).
+QString DecibelsCell(double factor)
+{
+    const std::optional<double> decibels = ScreeningAttenuation(factor);
+    if (!decibels)
+        return QString();
+    QString text = QString::number(*decibels, 'f', 2);
+    // A factor just above 1 rounds to nothing in decibels.
+    if (text == QLatin1String("-0.00"))
+        text.remove(0, 1);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+// The log's part: its heading, its scheme, its series, its chart.
 ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
 {
     const QString unit = PartText(PartOf(log.Kind()).entryUnit);
@@ -47,15 +64,23 @@ ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
     part.heading = PartText(PartOf(log.Kind()).protocolHeading);
     part.inputLabel = PartText(PartOf(log.Kind()).enteredLabel);
     part.resultLabel = PartText(PartOf(log.Kind()).resultLabel);
+    const char *decibelsLabel = PartOf(log.Kind()).decibelsLabel;
+    if (decibelsLabel)
+        part.decibelsLabel = PartText(decibelsLabel);
+    part.schemePicture = SchemePicture(PartOf(log.Kind()).scheme, CurrentLanguage());
+    part.schemeCaption = PartText(PartOf(log.Kind()).schemeCaption);
     for (const Series &series : log.AllSeries()) {
-        ProtocolSeries row{SeriesCaption(series), {}, {}, {}};
+        ProtocolSeries row{SeriesCaption(series), {}, {}, {}, {}};
         part.chartLegend << SeriesName(series);
         // The values as entered, with their unit; the results as the window
         // showed them.
         for (const QString &entered : series.enteredTexts)
             row.inputs << InputCell(entered, unit, row, notes);
-        for (double y : series.ys)
+        for (double y : series.ys) {
             row.results << ShownValue(y);
+            if (decibelsLabel)
+                row.decibels << DecibelsCell(y);
+        }
         part.series << row;
     }
     part.chartNotes = CoincidenceNotes(log);

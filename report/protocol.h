@@ -44,6 +44,9 @@ struct ProtocolSeries {
     QStringList inputs;
     QStringList results; // the measured values as shown
     QStringList notes;
+    // With the part's row of decibels: each result so, to two decimals
+    // ("2,38"), empty where a result has none.
+    QStringList decibels;
 };
 
 // Any other table of the protocol: a caption, then rows, each beginning
@@ -59,6 +62,13 @@ struct ProtocolPart {
     QString heading;
     QString inputLabel; // the row labels of its table, as shown
     QString resultLabel;
+    // The label of the row of the results in decibels under each table
+    // ("a<sub>э</sub>, дБ", its subscript so marked); empty for none.
+    QString decibelsLabel;
+    // The measurement scheme, drawn under the heading of a part measured:
+    // its picture's resource (in the protocol's language) and its caption.
+    QString schemePicture;
+    QString schemeCaption;
     QList<ProtocolSeries> series; // in the order they were measured
     // Draws the part's chart into a rectangle of the painter's device; none
     // when the part has no chart.

@@ -4,14 +4,20 @@
 #include "platform/fonts.h"
 #include "platform/translations.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -25,6 +31,11 @@ constexpr qreal StudentLineHeight = 30;
 constexpr qreal TableRowHeight = 18;
 constexpr qreal CellPadding = 4;
 constexpr qreal FooterHeight = 16;
+// The ruled lines for the conclusions: as far apart as a hand writes, as
+// many as a page gives below the last part, from the least to the most.
+constexpr qreal ConclusionLineSpacing = 24;
+constexpr int MostConclusionLines = 8;
+constexpr int LeastConclusionLines = 5;
 
 QFont DocumentFont(qreal points, bool bold = false)
 {
@@ -195,16 +206,71 @@ std::vector<Block> StudentBlocks(const Pages &pages, QPaintDevice *device, const
 }
 
 // A series' table: two rows, the entered values and the results, each cell
-// as the grid showed it, after the row label.
+// as the grid showed it, after the row label; with the part's row of
+// decibels, the results so in a third.
 QList<QStringList> TableRows(const ProtocolPart &part, const ProtocolSeries &series)
 {
     QList<QStringList> rows{QStringList{part.inputLabel.trimmed()}, QStringList{part.resultLabel.trimmed()}};
+    if (!part.decibelsLabel.isEmpty())
+        rows << QStringList{part.decibelsLabel};
     const int values = int(std::max(series.inputs.size(), series.results.size()));
     for (int i = 0; i < values; ++i) {
         rows[0] << series.inputs.value(i).trimmed();
         rows[1] << series.results.value(i).trimmed();
+        if (rows.size() > 2)
+            rows[2] << series.decibels.value(i);
     }
     return rows;
+}
+
+// A row label as set in its cell: its text, the part of it marked
+// "<sub>…</sub>" set lower and smaller ("a<sub>э</sub>, дБ"). Only the row
+// labels, the program's own texts, are read so.
+struct LabelText {
+    QString text;
+    QList<QTextLayout::FormatRange> subscripts;
+};
+
+LabelText LabelTextOf(const QString &marked)
+{
+    static const QRegularExpression subscript(QStringLiteral("<sub>(.*?)</sub>"));
+    LabelText label;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : subscript.globalMatch(marked)) {
+        label.text += marked.mid(from, match.capturedStart() - from);
+        QTextLayout::FormatRange range;
+        range.start = int(label.text.size());
+        range.length = int(match.capturedLength(1));
+        range.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        label.subscripts << range;
+        label.text += match.captured(1);
+        from = match.capturedEnd();
+    }
+    label.text += marked.mid(from);
+    return label;
+}
+
+// A cell's text as it reads: a row label's without its marks.
+QString CellText(const QString &text, int column)
+{
+    return column == 0 ? LabelTextOf(text).text : text;
+}
+
+// A cell's text drawn in its rectangle, with a row label's subscripts.
+void DrawCellText(QPainter &painter, const QRectF &area, int flags, const QString &text, int column)
+{
+    const LabelText label = column == 0 ? LabelTextOf(text) : LabelText{text, {}};
+    if (label.subscripts.isEmpty()) {
+        painter.drawText(area, flags, text);
+        return;
+    }
+    QTextLayout layout(label.text, painter.font(), painter.device());
+    layout.setFormats(label.subscripts);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    layout.draw(&painter, QPointF(area.left(), area.top() + (area.height() - line.height()) / 2));
 }
 
 // The fonts of every table: one size throughout the protocol, the row
@@ -239,7 +305,7 @@ QList<qreal> ColumnWidths(const QList<QStringList> &rows, qreal points, qreal wi
         for (const QStringList &row : rows)
             // A unit more than the text's advance, so that it is not wrapped
             // for a rounding.
-            needed[c] = std::max(needed[c], metrics.horizontalAdvance(row.value(c)) + 1 + 2 * padding);
+            needed[c] = std::max(needed[c], metrics.horizontalAdvance(CellText(row.value(c), c)) + 1 + 2 * padding);
     }
     qreal total = 0;
     for (qreal w : needed)
@@ -329,7 +395,8 @@ Block TableBlock(const Pages &pages, QPaintDevice *device, const QString &captio
         qreal rowHeight = pages.pt(TableRowHeight);
         for (int c = 0; c < std::min(int(row.size()), int(widths.size())); ++c) {
             const QFontMetricsF metrics(TableFont(points, c == 0), device);
-            const QRectF text = metrics.boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1e6), flags, row[c]);
+            const QRectF text =
+                metrics.boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1e6), flags, CellText(row[c], c));
             rowHeight = std::max(rowHeight, text.height() + 2 * padding);
         }
         heights << rowHeight;
@@ -351,8 +418,8 @@ Block TableBlock(const Pages &pages, QPaintDevice *device, const QString &captio
                         painter.drawRect(cell);
                         painter.setPen(Qt::black);
                         painter.setFont(TableFont(points, c == 0));
-                        painter.drawText(cell.adjusted(padding, padding, -padding, -padding),
-                                         (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | flags, rows[r][c]);
+                        DrawCellText(painter, cell.adjusted(padding, padding, -padding, -padding),
+                                     (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | flags, rows[r][c], c);
                     }
                     top += heights[r];
                 }
@@ -382,17 +449,148 @@ Block ChartBlock(const Pages &pages, const ProtocolPart &part)
     return block;
 }
 
-// A part: its heading kept with what follows it; with a variant, what it
-// assigns; each series with the notes on its values, then its chart; or
-// "не выполнялась".
+// A label of a scheme's picture: the point its baseline begins, is centred
+// or ends at (its text-anchor), in the picture's units, and its font's size.
+struct SchemeLabel {
+    QPointF at;
+    Qt::Alignment anchor;
+    qreal size;
+    bool bold;
+    QString text;
+};
+
+// A scheme's picture: its shapes, drawn by Qt SVG, and its labels, which
+// the protocol sets itself (Qt SVG would draw them as outlines, no text a
+// reader can search or copy, in the face the picture names, which is not
+// the one the protocol carries on Windows).
+struct SchemeDrawing {
+    std::shared_ptr<QSvgRenderer> shapes;
+    QRectF viewBox;
+    QList<SchemeLabel> labels;
+};
+
+std::optional<SchemeDrawing> ReadScheme(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray svg = file.readAll();
+    SchemeDrawing scheme;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QStringView anchor = attributes.value(QLatin1String("text-anchor"));
+        SchemeLabel label{
+            QPointF(attributes.value(QLatin1String("x")).toDouble(), attributes.value(QLatin1String("y")).toDouble()),
+            anchor == QLatin1String("middle") ? Qt::AlignHCenter
+            : anchor == QLatin1String("end")  ? Qt::AlignRight
+                                              : Qt::AlignLeft,
+            attributes.value(QLatin1String("font-size")).toDouble(),
+            attributes.value(QLatin1String("font-weight")) == QLatin1String("bold"),
+            {}};
+        label.text = xml.readElementText();
+        scheme.labels << label;
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    static const QRegularExpression text(QStringLiteral("<text\\b[^>]*>[^<]*</text>"));
+    scheme.shapes = std::make_shared<QSvgRenderer>(QString::fromUtf8(svg).remove(text).toUtf8());
+    scheme.viewBox = scheme.shapes->viewBoxF();
+    if (!scheme.shapes->isValid() || scheme.viewBox.isEmpty())
+        return std::nullopt;
+    return scheme;
+}
+
+// The scheme's picture in the area: its shapes as vectors, its labels as
+// text in the protocol's typeface, at the picture's proportions.
+void DrawScheme(QPainter &painter, const SchemeDrawing &scheme, const QRectF &area, qreal unit)
+{
+    painter.save();
+    scheme.shapes->render(&painter, area);
+    painter.restore();
+    const qreal scale = area.width() / scheme.viewBox.width();
+    painter.setPen(Qt::black);
+    for (const SchemeLabel &label : scheme.labels) {
+        const QFont font = DocumentFont(label.size * scale / unit, label.bold);
+        painter.setFont(font);
+        const qreal advance = QFontMetricsF(font, painter.device()).horizontalAdvance(label.text);
+        QPointF at = area.topLeft() + (label.at - scheme.viewBox.topLeft()) * scale;
+        if (label.anchor == Qt::AlignHCenter)
+            at.rx() -= advance / 2;
+        else if (label.anchor == Qt::AlignRight)
+            at.rx() -= advance;
+        painter.drawText(at, label.text);
+    }
+}
+
+// The part's measurement scheme, drawn from its picture at the charts'
+// scale, so that its labels are as large as the charts' texts, centred,
+// its caption under it. None when the picture cannot be read.
+std::optional<Block> SchemeBlock(const Pages &pages, QPaintDevice *device, const ProtocolPart &part)
+{
+    const std::optional<SchemeDrawing> scheme = ReadScheme(part.schemePicture);
+    if (!scheme)
+        return std::nullopt;
+    const QSizeF size = scheme->viewBox.size();
+    const qreal width = std::min(size.width() * pages.width() / ChartLayoutSize.width(), pages.width());
+    const qreal height = width * size.height() / size.width();
+    const qreal left = (pages.width() - width) / 2;
+    const Block caption = TextBlock(pages, device, part.schemeCaption, DocumentFont(10), Qt::AlignHCenter);
+    const qreal captionGap = pages.pt(4);
+    const qreal unit = pages.pt(1);
+    return Block{height + captionGap + caption.height + pages.pt(GapBetweenBlocks),
+                 [=](QPainter &painter, qreal y, qreal) {
+                     DrawScheme(painter, *scheme, QRectF(left, y, width, height), unit);
+                     caption.paint(painter, y + height + captionGap, caption.height);
+                 }};
+}
+
+// "Выводы": the heading, ruled lines for the student's conclusions and,
+// under them, the line for the teacher's signature. At the end of a page it
+// may take the rest of the page instead, with fewer lines.
+Block ConclusionsBlock(const Pages &pages, QPaintDevice *device)
+{
+    const Block heading = TextBlock(pages, device, ProtocolTexts::tr("Выводы"), DocumentFont(12, true));
+    const Block signature =
+        TextBlock(pages, device, ProtocolTexts::tr("Работу принял: ____________ (подпись, дата)"), DocumentFont(11));
+    const qreal spacing = pages.pt(ConclusionLineSpacing);
+    const qreal signatureTop = pages.pt(StudentLineHeight) - signature.height;
+    const qreal width = pages.width();
+    const auto heightWith = [=](int lines) {
+        return heading.height + lines * spacing + signatureTop + signature.height;
+    };
+    Block block{heightWith(MostConclusionLines), [=](QPainter &painter, qreal y, qreal height) {
+                    heading.paint(painter, y, heading.height);
+                    const qreal room = height - heading.height - signatureTop - signature.height;
+                    const int lines = std::min(MostConclusionLines, int(room / spacing + 1e-6));
+                    painter.setPen(QPen(Qt::black, pages.pt(0.4)));
+                    for (int i = 1; i <= lines; ++i) {
+                        const qreal at = y + heading.height + i * spacing;
+                        painter.drawLine(QPointF(0, at), QPointF(width, at));
+                    }
+                    signature.paint(painter, y + heading.height + lines * spacing + signatureTop, signature.height);
+                }};
+    block.least = heightWith(LeastConclusionLines);
+    return block;
+}
+
+// A part: its heading kept with what follows it; the scheme of a part
+// measured; with a variant, what it assigns; each series with the notes on
+// its values, then its chart; or "не выполнялась".
 void AddPart(Pages &pages, QPaintDevice *device, const ProtocolPart &part, qreal tablePoints)
 {
     std::vector<Block> blocks;
     const qreal gap = pages.pt(GapBetweenBlocks);
+    if (!part.series.isEmpty()) {
+        if (const std::optional<Block> scheme = SchemeBlock(pages, device, part))
+            blocks.push_back(*scheme);
+    }
     for (const ProtocolTable &table : part.assignment)
         blocks.push_back(TableBlock(pages, device, table.caption, table.rows,
                                     Columns(table.rows, tablePoints, pages, device), tablePoints));
-    if (!blocks.empty())
+    if (!part.assignment.isEmpty())
         blocks.back().height += gap;
     if (part.series.isEmpty()) {
         blocks.push_back(TextBlock(pages, device, ProtocolTexts::tr("не выполнялась"), DocumentFont(11)));
@@ -470,6 +668,7 @@ int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &con
     const qreal tablePoints = TablePoints(content, pages.width(), pages.pt(CellPadding), &device);
     for (const ProtocolPart &part : content.parts)
         AddPart(pages, &device, part, tablePoints);
+    pages.add(ConclusionsBlock(pages, &device));
     return pages.finish();
 }
 

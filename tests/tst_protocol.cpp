@@ -2,6 +2,7 @@
 // poppler's pdftotext and pdfinfo, and how a failed save is reported.
 
 #include "model/variants.h"
+#include "platform/translations.h"
 #include "storage/failure.h"
 #include "report/cablenames.h"
 #include "report/chart.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -39,6 +42,7 @@ using namespace report;
 
 Q_DECLARE_METATYPE(Series)
 Q_DECLARE_METATYPE(Student)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -138,6 +142,13 @@ QList<Word> PdfWords(const QString &file)
 QString Shown(double value)
 {
     return QLocale(QLocale::Russian).toString(value, 'g', 15);
+}
+
+// The screening factor in decibels as the protocol gives it in the Russian
+// locale, 20 lg(1/S) to two decimals.
+QString Decibels(double factor)
+{
+    return QLocale(QLocale::Russian).toString(20 * std::log10(1 / factor), 'f', 2);
 }
 
 // A series as a window records it: the cables, the entered texts and the
@@ -477,18 +488,19 @@ private slots:
         // The notes of coinciding series under the charts' legends.
         QTest::addColumn<int>("notes");
 
-        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 2 << 0;
+        QTest::newRow("one cable") << QList<Series>{Mksb} << QList<Series>{} << 2 << 0;
+        QTest::newRow("both parts measured") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << 3 << 0;
         QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << 1 << 0;
-        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 1 << 0;
-        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 3 << 0;
+        QTest::newRow("only Part II") << QList<Series>{} << QList<Series>{Sheath} << 2 << 0;
+        QTest::newRow("every cable in both parts") << Every(true) << Every(false) << 4 << 0;
         // Both pairs kept, their chart's legend saying that they coincide.
         QTest::newRow("two pairs on one affected cable")
-            << QList<Series>{} << QList<Series>{Sheath, SheathOfTg} << 1 << 1;
+            << QList<Series>{} << QList<Series>{Sheath, SheathOfTg} << 2 << 1;
     }
 
     // The title, the date, the name line, and per part each series' caption
-    // and cells exactly as given, or "не выполнялась"; A4 pages; each
-    // series' table whole on one page.
+    // and cells exactly as given (Part I's also in decibels), or "не
+    // выполнялась"; A4 pages; each series' table whole on one page.
     void document()
     {
         QFETCH(QList<Series>, partI);
@@ -535,8 +547,11 @@ private slots:
                 QStringList cells;
                 for (const QString &entered : series.enteredTexts)
                     cells << entered + unit;
-                for (double value : series.ys)
+                for (double value : series.ys) {
                     cells << Shown(value);
+                    if (series.influencingCable.isEmpty())
+                        cells << Decibels(value);
+                }
                 for (const QString &cell : cells)
                     QVERIFY2(page->contains(QLatin1Char(' ') + cell + QLatin1Char(' ')),
                              qPrintable(caption + QStringLiteral(": ") + cell));
@@ -630,18 +645,18 @@ private slots:
         QTest::addColumn<int>("pages");
 
         const QString thousand = QString(996, QLatin1Char('0')) + QStringLiteral("0500");
-        QTest::newRow("1000 digits") << true << thousand << "000000…000500Гц [1]" << 1;
+        QTest::newRow("1000 digits") << true << thousand << "000000…000500Гц [1]" << 2;
         QTest::newRow("as long as an edit box takes")
             << true << QString(32764, QLatin1Char('0')) + QStringLiteral("500") << "000000…000500Гц [1]" << 6;
         QTest::newRow("a long hexadecimal form")
             << true << QStringLiteral("0x") + QString(300, QLatin1Char('0')) + QStringLiteral("1f4")
-            << "0x0000…0001f4Гц [1]" << 1;
+            << "0x0000…0001f4Гц [1]" << 2;
         QTest::newRow("a voltage of 1000 digits")
-            << false << QString(998, QLatin1Char('0')) + QStringLiteral("12") << "000000…000012 ,В [1]" << 1;
+            << false << QString(998, QLatin1Char('0')) + QStringLiteral("12") << "000000…000012 ,В [1]" << 2;
         QTest::newRow("leading blanks, left out")
-            << true << QString(1000, QLatin1Char(' ')) + QStringLiteral("500") << "" << 1;
+            << true << QString(1000, QLatin1Char(' ')) + QStringLiteral("500") << "" << 2;
         QTest::newRow("20 characters, not cut")
-            << true << QString(17, QLatin1Char('0')) + QStringLiteral("500") << "" << 1;
+            << true << QString(17, QLatin1Char('0')) + QStringLiteral("500") << "" << 2;
     }
 
     // Any text the entry dialogs accept: the table keeps one line per row,
@@ -678,9 +693,12 @@ private slots:
 
         const QString text = PdfText(file);
         const QString trimmed = entered.trimmed();
+        qsizetype end; // where the table, or its note, ends in the text
         if (cell.isEmpty()) {
-            QVERIFY2(text.contains(QLatin1Char(' ') + trimmed + (partI ? "Гц " : " ,В ")), qPrintable(text));
+            const QString whole = QLatin1Char(' ') + trimmed + (partI ? "Гц " : " ,В ");
+            QVERIFY2(text.contains(whole), qPrintable(text));
             QVERIFY(!text.contains(QStringLiteral("[1]")));
+            end = text.indexOf(whole) + whole.size();
         } else {
             QVERIFY2(text.contains(cell), qPrintable(text.left(2000)));
             const QString note = QStringLiteral("[1] Введено полностью (знаков: %1):").arg(trimmed.size());
@@ -691,12 +709,13 @@ private slots:
             rest.remove(QRegularExpression(QStringLiteral("Лабораторная работа №14 — стр\\. \\d+ из \\d+")));
             rest.remove(QLatin1Char(' '));
             QVERIFY(rest.startsWith(trimmed));
+            end = at + note.size() + trimmed.size();
         }
         // The chart follows its part's tables and notes.
         const QString chartTitle =
             partI ? QStringLiteral("КЗД в зависимости от частоты")
                   : QStringLiteral("Напряжение на оболочке в зависимости от напряжения генератора");
-        QVERIFY(PdfText(file, pages).contains(chartTitle));
+        QVERIFY2(text.indexOf(chartTitle) > end, qPrintable(QString::number(text.indexOf(chartTitle))));
     }
 
     void charts_data()
@@ -754,6 +773,225 @@ private slots:
                 partI ? series.cable : QStringLiteral("%1 (влияющий %2)").arg(series.cable, series.influencingCable);
             QVERIFY2(text.contains(name), qPrintable(name));
         }
+    }
+
+    void decibels_data()
+    {
+        // Fewer than five factors: the values after them missing, as when a
+        // measurement stopped at a text it refused.
+        QTest::addColumn<QList<double>>("factors");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("cells"); // the row in decibels, column by column; empty: none
+
+        QTest::newRow("factors of the table") << QList<double>{0.76, 1, 0.5, 0.1, 0.06} << "ru_RU"
+                                              << QStringList{"2,38", "0,00", "6,02", "20,00", "24,44"};
+        QTest::newRow("small factors, no group separator")
+            << QList<double>{0.0099, 0.001, 1e-6, 1e-300, 0.98} << "ru_RU"
+            << QStringList{"40,09", "60,00", "120,00", "6000,00", "0,18"};
+        QTest::newRow("a factor of 0") << QList<double>{0.76, 0, 0.74, 0, 0.98} << "ru_RU"
+                                       << QStringList{"2,38", "", "2,62", "", "0,18"};
+        QTest::newRow("missing values") << QList<double>{0.76, 0.74} << "ru_RU"
+                                        << QStringList{"2,38", "2,62", "", "", ""};
+        QTest::newRow("the locale's separator") << QList<double>{0.76, 1, 0.5, 0.1, 0.06} << "en_US"
+                                                << QStringList{"2.38", "0.00", "6.02", "20.00", "24.44"};
+    }
+
+    // Under each Part I table, a row of its screening factors in decibels,
+    // 20 lg(1/S), to two decimals with the locale's separator, each under its
+    // factor; a factor of 0 or a missing value leaves its cell empty, never
+    // "inf" or "nan". Part II's tables have no such row.
+    void decibels()
+    {
+        QFETCH(QList<double>, factors);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, cells);
+        SKIP_WITHOUT_POPPLER();
+
+        QLocale::setDefault(QLocale(locale));
+        const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); });
+        const QStringList entered{"50", "80", "100", "200", "300"};
+        const Logs logs({Series::Measured(Characteristic::ScreeningFactor, QStringLiteral("МКСБ-4Х4"), entered,
+                                          std::vector<double>(factors.begin(), factors.end()))},
+                        {Sheath});
+        const QString file = write(logs.Content(), QStringLiteral("decibels.pdf"));
+        QVERIFY(!file.isEmpty());
+
+        const QList<Word> words = PdfWords(file);
+        const auto wordOf = [&](const QString &text) {
+            return std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text == text; });
+        };
+        const auto label = wordOf(QStringLiteral("дБ"));
+        QVERIFY(label != words.end());
+        QStringList shown;
+        for (const QString &value : entered) {
+            const auto column = wordOf(value + QStringLiteral("Гц"));
+            QVERIFY(column != words.end() && column->page == label->page);
+            QString cell;
+            for (const Word &word : words) {
+                if (word.page == label->page && qAbs(word.box.top() - label->box.top()) < 2
+                    && qAbs(word.box.center().x() - column->box.center().x()) < 15)
+                    cell += word.text;
+            }
+            shown << cell;
+        }
+        QCOMPARE(shown, cells);
+        const QString text = PdfText(file);
+        QVERIFY(!text.contains(
+            QRegularExpression(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption)));
+        QCOMPARE(text.count(QStringLiteral("дБ")), 1);
+    }
+
+    void schemes_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("partII"); // whether Part II was measured
+        // Each part's scheme: its caption, then the labels of its picture,
+        // apart by "|".
+        QTest::addColumn<QStringList>("partIScheme");
+        QTest::addColumn<QStringList>("partIIScheme");
+
+        const auto scheme = [](const char *words) { return QString::fromUtf8(words).split(QLatin1Char('|')); };
+        const QStringList russianI =
+            scheme("Схема измерения КЗД|влияющая цепь|образец кабеля|оболочка|жила|Г|V1|V2|К|земля");
+        const QStringList russianII = scheme(
+            "Схема измерения влияния между цепями|влияющий кабель|подверженный кабель|U вых|U об|Rн|Г|V1|V2|земля");
+        QTest::newRow("Russian") << Language::Russian << true << russianI << russianII;
+        QTest::newRow("English")
+            << Language::English << true
+            << scheme("Circuit for measuring the screening factor|influencing circuit|cable sample|sheath|core|G|V1|V2|"
+                      "SW|earth")
+            << scheme("Circuit for measuring the influence between circuits|influencing cable|affected cable|U out|"
+                      "U sh|RL|G|V1|V2|earth");
+        QTest::newRow("Part II not measured") << Language::Russian << false << russianI << russianII;
+    }
+
+    // Each part measured has its measurement scheme under its heading, in
+    // the protocol's language: every label of its picture as text, then
+    // its caption, all on the heading's page. A part not measured has none.
+    // The schemes are vectors: the PDF holds no picture.
+    void schemes()
+    {
+        QFETCH(Language, language);
+        QFETCH(bool, partII);
+        QFETCH(QStringList, partIScheme);
+        QFETCH(QStringList, partIIScheme);
+        SKIP_WITHOUT_POPPLER();
+
+        QVERIFY(SetLanguage(language));
+        const auto russian = qScopeGuard([] { SetLanguage(Language::Russian); });
+        const Logs logs({Mksb}, partII ? QList<Series>{Sheath} : QList<Series>{});
+        const QString file = write(logs.Content(), QStringLiteral("schemes.pdf"));
+        QVERIFY(!file.isEmpty());
+        const QString info = Run(Tool("pdfinfo"), {file});
+        const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        QVERIFY(pages > 0);
+        QStringList pageTexts;
+        for (int page = 1; page <= pages; ++page)
+            pageTexts << QLatin1Char(' ') + PdfText(file, page) + QLatin1Char(' ');
+
+        for (const Characteristic kind : {Characteristic::ScreeningFactor, Characteristic::SheathVoltage}) {
+            const QStringList scheme = kind == Characteristic::ScreeningFactor ? partIScheme : partIIScheme;
+            const QString caption = scheme.first();
+            const auto page = std::find_if(pageTexts.begin(), pageTexts.end(),
+                                           [&](const QString &text) { return text.contains(caption); });
+            if (kind == Characteristic::SheathVoltage && !partII) {
+                QVERIFY2(page == pageTexts.end(), qPrintable(caption));
+                QVERIFY(!pageTexts.join(QLatin1Char(' ')).contains(scheme[2]));
+                continue;
+            }
+            QVERIFY2(page != pageTexts.end(), qPrintable(caption));
+            const QString heading = PartText(PartOf(kind).protocolHeading);
+            const qsizetype top = page->indexOf(heading);
+            QVERIFY2(top >= 0, qPrintable(heading + QStringLiteral(" not with ") + caption));
+            const QString picture = page->mid(top + heading.size(), page->indexOf(caption) - top - heading.size());
+            for (const QString &label : scheme.mid(1))
+                QVERIFY2(picture.contains(QLatin1Char(' ') + label + QLatin1Char(' ')),
+                         qPrintable(label + QStringLiteral(" not in: ") + picture));
+        }
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(!pdf.readAll().contains("/Subtype /Image"));
+    }
+
+    void conclusions_data()
+    {
+        QTest::addColumn<QList<Series>>("partI");
+        QTest::addColumn<QList<Series>>("partII");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("lines"); // the ruled lines
+
+        QTest::newRow("nothing measured") << QList<Series>{} << QList<Series>{} << Language::Russian << 8;
+        QTest::newRow("both parts") << QList<Series>{Mksb, Tg} << QList<Series>{Sheath} << Language::Russian << 8;
+        // What the last page leaves after the Part II chart.
+        QTest::newRow("every cable, the rest of a page") << Every(true) << Every(false) << Language::Russian << 6;
+        QTest::newRow("English") << QList<Series>{Mksb} << QList<Series>{Sheath} << Language::English << 8;
+    }
+
+    // After the parts, on the last page: the heading "Выводы", ruled lines
+    // for the student's conclusions (eight, fewer where they fill the rest
+    // of a page), and under them the line for the teacher's signature.
+    void conclusions()
+    {
+        QFETCH(QList<Series>, partI);
+        QFETCH(QList<Series>, partII);
+        QFETCH(Language, language);
+        QFETCH(int, lines);
+        SKIP_WITHOUT_POPPLER();
+        const QString pdftoppm = Tool("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (Debian's poppler-utils) is not installed");
+
+        QVERIFY(SetLanguage(language));
+        const auto russian = qScopeGuard([] { SetLanguage(Language::Russian); });
+        const bool english = language == Language::English;
+        const QString heading = english ? QStringLiteral("Conclusions") : QStringLiteral("Выводы");
+        const QString signature = english ? QStringLiteral("Work accepted by: ____________ (signature, date)")
+                                          : QStringLiteral("Работу принял: ____________ (подпись, дата)");
+        const Logs logs(partI, partII);
+        const QString file = write(logs.Content(), QStringLiteral("conclusions.pdf"));
+        QVERIFY(!file.isEmpty());
+
+        const QList<Word> words = PdfWords(file);
+        const int last = words.last().page;
+        const auto wordOf = [&](const QString &text) {
+            return std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text == text; });
+        };
+        const auto title = wordOf(heading);
+        const auto signed_ = wordOf(signature.section(QLatin1Char(' '), 0, 0));
+        QVERIFY(title != words.end() && signed_ != words.end());
+        QCOMPARE(title->page, last);
+        QCOMPARE(signed_->page, last);
+        const QString text = PdfText(file, last);
+        QVERIFY2(text.contains(signature), qPrintable(text));
+        // Below everything else of the last page.
+        for (const Word &word : words)
+            if (word.page == last && word.box.top() > title->box.top())
+                QVERIFY2(word.box.top() >= signed_->box.top() - 1 || word.text == heading, qPrintable(word.text));
+
+        // The ruled lines between the heading and the signature: rows of
+        // dark pixels across the text width of a grey page at 2 pixels a
+        // point.
+        const QString image = m_scratch.filePath(QStringLiteral("conclusions"));
+        QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
+                                              QStringLiteral("144"), QStringLiteral("-f"), QString::number(last),
+                                              QStringLiteral("-l"), QString::number(last),
+                                              QStringLiteral("-singlefile"), file, image}),
+                 0);
+        const QImage page(image + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        constexpr qreal left = 15 / 25.4 * 72;
+        constexpr qreal right = (210 - 15) / 25.4 * 72;
+        int found = 0;
+        bool inLine = false;
+        for (int y = int(title->box.bottom() * 2); y < int(signed_->box.top() * 2); ++y) {
+            int dark = 0;
+            for (int x = int(left * 2); x < int(right * 2); ++x)
+                dark += qGray(page.pixel(x, y)) < 192;
+            const bool across = dark > (right - left) * 2 * 0.95;
+            found += across && !inLine;
+            inLine = across;
+        }
+        QCOMPARE(found, lines);
     }
 
     // The protocol's text and charts are set in the document's typeface, the

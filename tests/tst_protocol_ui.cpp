@@ -220,8 +220,10 @@ private slots:
     }
 
     // Ctrl+S from Part II: the PDF holds every cable and every value exactly
-    // as the grids showed them, the chart's axis numbers (0,8 of the factor) in the locale's form; the
-    // measurements stay as they were.
+    // as the grids showed them, the chart's axis numbers (0,8 of the factor)
+    // and the factors in decibels (0,76 at 50 Hz as 2,38) in the locale's
+    // form, both parts' schemes and the conclusions; the measurements stay as
+    // they were.
     void session()
     {
         QFETCH(QString, locale);
@@ -245,7 +247,10 @@ private slots:
             QVERIFY2(text.contains(QLatin1Char(' ') + cell.trimmed() + QLatin1Char(' ')), qPrintable(cell));
         for (const QString &words :
              {QStringLiteral("Кабель: МКСБ-4Х4"), QStringLiteral("Кабель: ТГ-30Х2Х0.5"),
-              QStringLiteral("Подверженный кабель: МКСАБп-1Х4, влияющий кабель: МКСБ-4Х4"), " 0" + separator + "8 "})
+              QStringLiteral("Подверженный кабель: МКСАБп-1Х4, влияющий кабель: МКСБ-4Х4"), " 0" + separator + "8 ",
+              " 2" + separator + "38 ", QStringLiteral("Схема измерения КЗД"),
+              QStringLiteral("Схема измерения влияния между цепями"), QStringLiteral(" Выводы "),
+              QStringLiteral("Работу принял: ____________ (подпись, дата)")})
             QVERIFY2(text.contains(words), qPrintable(words));
         QVERIFY(!text.contains(QStringLiteral("не выполнялась")));
 

@@ -736,6 +736,19 @@
         <source>Подверженный ← влияющий</source>
         <translation>Affected ← influencing</translation>
     </message>
+    <message>
+        <source>a&lt;sub&gt;э&lt;/sub&gt;, дБ</source>
+        <extracomment>The screening attenuation in decibels; &lt;sub&gt; marks the subscript.</extracomment>
+        <translation>a&lt;sub&gt;s&lt;/sub&gt;, dB</translation>
+    </message>
+    <message>
+        <source>Схема измерения КЗД</source>
+        <translation>Circuit for measuring the screening factor</translation>
+    </message>
+    <message>
+        <source>Схема измерения влияния между цепями</source>
+        <translation>Circuit for measuring the influence between circuits</translation>
+    </message>
 </context>
 <context>
     <name>report::Protocol</name>
@@ -883,6 +896,14 @@
     <message>
         <source>Подверженный кабель: %1, влияющий кабель: %2</source>
         <translation>Affected cable: %1, influencing cable: %2</translation>
+    </message>
+    <message>
+        <source>Выводы</source>
+        <translation>Conclusions</translation>
+    </message>
+    <message>
+        <source>Работу принял: ____________ (подпись, дата)</source>
+        <translation>Work accepted by: ____________ (signature, date)</translation>
     </message>
 </context>
 <context>

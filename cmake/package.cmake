@@ -1,7 +1,6 @@
 # make package: a Debian package on Linux (its library dependencies found by
-# dpkg-shlibdeps, Qt SVG among them, whose image plugin draws the help's
-# pictures; the fonts and Qt's translations named here, as nothing links
-# them); on Windows
+# dpkg-shlibdeps; the fonts, Qt's translations and Qt SVG, whose image plugin
+# draws the help's pictures, named here, as nothing links them); on Windows
 # the ZIP and the setup program of cmake/windows-package.cmake. Included from the top CMakeLists.txt
 # after every installed target is defined.
 
@@ -65,5 +64,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${LAB14_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, qt6-translations-l10n, libqt6svg6")
 include(CPack)

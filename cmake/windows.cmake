@@ -47,10 +47,10 @@ else()
     set(LAB14_STATIC_QT OFF)
 endif()
 
-# The help's pictures are SVG, read through Qt SVG's image plugin, and the
-# protocol draws them with Qt SVG itself. A static Qt links that plugin, and
-# Qt SVG with it, into the program and the tests (qt_import_plugins in
-# windows/ and tests/), so it must have been built with Qt SVG.
+# The help's pictures are SVG, read through Qt SVG's image plugin. A static
+# Qt links that plugin, and Qt SVG with it, into the program and the tests
+# (qt_import_plugins in windows/ and tests/), so it must have been built
+# with Qt SVG.
 if(LAB14_STATIC_QT)
     find_package(Qt6 COMPONENTS Svg)
     if(NOT TARGET Qt6::QSvgPlugin)

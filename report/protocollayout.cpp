@@ -1,22 +1,19 @@
 #include "protocollayout.h"
 
 #include "chart.h"
+#include "schemedrawing.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTextLayout>
-#include <QXmlStreamReader>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -449,82 +446,6 @@ Block ChartBlock(const Pages &pages, const ProtocolPart &part)
     return block;
 }
 
-// A label of a scheme's picture: the point its baseline begins, is centred
-// or ends at (its text-anchor), in the picture's units, and its font's size.
-struct SchemeLabel {
-    QPointF at;
-    Qt::Alignment anchor;
-    qreal size;
-    bool bold;
-    QString text;
-};
-
-// A scheme's picture: its shapes, drawn by Qt SVG, and its labels, which
-// the protocol sets itself (Qt SVG would draw them as outlines, no text a
-// reader can search or copy, in the face the picture names, which is not
-// the one the protocol carries on Windows).
-struct SchemeDrawing {
-    std::shared_ptr<QSvgRenderer> shapes;
-    QRectF viewBox;
-    QList<SchemeLabel> labels;
-};
-
-std::optional<SchemeDrawing> ReadScheme(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray svg = file.readAll();
-    SchemeDrawing scheme;
-    QXmlStreamReader xml(svg);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text"))
-            continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        const QStringView anchor = attributes.value(QLatin1String("text-anchor"));
-        SchemeLabel label{
-            QPointF(attributes.value(QLatin1String("x")).toDouble(), attributes.value(QLatin1String("y")).toDouble()),
-            anchor == QLatin1String("middle") ? Qt::AlignHCenter
-            : anchor == QLatin1String("end")  ? Qt::AlignRight
-                                              : Qt::AlignLeft,
-            attributes.value(QLatin1String("font-size")).toDouble(),
-            attributes.value(QLatin1String("font-weight")) == QLatin1String("bold"),
-            {}};
-        label.text = xml.readElementText();
-        scheme.labels << label;
-    }
-    if (xml.hasError())
-        return std::nullopt;
-    static const QRegularExpression text(QStringLiteral("<text\\b[^>]*>[^<]*</text>"));
-    scheme.shapes = std::make_shared<QSvgRenderer>(QString::fromUtf8(svg).remove(text).toUtf8());
-    scheme.viewBox = scheme.shapes->viewBoxF();
-    if (!scheme.shapes->isValid() || scheme.viewBox.isEmpty())
-        return std::nullopt;
-    return scheme;
-}
-
-// The scheme's picture in the area: its shapes as vectors, its labels as
-// text in the protocol's typeface, at the picture's proportions.
-void DrawScheme(QPainter &painter, const SchemeDrawing &scheme, const QRectF &area, qreal unit)
-{
-    painter.save();
-    scheme.shapes->render(&painter, area);
-    painter.restore();
-    const qreal scale = area.width() / scheme.viewBox.width();
-    painter.setPen(Qt::black);
-    for (const SchemeLabel &label : scheme.labels) {
-        const QFont font = DocumentFont(label.size * scale / unit, label.bold);
-        painter.setFont(font);
-        const qreal advance = QFontMetricsF(font, painter.device()).horizontalAdvance(label.text);
-        QPointF at = area.topLeft() + (label.at - scheme.viewBox.topLeft()) * scale;
-        if (label.anchor == Qt::AlignHCenter)
-            at.rx() -= advance / 2;
-        else if (label.anchor == Qt::AlignRight)
-            at.rx() -= advance;
-        painter.drawText(at, label.text);
-    }
-}
-
 // The part's measurement scheme, drawn from its picture at the charts'
 // scale, so that its labels are as large as the charts' texts, centred,
 // its caption under it. None when the picture cannot be read.
@@ -542,7 +463,8 @@ std::optional<Block> SchemeBlock(const Pages &pages, QPaintDevice *device, const
     const qreal unit = pages.pt(1);
     return Block{height + captionGap + caption.height + pages.pt(GapBetweenBlocks),
                  [=](QPainter &painter, qreal y, qreal) {
-                     DrawScheme(painter, *scheme, QRectF(left, y, width, height), unit);
+                     DrawScheme(painter, *scheme, QRectF(left, y, width, height), unit,
+                                [](qreal points, bool bold) { return DocumentFont(points, bold); });
                      caption.paint(painter, y + height + captionGap, caption.height);
                  }};
 }

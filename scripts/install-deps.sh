@@ -26,7 +26,6 @@ packages=(
     qt6-tools-dev       # Qt6LinguistTools' CMake package: qt_add_translations, also as the Windows build's host tools
     qt6-l10n-tools      # lupdate and lrelease, which make the program's translations
     libqt6svg6          # Qt SVG's image plugin, which draws the help's measurement schemes
-    qt6-svg-dev         # Qt SVG's library and CMake package: the protocol draws the schemes as vectors (QSvgRenderer)
     libx11-dev          # Xlib's XSync, with which the X library lets its records of requests go
     libfontconfig-dev   # fontconfig, which the program sets up on a thread of its own while Qt starts
     fonts-liberation2   # Cyrillic fonts metric-compatible with Arial, Times New Roman, Courier New

@@ -54,9 +54,8 @@ missing=$(comm -13 "$work/files" "$work/expected")
 grep -q '^-rwxr-xr-x root/root .* \./usr/bin/lab14$' "$work/contents" \
     || fail "/usr/bin/lab14 is not an executable owned by root"
 
-# dpkg-shlibdeps found the Qt and C++ libraries, Qt SVG among them (the
-# protocol links it, and its image plugin draws the help's pictures); the
-# fonts are named by hand.
+# dpkg-shlibdeps found the Qt and C++ libraries; the fonts and Qt SVG (its
+# image plugin draws the help's pictures) are named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2 fonts-urw-base35 libqt6svg6; do

@@ -181,14 +181,14 @@ private slots:
     // The help's pictures are read through Qt SVG's image plugin, which the
     // help loads when it is first opened, not the program at its start. (A
     // library once loaded stays, so this runs before the tests that open the
-    // help. Qt SVG itself the program links: the protocol draws the schemes
-    // with it.)
+    // help.)
     void svgLoadedOnFirstUse()
     {
 #ifdef Q_OS_LINUX
         Form5->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form5));
         QVERIFY(!Loaded(QStringLiteral("libqsvg.so")));
+        QVERIFY(!Loaded(QStringLiteral("libQt6Svg.so.6")));
         ShowHelp();
         QVERIFY(Loaded(QStringLiteral("libqsvg.so")));
 #else

@@ -10,6 +10,7 @@
 #include "uitest.h"
 
 #include "help/helpwindow.h"
+#include "model/variants.h"
 #include "platform/accessibility.h"
 #include "platform/qtprivate.h"
 #include "platform/resultsgrid.h"
@@ -18,6 +19,7 @@
 #include "report/cablenames.h"
 #include "report/chart.h"
 #include "report/chartwindow.h"
+#include "report/variants.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -531,6 +533,9 @@ private slots:
         choose(Form1->cb1, QStringLiteral("МКСБ-4Х4"));
         clickEnabled(Form1->bb2);
         enterStudent(QStringLiteral("7"));
+        // The variant is told once Part I has the keyboard again; heard
+        // before the switch, it cannot come after it.
+        QTRY_VERIFY(!announced.filter(QStringLiteral("Вариант 7.")).isEmpty());
         switchLanguage(QStringLiteral("Part I"));
 
         announced.clear();
@@ -551,8 +556,10 @@ private slots:
         QTest::keyClick(Form3, Qt::Key_C, Qt::ControlModifier);
         copied << QGuiApplication::clipboard()->mimeData()->text() << QGuiApplication::clipboard()->mimeData()->html();
         enterStudent(QStringLiteral("7"));
-        m_savePath = m_scratch.filePath(QStringLiteral("Lab14 protocol.pdf"));
         activate(Form1);
+        const QString variantTold = QStringLiteral("Variant 7. ") + report::AssignmentLines(Variants[6]).join(u' ');
+        QTRY_COMPARE(announced.value(6), variantTold);
+        m_savePath = m_scratch.filePath(QStringLiteral("Lab14 protocol.pdf"));
         QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(QFile::exists(m_savePath));
         activate(Form1);
@@ -565,7 +572,7 @@ private slots:
                                   "Table copied", "All measurements copied", "Voltages entered",
                                   "МКСАБп-1Х4 (influencing МКСБ-4Х4): 5 V — 0.06; 7 V — 0.084; 12 V — 0.144; "
                                   "13 V — 0.156; 25 V — 0.3",
-                                  "Table copied",
+                                  "Table copied", variantTold,
                                   QStringLiteral("Protocol saved in the folder “%1”: Lab14 protocol.pdf").arg(folder),
                                   "Measurement results cleared"}));
         for (const QString &told : announced + copied)

@@ -1,6 +1,6 @@
 // The variants a teacher hands out: every one inside the exercise's ranges,
 // of known cables, asking for something of each part; at most one frequency
-// where the table is flat; no two alike; and the README's printable table
+// where the table is flat; no two alike; and the teacher's guide's printable table
 // the same as the program's.
 
 #include "model/screening.h"
@@ -30,8 +30,8 @@ QString Numbers(const std::array<int, N> &numbers)
     return texts.join(QStringLiteral(", "));
 }
 
-// The README's row of a variant, as the table for the teacher prints it.
-QString ReadmeRow(const Variant &variant)
+// The teacher's guide's row of a variant, as its table prints it.
+QString GuideRow(const Variant &variant)
 {
     QStringList cables;
     for (std::string_view cable : variant.cables)
@@ -157,21 +157,22 @@ private slots:
         QCOMPARE(FindVariant(number), nullptr);
     }
 
-    // The README prints the same table for the teacher, each variant once,
-    // in order. On a difference the row the README should have is shown.
-    void readmeTable()
+    // The teacher's guide (docs/teacher.ru.md) prints the same table, each
+    // variant once, in order. On a difference the row the guide should have
+    // is shown.
+    void teachersTable()
     {
-        QFile readme(QStringLiteral(LAB14_README));
-        if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
-            QSKIP("the README is not where the sources are");
-        const QString text = QString::fromUtf8(readme.readAll());
+        QFile guide(QStringLiteral(LAB14_VARIANT_TABLE));
+        if (!guide.open(QIODevice::ReadOnly | QIODevice::Text))
+            QSKIP("the teacher's guide is not where the sources are");
+        const QString text = QString::fromUtf8(guide.readAll());
         QStringList rows;
         static const QRegularExpression row(QStringLiteral("^\\| \\d+ \\|.*$"), QRegularExpression::MultilineOption);
         for (const QRegularExpressionMatch &match : row.globalMatch(text))
             rows << match.captured(0);
         QCOMPARE(rows.size(), VariantCount);
         for (int i = 0; i < VariantCount; ++i)
-            QCOMPARE(rows[i], ReadmeRow(Variants[std::size_t(i)]));
+            QCOMPARE(rows[i], GuideRow(Variants[std::size_t(i)]));
     }
 };
 

@@ -91,7 +91,7 @@ bool hasKeyboard(QWidget *window)
 }
 
 // A step that did not come about within 5 s names itself in failed.
-bool step(const char *&failed, bool done, const char *what)
+bool cameAbout(const char *&failed, bool done, const char *what)
 {
     if (!done)
         failed = what;
@@ -108,8 +108,8 @@ bool enterAndMeasure(const char *&failed, QWidget *entryButton, QWidget *dialog,
 {
     if (entryButton->isEnabled()) {
         QTest::mouseClick(entryButton, Qt::LeftButton);
-        if (!step(failed, QTest::qWaitFor([dialog, edit] { return dialog->isVisible() && edit->hasFocus(); }),
-                  "the entry dialog did not take the keyboard"))
+        if (!cameAbout(failed, QTest::qWaitFor([dialog, edit] { return dialog->isVisible() && edit->hasFocus(); }),
+                       "the entry dialog did not take the keyboard"))
             return false;
         for (const char *value : values) {
             QTest::keyClicks(edit, QString::fromLatin1(value));
@@ -117,36 +117,36 @@ bool enterAndMeasure(const char *&failed, QWidget *entryButton, QWidget *dialog,
         }
     }
     QComboBox *first = *boxes.begin();
-    if (!step(failed, QTest::qWaitFor([dialog, first] { return !dialog->isVisible() && first->isEnabled(); }),
-              "the values were not taken"))
+    if (!cameAbout(failed, QTest::qWaitFor([dialog, first] { return !dialog->isVisible() && first->isEnabled(); }),
+                   "the values were not taken"))
         return false;
     for (QComboBox *box : boxes) {
-        if (!step(failed, QTest::qWaitFor([box] { return box->isEnabled(); }), "a cable box stayed disabled"))
+        if (!cameAbout(failed, QTest::qWaitFor([box] { return box->isEnabled(); }), "a cable box stayed disabled"))
             return false;
         QTest::keyClick(box, Qt::Key_Down);
     }
-    if (!step(failed, QTest::qWaitFor([measure] { return measure->isEnabled(); }), "no cable was chosen"))
+    if (!cameAbout(failed, QTest::qWaitFor([measure] { return measure->isEnabled(); }), "no cable was chosen"))
         return false;
     QTest::mouseClick(measure, Qt::LeftButton);
-    return step(failed, !grid->Cell(5, 1).isEmpty(), "nothing was measured");
+    return cameAbout(failed, !grid->Cell(5, 1).isEmpty(), "nothing was measured");
 }
 
 // Ctrl+G opens the window's chart, Escape closes it, and the window gets the
 // keyboard back.
 bool lookAtChart(const char *&failed, QWidget *window)
 {
-    if (!step(failed, hasKeyboard(window), "the exercise window did not get the keyboard"))
+    if (!cameAbout(failed, hasKeyboard(window), "the exercise window did not get the keyboard"))
         return false;
     QTest::keyClick(window->focusWidget(), Qt::Key_G, Qt::ControlModifier);
     report::ChartWindow *chart = ResultsMenu::Of(window)->ChartWindow();
-    if (!step(failed, chart && hasKeyboard(chart), "Ctrl+G opened no chart"))
+    if (!cameAbout(failed, chart && hasKeyboard(chart), "Ctrl+G opened no chart"))
         return false;
     QTest::keyClick(chart->focusWidget() ? chart->focusWidget() : chart, Qt::Key_Escape);
-    if (!step(failed, QTest::qWaitFor([chart] { return !chart->isVisible(); }), "Escape left the chart open"))
+    if (!cameAbout(failed, QTest::qWaitFor([chart] { return !chart->isVisible(); }), "Escape left the chart open"))
         return false;
     // As a window manager gives it back; the benchmark's X server has none.
     window->activateWindow();
-    return step(failed, hasKeyboard(window), "the exercise window did not get the keyboard back");
+    return cameAbout(failed, hasKeyboard(window), "the exercise window did not get the keyboard back");
 }
 
 // Ctrl+S, the file's path put into the save dialog and Enter; the PDF is
@@ -173,13 +173,13 @@ bool saveProtocol(const char *&failed, const QString &path)
         named = true;
     });
     QTest::keyClick(Form1->focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    if (!step(failed, named, "the save dialog did not take the file's name"))
+    if (!cameAbout(failed, named, "the save dialog did not take the file's name"))
         return false;
-    if (!step(failed, QFile::exists(path), "no protocol was saved"))
+    if (!cameAbout(failed, QFile::exists(path), "no protocol was saved"))
         return false;
     QFile::remove(path);
     Form1->activateWindow();
-    return step(failed, hasKeyboard(Form1), "the Part I window did not get the keyboard back");
+    return cameAbout(failed, hasKeyboard(Form1), "the Part I window did not get the keyboard back");
 }
 
 // F1 opens the help, Escape closes it.
@@ -187,14 +187,14 @@ bool readHelp(const char *&failed)
 {
     QTest::keyClick(Form1->focusWidget(), Qt::Key_F1);
     HelpWindow *help = ExistingHelpWindow();
-    if (!step(failed, help && QTest::qWaitFor([help] { return help->isVisible() && help->Text->hasFocus(); }),
-              "F1 opened no help"))
+    if (!cameAbout(failed, help && QTest::qWaitFor([help] { return help->isVisible() && help->Text->hasFocus(); }),
+                   "F1 opened no help"))
         return false;
     QTest::keyClick(help->Text, Qt::Key_Escape);
-    if (!step(failed, QTest::qWaitFor([help] { return !help->isVisible(); }), "Escape left the help open"))
+    if (!cameAbout(failed, QTest::qWaitFor([help] { return !help->isVisible(); }), "Escape left the help open"))
         return false;
     Form1->activateWindow();
-    return step(failed, hasKeyboard(Form1), "the Part I window did not get the keyboard back");
+    return cameAbout(failed, hasKeyboard(Form1), "the Part I window did not get the keyboard back");
 }
 
 // The results menu's language item, to English and back.
@@ -204,12 +204,12 @@ bool switchLanguage(const char *&failed)
     const QString russian = QStringLiteral("&Ввести частоты");
     QAction *language = ResultsMenu::Of(Form1)->LanguageAction();
     language->trigger();
-    if (!step(failed, QTest::qWaitFor([&russian] { return Form1->BitBtn3->text() != russian; }),
-              "the interface stayed Russian"))
+    if (!cameAbout(failed, QTest::qWaitFor([&russian] { return Form1->BitBtn3->text() != russian; }),
+                   "the interface stayed Russian"))
         return false;
     language->trigger();
-    return step(failed, QTest::qWaitFor([&russian] { return Form1->BitBtn3->text() == russian; }),
-                "the interface did not come back to Russian");
+    return cameAbout(failed, QTest::qWaitFor([&russian] { return Form1->BitBtn3->text() == russian; }),
+                     "the interface did not come back to Russian");
 }
 
 // A round of Part II, inside its modal run: "&2 часть" returns once
@@ -230,7 +230,7 @@ bool partTwo(const char *&failed)
     if (!done)
         return false;
     Form1->activateWindow();
-    return step(failed, hasKeyboard(Form1), "the Part I window did not get the keyboard back");
+    return cameAbout(failed, hasKeyboard(Form1), "the Part I window did not get the keyboard back");
 }
 
 // One round of Part I, and with whole the rest of the program; false when
@@ -244,7 +244,8 @@ bool cycle(const char *&failed, bool whole, const QString &protocol)
     if (whole && !(saveProtocol(failed, protocol) && readHelp(failed) && switchLanguage(failed) && partTwo(failed)))
         return false;
     QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-    return step(failed, Form1->sg1->Cell(5, 1).isEmpty() && Form1->BitBtn3->isEnabled(), "«Сброс» cleared nothing");
+    return cameAbout(failed, Form1->sg1->Cell(5, 1).isEmpty() && Form1->BitBtn3->isEnabled(),
+                     "«Сброс» cleared nothing");
 }
 
 int run(int cycles, int every, int whole)

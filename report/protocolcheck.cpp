@@ -25,6 +25,22 @@ namespace report {
 
 namespace {
 
+// The table's columns, in order.
+enum Column {
+    FileColumn,
+    OutcomeColumn,
+    NameColumn,
+    GroupColumn,
+    VariantColumn,
+    VerdictColumn,
+    DataColumn,
+    CopiesColumn,
+    FirstColumn,
+    LastColumn,
+    SavedColumn,
+    VersionColumn
+};
+
 // No protocol comes near this; a larger file is not read.
 constexpr qint64 LargestFile = qint64(64) << 20;
 
@@ -76,11 +92,28 @@ QString Visible(const QString &text)
     return shown;
 }
 
+// How the table shows a time: the day, then the time to the second.
+QString TimePattern()
+{
+    return CheckTexts::tr("dd.MM.yyyy HH:mm:ss");
+}
+
 // A time of the data as the table shows it, in the protocol's own local time.
 QString ShownTime(const QString &text)
 {
     const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
-    return time.isValid() ? time.toString(CheckTexts::tr("dd.MM.yyyy HH:mm:ss")) : Visible(text);
+    return time.isValid() ? time.toString(TimePattern()) : Visible(text);
+}
+
+// The same time as a spreadsheet's number: days since 30 December 1899,
+// to the second shown; NaN for none.
+double SpreadsheetTime(const QString &text)
+{
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!time.isValid())
+        return std::numeric_limits<double>::quiet_NaN();
+    const qint64 days = time.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay();
+    return double(days) + (time.time().msecsSinceStartOfDay() / 1000) / 86400.0;
 }
 
 QString PersonOf(const ProtocolData &data)
@@ -334,6 +367,9 @@ ResultsTable CheckTable(const QList<CheckedProtocol> &checked)
                               CheckTexts::tr("Сохранён"),
                               CheckTexts::tr("Версия программы")};
     table.numbers << QList<double>(table.rows[0].size(), None);
+    table.formats << QStringList();
+    // The times as LibreOffice writes the pattern the table shows them in.
+    const QString timeFormat = TimePattern().toUpper();
     for (const CheckedProtocol &protocol : checked) {
         const ProtocolData &data = protocol.data;
         const QString file =
@@ -346,7 +382,9 @@ ResultsTable CheckTable(const QList<CheckedProtocol> &checked)
         case CheckedProtocol::NotChecked: row << CheckTexts::tr("не проверен"); break;
         }
         if (protocol.outcome == CheckedProtocol::NotChecked) {
-            row << QString() << QString() << QString() << QString() << Visible(protocol.reason);
+            while (row.size() < DataColumn)
+                row << QString();
+            row << Visible(protocol.reason);
             while (row.size() < table.rows[0].size())
                 row << QString();
         } else {
@@ -363,10 +401,17 @@ ResultsTable CheckTable(const QList<CheckedProtocol> &checked)
                 << copies.join(QStringLiteral("; ")) << ShownTime(data.firstMeasured) << ShownTime(data.lastMeasured)
                 << ShownTime(data.saved) << Visible(data.programVersion);
             if (protocol.variant > 0)
-                numbers[4] = protocol.variant;
+                numbers[VariantColumn] = protocol.variant;
+            numbers[FirstColumn] = SpreadsheetTime(data.firstMeasured);
+            numbers[LastColumn] = SpreadsheetTime(data.lastMeasured);
+            numbers[SavedColumn] = SpreadsheetTime(data.saved);
         }
+        QStringList formats(table.rows[0].size());
+        for (const Column time : {FirstColumn, LastColumn, SavedColumn})
+            formats[time] = timeFormat;
         table.rows << row;
         table.numbers << numbers;
+        table.formats << formats;
     }
     return table;
 }

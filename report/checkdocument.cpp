@@ -9,17 +9,15 @@
 #include "storage/target.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
-#include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
 
 namespace report {
 
@@ -29,7 +27,12 @@ namespace {
 // CheckTable's columns: the file, the outcome, the name, the group, the
 // variant, the comparison, the data, the copies, the three times, the
 // version.
-constexpr double ColumnShares[] = {12, 6, 10, 5, 4, 16, 16, 9, 6, 6, 6, 4};
+constexpr double ColumnShares[] = {11, 6, 10, 5, 5, 15.5, 15.5, 7.5, 6, 6, 6, 6.5};
+
+// Sizes in points (1/72 inch).
+constexpr qreal CellPadding = 3;
+constexpr qreal FooterHeight = 14;
+constexpr qreal Gap = 4;
 
 QFont DocumentFont(qreal points, bool bold = false)
 {
@@ -44,63 +47,131 @@ QString SaveFailure(const QString &path, const QString &reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-void Paragraph(QTextCursor &cursor, const QString &text, const QFont &font, bool first = false)
-{
-    QTextCharFormat format;
-    format.setFont(font);
-    QTextBlockFormat block;
-    block.setBottomMargin(4);
-    if (first)
-        cursor.setBlockFormat(block);
-    else
-        cursor.insertBlock(block);
-    cursor.insertText(text, format);
-}
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// The document, laid out in points on the page's text area.
-void Compose(QTextDocument &document, const ResultsTable &table, const QString &summary, const QDateTime &made)
-{
-    document.setDefaultFont(DocumentFont(8));
-    QTextCursor cursor(&document);
-    Paragraph(cursor, CheckTexts::tr("Проверка протоколов: %1").arg(ProtocolTitle()), DocumentFont(13, true), true);
-    Paragraph(cursor,
-              CheckTexts::tr("Проверено %1").arg(made.toString(CheckTexts::tr("dd.MM.yyyy HH:mm:ss")))
-                  + QLatin1String(". ") + summary,
-              DocumentFont(9));
-    Paragraph(cursor,
-              CheckTexts::tr("Значения каждого протокола вычислены заново по записанным в нём вводам и кабелям, "
-                             "его данные сверены с их контрольной суммой. Кто измерял, проверка не доказывает: "
-                             "сверяйте распечатки с этой таблицей."),
-              DocumentFont(8));
-
-    const int rows = int(table.rows.size());
-    const int columns = rows > 0 ? int(table.rows[0].size()) : 0;
-    if (rows == 0 || columns == 0)
-        return;
-    QTextTableFormat format;
-    format.setHeaderRowCount(1);
-    format.setCellPadding(3);
-    format.setCellSpacing(0);
-    format.setBorder(0.5);
-    format.setBorderBrush(Qt::black);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setTopMargin(6);
-    QList<QTextLength> widths;
-    for (int c = 0; c < columns; ++c)
-        widths << QTextLength(QTextLength::PercentageLength, c < int(std::size(ColumnShares)) ? ColumnShares[c] : 5);
-    format.setColumnWidthConstraints(widths);
-    cursor.movePosition(QTextCursor::End);
-    QTextTable *grid = cursor.insertTable(rows, columns, format);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns && c < table.rows[r].size(); ++c) {
-            QTextCharFormat text;
-            text.setFont(DocumentFont(7.5, r == 0));
-            QTextCursor cell = grid->cellAt(r, c).firstCursorPosition();
-            cell.insertText(table.rows[r][c].trimmed(), text);
-        }
+// The document laid out on the pages of the writer: the title block, then
+// the table's rows, each whole on one page, the header row on top of every
+// page; with a painter it paints them and each page's number, else it only
+// counts the pages.
+class Layout {
+public:
+    Layout(QPdfWriter &writer, const ResultsTable &table) : m_writer(writer), m_table(table)
+    {
+        const int dpi = writer.logicalDpiY();
+        m_unit = dpi / 72.0;
+        const QRectF paint = writer.pageLayout().paintRectPixels(dpi);
+        m_width = paint.width();
+        m_height = paint.height() - pt(FooterHeight);
+        const qsizetype columns = table.rows.value(0).size();
+        qreal total = 0;
+        for (qsizetype c = 0; c < columns; ++c)
+            total += c < qsizetype(std::size(ColumnShares)) ? ColumnShares[c] : 5;
+        for (qsizetype c = 0; c < columns; ++c)
+            m_columns << m_width * (c < qsizetype(std::size(ColumnShares)) ? ColumnShares[c] : 5) / total;
     }
-}
+
+    qreal pt(qreal points) const { return points * m_unit; }
+
+    int run(QPainter *painter, const QStringList &head, int total)
+    {
+        m_painter = painter;
+        m_total = total;
+        m_page = 1;
+        qreal y = 0;
+        for (int i = 0; i < head.size(); ++i) {
+            const QFont font = DocumentFont(i == 0 ? 13 : i == 1 ? 9 : 8, i == 0);
+            const qreal height = textHeight(head[i], font, m_width);
+            if (m_painter) {
+                m_painter->setFont(font);
+                m_painter->drawText(QRectF(0, y, m_width, height), TextFlags, head[i]);
+            }
+            y += height + pt(Gap);
+        }
+        if (m_table.rows.isEmpty()) {
+            footer();
+            return m_page;
+        }
+        y += rowAt(0, y);
+        for (qsizetype r = 1; r < m_table.rows.size(); ++r) {
+            if (y + rowHeight(r) > m_height && y > rowHeight(0)) {
+                footer();
+                if (m_painter)
+                    m_writer.newPage();
+                ++m_page;
+                y = rowAt(0, 0);
+            }
+            y += rowAt(r, y);
+        }
+        footer();
+        return m_page;
+    }
+
+private:
+    qreal textHeight(const QString &text, const QFont &font, qreal width) const
+    {
+        return QFontMetricsF(font, &m_writer).boundingRect(QRectF(0, 0, width, 1e6), TextFlags, text).height();
+    }
+
+    QFont cellFont(qsizetype row) const { return DocumentFont(7.5, row == 0); }
+
+    qreal rowHeight(qsizetype row) const
+    {
+        qreal height = 0;
+        const QStringList &cells = m_table.rows[row];
+        for (qsizetype c = 0; c < cells.size() && c < m_columns.size(); ++c)
+            height =
+                std::max(height, textHeight(cells[c].trimmed(), cellFont(row), m_columns[c] - 2 * pt(CellPadding)));
+        // No row is higher than a page.
+        return std::min(height + 2 * pt(CellPadding), m_height);
+    }
+
+    // The row with its top at y, framed; its height.
+    qreal rowAt(qsizetype row, qreal y)
+    {
+        const qreal height = rowHeight(row);
+        if (!m_painter)
+            return height;
+        m_painter->setFont(cellFont(row));
+        m_painter->setPen(QPen(Qt::black, pt(0.5)));
+        qreal x = 0;
+        const QStringList &cells = m_table.rows[row];
+        for (qsizetype c = 0; c < m_columns.size(); ++c) {
+            const QRectF cell(x, y, m_columns[c], height);
+            if (row == 0)
+                m_painter->fillRect(cell, QColor(0xE8, 0xE8, 0xE8));
+            m_painter->drawRect(cell);
+            m_painter->save();
+            m_painter->setClipRect(cell);
+            m_painter->drawText(cell.adjusted(pt(CellPadding), pt(CellPadding), -pt(CellPadding), -pt(CellPadding)),
+                                TextFlags, cells.value(c).trimmed());
+            m_painter->restore();
+            x += m_columns[c];
+        }
+        return height;
+    }
+
+    void footer()
+    {
+        if (!m_painter)
+            return;
+        m_painter->setFont(DocumentFont(7));
+        m_painter->drawText(QRectF(0, m_height, m_width, pt(FooterHeight)), Qt::AlignRight | Qt::AlignBottom,
+                            ProtocolTexts::tr("%1 — стр. %2 из %3")
+                                .arg(CheckTexts::tr("Проверка протоколов"))
+                                .arg(m_page)
+                                .arg(m_total));
+    }
+
+    QPdfWriter &m_writer;
+    const ResultsTable &m_table;
+    QPainter *m_painter = nullptr;
+    qreal m_unit = 1;
+    qreal m_width = 0;
+    qreal m_height = 0;
+    QList<qreal> m_columns;
+    int m_page = 1;
+    int m_total = 1;
+};
 
 } // namespace
 
@@ -116,35 +187,20 @@ QByteArray CheckTablePdf(const ResultsTable &table, const QString &summary, cons
         writer.setCreator(QStringLiteral("lab14 ") + QStringLiteral(LAB14_VERSION));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
                                          QPageLayout::Millimeter));
-        // Laid out on the page's text area, less a line for the page's
-        // number, in the writer's own units; the header row on every page.
-        QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
-        document.setDocumentMargin(0);
-        Compose(document, table, summary, made);
-        const QFont footer = DocumentFont(7);
-        const qreal footerHeight = QFontMetricsF(footer, &writer).height() * 2;
-        const QSizeF page(writer.width(), writer.height() - footerHeight);
-        document.setPageSize(page);
+        const QStringList head{
+            CheckTexts::tr("Проверка протоколов: %1").arg(ProtocolTitle()),
+            CheckTexts::tr("Проверено %1").arg(made.toString(CheckTexts::tr("dd.MM.yyyy HH:mm:ss")))
+                + QLatin1String(". ") + summary,
+            CheckTexts::tr("Значения каждого протокола вычислены заново по записанным в нём вводам и кабелям, его "
+                           "данные сверены с их контрольной суммой. Кто измерял, проверка не доказывает: сверяйте "
+                           "распечатки с этой таблицей.")};
+        Layout layout(writer, table);
+        const int pages = layout.run(nullptr, head, 1);
         QPainter painter;
         if (!painter.begin(&writer))
             return QByteArray();
-        const int pages = document.pageCount();
-        for (int number = 0; number < pages; ++number) {
-            if (number > 0)
-                writer.newPage();
-            painter.save();
-            painter.translate(0, -number * page.height());
-            document.drawContents(&painter, QRectF(QPointF(0, number * page.height()), page));
-            painter.restore();
-            painter.setFont(footer);
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(0, page.height(), page.width(), footerHeight), Qt::AlignRight | Qt::AlignBottom,
-                             ProtocolTexts::tr("%1 — стр. %2 из %3")
-                                 .arg(CheckTexts::tr("Проверка протоколов"))
-                                 .arg(number + 1)
-                                 .arg(pages));
-        }
+        painter.setPen(Qt::black);
+        layout.run(&painter, head, pages);
         painter.end();
     }
     return buffer.data();

@@ -278,8 +278,8 @@ private slots:
         QFile::remove(path);
         m_saved = {path};
         QPushButton *button = cards ? window->CardsButton : window->KeyButton;
-        // Tab by Tab from «Выбрать файлы…» to the button.
-        for (int i = 0; i < 5 && QApplication::focusWidget() != button; ++i)
+        // Tab by Tab from «Выбрать файлы…», past the table, to the button.
+        for (int i = 0; i < 8 && QApplication::focusWidget() != button; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button);
         QTest::keyClick(button, Qt::Key_Space);

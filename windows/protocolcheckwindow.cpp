@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -50,7 +51,8 @@ ProtocolCheckWindow::ProtocolCheckWindow() : BaseForm(QString(), QSize(1240, 640
 {
     // A window of its own size, which may be made larger; centred, within
     // the screen's available area.
-    setMinimumSize(560, 320);
+    // (Its least size, set with its texts, is that of its rows of buttons.)
+    setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QWidget *reference = QApplication::activeWindow();
     setGeometry(PlacedCentred(size(), AvailableArea(reference), FrameMargins(reference)));
@@ -94,22 +96,27 @@ ProtocolCheckWindow::ProtocolCheckWindow() : BaseForm(QString(), QSize(1240, 640
     AddWindowAction(this, QString(), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyTable(); });
     AddWindowAction(this, QString(), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveTable(); });
 
-    auto *buttons = new QHBoxLayout;
+    // The check's buttons above the table, the documents' and «Закрыть»
+    // below it: each row fits a screen at 200 %.
+    m_buttons = new QHBoxLayout;
+    QHBoxLayout *buttons = m_buttons;
     for (QPushButton *button : {FilesButton, FolderButton, CopyButton, SaveButton})
         buttons->addWidget(button);
     buttons->addStretch();
-    buttons->addWidget(CardsButton);
-    buttons->addWidget(KeyButton);
-    auto *foot = new QHBoxLayout;
-    foot->addWidget(Proves, 1);
-    foot->addWidget(CloseButton, 0, Qt::AlignBottom);
+    m_foot = new QHBoxLayout;
+    QHBoxLayout *foot = m_foot;
+    foot->addWidget(CardsButton);
+    foot->addWidget(KeyButton);
+    foot->addStretch();
+    foot->addWidget(CloseButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Intro);
     layout->addLayout(buttons);
     layout->addWidget(Summary);
     layout->addWidget(Table, 1);
+    layout->addWidget(Proves);
     layout->addLayout(foot);
-    SetTabOrder({FilesButton, FolderButton, CopyButton, SaveButton, CardsButton, KeyButton, Table, CloseButton});
+    SetTabOrder({FilesButton, FolderButton, CopyButton, SaveButton, Table, CardsButton, KeyButton, CloseButton});
 
     ProtocolCheckWindow::Retranslate();
     FilesButton->setFocus();
@@ -136,6 +143,11 @@ void ProtocolCheckWindow::Retranslate()
                        "протокол, у которого правили только видимый текст, виден здесь со своими данными — "
                        "сверяйте распечатку с таблицей."));
     Table->setAccessibleName(windowTitle());
+    // No narrower than its rows of buttons, in this language's words.
+    const QMargins margins = layout()->contentsMargins();
+    setMinimumSize(std::max(m_buttons->minimumSize().width(), m_foot->minimumSize().width()) + margins.left()
+                       + margins.right(),
+                   240);
     // The findings are worded as they are made: the files checked anew.
     if (!m_paths.isEmpty())
         m_checked = report::CheckProtocols(report::ProtocolFiles(m_paths));
@@ -165,7 +177,7 @@ void ProtocolCheckWindow::fillTable()
         }
     }
     Table->resizeRowsToContents();
-    const int highest = MostLines * Table->fontMetrics().lineSpacing() + 8;
+    const int highest = MostLines * Table->fontMetrics().lineSpacing() + 3;
     for (int r = 0; r < Table->rowCount(); ++r)
         if (Table->rowHeight(r) > highest)
             Table->setRowHeight(r, highest);

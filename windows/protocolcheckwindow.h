@@ -7,6 +7,7 @@
 #include <QList>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QObject;
 class QPushButton;
@@ -14,12 +15,12 @@ class QTableWidget;
 
 // «Проверка протоколов», the teacher's window: a group's protocol PDFs,
 // chosen in the open dialog as several files or a folder, checked at once
-// (report/protocolcheck.h) and shown in one table, a row a file. Its
-// buttons, in tab order before the table: «Выбрать файлы…» (Ctrl+O),
-// «Выбрать папку…», «Копировать таблицу» (Ctrl+C: text and HTML, as the
-// exercise windows copy their measurements), «Сохранить в PDF…» (Ctrl+S),
-// «Карточки вариантов…», «Ключ ответов…» and «Закрыть» (Escape). After a
-// check the keyboard is in the table, and a screen reader hears the figures.
+// (report/protocolcheck.h) and shown in one table, a row a file. In tab
+// order: «Выбрать файлы…» (Ctrl+O), «Выбрать папку…», «Копировать таблицу»
+// (Ctrl+C: text and HTML, as the exercise windows copy their measurements),
+// «Сохранить в PDF…» (Ctrl+S), the table, then below it «Карточки
+// вариантов…», «Ключ ответов…» and «Закрыть» (Escape). After a check the
+// keyboard is in the table, and a screen reader hears the figures.
 // Not modal; made on first use; like every window it follows the modal
 // runs' rule. Nothing of it is kept.
 class ProtocolCheckWindow : public BaseForm {
@@ -57,6 +58,8 @@ private:
 
     QList<report::CheckedProtocol> m_checked;
     QStringList m_paths;
+    QHBoxLayout *m_buttons = nullptr; // the rows of buttons above and below the table
+    QHBoxLayout *m_foot = nullptr;
 };
 
 // The item «Проверка протоколов…» that opens the window, for a menu, owned

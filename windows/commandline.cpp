@@ -7,6 +7,9 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The options that take a value, and the actions.

@@ -18,7 +18,7 @@ constexpr int LongestChain = 32;
 constexpr int MostSections = 256;
 constexpr qsizetype LargestCompressed = qsizetype(1) << 20;
 constexpr qsizetype LargestInflated = qsizetype(32) << 20;
-constexpr qint64 MostObjects = 10'000'000;
+constexpr qint64 MostObjects = 1'000'000;
 
 // A value of PDF's syntax.
 struct Value {

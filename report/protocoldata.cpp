@@ -482,13 +482,14 @@ bool UnescapedText(const QString &escaped, QString &text)
 bool HoldsProtocolPacket(const QByteArray &bytes)
 {
     const QByteArray own(ProtocolDataNamespace);
-    for (qsizetype begin = bytes.indexOf(PacketBegin); begin >= 0; begin = bytes.indexOf(PacketBegin, begin + 1)) {
+    // Each packet searched once, from its start to its end.
+    for (qsizetype begin = bytes.indexOf(PacketBegin); begin >= 0; begin = bytes.indexOf(PacketBegin, begin)) {
         const qsizetype end = bytes.indexOf(PacketEnd, begin);
         if (end < 0)
             return false;
-        const qsizetype at = bytes.indexOf(own, begin);
-        if (at >= 0 && at < end)
+        if (QByteArrayView(bytes).sliced(begin, end - begin).contains(own))
             return true;
+        begin = end;
     }
     return false;
 }

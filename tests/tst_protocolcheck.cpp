@@ -423,6 +423,13 @@ private slots:
         QTest::newRow("its cross-reference moved")
             << moved << CheckedProtocol::NotChecked
             << QStringList{"файл PDF повреждён: на месте таблицы объектов её нет"} << QString();
+        // The trailer's /Prev leading to its own section.
+        QByteArray circle = done;
+        const QByteArray startxref = done.mid(done.lastIndexOf("startxref") + 10).split('\n').value(0);
+        circle.replace(circle.lastIndexOf("trailer\n<<"), 11, "trailer\n<<\n/Prev " + startxref);
+        QTest::newRow("its sections in a circle")
+            << circle << CheckedProtocol::NotChecked
+            << QStringList{"файл PDF повреждён: таблицы объектов ссылаются друг на друга по кругу"} << QString();
         QTest::newRow("no PDF") << QByteArray("Протокол ЛР14\n") << CheckedProtocol::NotChecked
                                 << QStringList{"не протокол ЛР14: это не файл PDF"} << QString();
     }

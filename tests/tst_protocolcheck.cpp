@@ -542,9 +542,10 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(CheckedProtocol::Outcome, outcome);
         QFETCH(QString, reason);
-        const QString program = Tool(tool == QLatin1String("qpdf-strip") ? "qpdf" : qPrintable(tool));
+        const QString name = tool == QLatin1String("qpdf-strip") ? QStringLiteral("qpdf") : tool;
+        const QString program = Tool(qPrintable(name));
         if (program.isEmpty())
-            QSKIP(qPrintable(tool + QStringLiteral(" is not installed")));
+            QSKIP(qPrintable(name + QStringLiteral(" is not installed")));
         const QString in = file(QStringLiteral("tool-in.pdf"));
         const QString out = file(QStringLiteral("tool-out.pdf"));
         QFile::remove(out);

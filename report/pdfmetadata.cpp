@@ -16,7 +16,10 @@ namespace {
 constexpr int DeepestValue = 64;
 constexpr int LongestChain = 32;
 constexpr int MostSections = 256;
-constexpr qsizetype LargestCompressed = qsizetype(1) << 20;
+// (qUncompress, which inflates a whole stream at once, may take up to about
+// a thousand times a compressed stream's size before its size is known: a
+// rewritten protocol's largest streams are a few kilobytes.)
+constexpr qsizetype LargestCompressed = qsizetype(256) << 10;
 constexpr qsizetype LargestInflated = qsizetype(32) << 20;
 constexpr qint64 MostObjects = 1'000'000;
 

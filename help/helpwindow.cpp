@@ -49,6 +49,12 @@ std::map<QString, std::function<QString()>> &Inserts()
     return inserts;
 }
 
+std::function<QList<QAction *>(QObject *)> &MenuItems()
+{
+    static std::function<QList<QAction *>(QObject *)> items;
+    return items;
+}
+
 } // namespace
 
 QString HelpHtml()
@@ -283,6 +289,8 @@ void HelpText::showMenu(const QPoint &at, bool byKeyboard)
         m_menu->addSeparator();
         m_menu->addActions(m_menuActions);
     }
+    if (MenuItems())
+        m_menu->addActions(MenuItems()(m_menu));
     PopUpMenu(m_menu, viewport()->mapToGlobal(at), byKeyboard);
 }
 
@@ -463,6 +471,11 @@ void SetHelpInsert(const QString &name, std::function<QString()> html)
     Inserts()[name] = std::move(html);
     if (helpWindow)
         helpWindow->Reload();
+}
+
+void SetHelpMenuItems(std::function<QList<QAction *>(QObject *menu)> items)
+{
+    MenuItems() = std::move(items);
 }
 
 void InstallHelpKey()

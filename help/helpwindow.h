@@ -141,6 +141,10 @@ QString HelpHtml();
 // once when the window is open (Reload). An empty function puts nothing
 // there.
 void SetHelpInsert(const QString &name, std::function<QString()> html);
+// Items the program adds to the help's context menu after its language
+// item: made anew each time the menu opens, in the interface's language,
+// owned by the menu given. An empty function adds none.
+void SetHelpMenuItems(std::function<QList<QAction *>(QObject *menu)> items);
 // F1 in any window of the program (not in a message box or a standard
 // dialog, which are modal) opens the help window. This is the one way the
 // key opens it: a menu item that shows F1 leaves the key to it.

@@ -82,6 +82,7 @@ ProtocolPart ProtocolPartOf(const MeasurementLog &log, int &notes)
                 row.decibels << DecibelsCell(y);
         }
         part.series << row;
+        part.recorded << series;
     }
     part.chartNotes = CoincidenceNotes(log);
     if (!log.IsEmpty()) {
@@ -114,17 +115,23 @@ void AddVariant(ProtocolContent &content, const VariantCheck &check)
                                AssignedTable(QString(), PartText(row.seriesHeader), assigned.series)};
         }
     }
-    content.variantLines << (check.Matches() ? ProtocolTexts::tr("Вариант %1: соответствует варианту %1.")
-                                             : ProtocolTexts::tr("Вариант %1: не соответствует варианту %1."))
-                                .arg(check.number);
-    const QString separator = QStringLiteral("; ");
-    if (!check.Matches())
-        content.variantLines << ProtocolTexts::tr("Не так, как задано: %1.").arg(check.differences.join(separator));
-    if (!check.extras.isEmpty())
-        content.variantLines << ProtocolTexts::tr("Сверх задания измерено: %1.").arg(check.extras.join(separator));
+    content.variantLines << VariantLines(check);
 }
 
 } // namespace
+
+QStringList VariantLines(const VariantCheck &check)
+{
+    QStringList lines{(check.Matches() ? ProtocolTexts::tr("Вариант %1: соответствует варианту %1.")
+                                       : ProtocolTexts::tr("Вариант %1: не соответствует варианту %1."))
+                          .arg(check.number)};
+    const QString separator = QStringLiteral("; ");
+    if (!check.Matches())
+        lines << ProtocolTexts::tr("Не так, как задано: %1.").arg(check.differences.join(separator));
+    if (!check.extras.isEmpty())
+        lines << ProtocolTexts::tr("Сверх задания измерено: %1.").arg(check.extras.join(separator));
+    return lines;
+}
 
 ProtocolContent ProtocolOf(const QList<const MeasurementLog *> &logs, const QDateTime &made, const ProtocolHead &head)
 {

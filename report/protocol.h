@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measurements.h"
 #include "parts.h"
 #include "variants.h"
 
@@ -80,6 +81,11 @@ struct ProtocolPart {
     // With a variant: what it assigns to the part, each item marked "да"
     // when measured as assigned, else "нет", before the series.
     QList<ProtocolTable> assignment;
+    // The series as the log recorded them, in the order of series: their
+    // cables, the entered texts exactly as typed and the values computed.
+    // The protocol's data (protocoldata.h) is written from these, not from
+    // the texts laid out on its pages.
+    QList<Series> recorded;
 };
 
 // Who made the measurements, and when.
@@ -110,5 +116,11 @@ struct ProtocolContent {
 // with it. The logs must outlive the content, which draws their charts.
 ProtocolContent ProtocolOf(const QList<const MeasurementLog *> &logs, const QDateTime &made,
                            const ProtocolHead &head = {});
+
+// The protocol's words on how the measurements compare with the variant, a
+// paragraph each: the verdict, "Вариант 7: соответствует варианту 7." or
+// "Вариант 7: не соответствует варианту 7.", then what differs and what was
+// measured beyond it. The check of protocols words its verdict so too.
+QStringList VariantLines(const VariantCheck &check);
 
 } // namespace report

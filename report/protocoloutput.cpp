@@ -1,5 +1,6 @@
 #include "protocoloutput.h"
 
+#include "protocoldata.h"
 #include "protocollayout.h"
 #include "platform/application.h"
 #include "platform/savedialog.h"
@@ -36,6 +37,9 @@ QByteArray ProtocolPdf(const ProtocolContent &content)
         writer.setResolution(300);
         writer.setTitle(ProtocolTexts::tr("Протокол: %1").arg(ProtocolTitle()));
         writer.setCreator(QStringLiteral("lab14 ") + content.version);
+        // The protocol's data, its machine-readable twin, as the document's
+        // metadata (written uncompressed by Qt).
+        writer.setDocumentXmpMetadata(ProtocolXmp(ProtocolDataOf(content, QDateTime::currentDateTime())));
         SetUpProtocolPage(writer);
         if (RenderProtocol(writer, content) == 0)
             return QByteArray();

@@ -86,10 +86,12 @@ QString TableHtml(const ResultsTable &table)
             // it: the value with a full stop and the general format of
             // language 1033, which Calc reads whatever its own locale.
             const double number = table.numbers.value(r).value(c, std::nan(""));
+            const QString format = table.formats.value(r).value(c);
             const QString value = std::isnan(number)
                                       ? QString()
-                                      : QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;General\"")
-                                            .arg(QString::number(number, 'g', QLocale::FloatingPointShortest));
+                                      : QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;%2\"")
+                                            .arg(QString::number(number, 'g', QLocale::FloatingPointShortest),
+                                                 format.isEmpty() ? QStringLiteral("General") : format.toHtmlEscaped());
             html += QLatin1Char('<') + tag + value + QLatin1Char('>') + row[c].trimmed().toHtmlEscaped()
                     + QStringLiteral("</") + tag + QLatin1Char('>');
         }

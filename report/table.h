@@ -21,6 +21,11 @@ struct ResultsTable {
     // For a spreadsheet, the number each cell of rows shows, where it shows
     // one (NaN elsewhere); empty for a table of texts only.
     QList<QList<double>> numbers = {};
+    // The number format of a cell that shows a number otherwise than in
+    // the general format, as LibreOffice's English format code ("DD.MM.YYYY
+    // HH:MM:SS" for a date and time, whose number is then the day since
+    // 30 December 1899); empty for the general format.
+    QList<QStringList> formats = {};
 };
 
 // The title naming what was measured last since the reset: Part I

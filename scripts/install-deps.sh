@@ -8,7 +8,8 @@ set -euo pipefail
 # running the program need (make run); a group adds what one more target
 # needs:
 #   test         make test: the test suites and the checks of the package,
-#                the pictures, the style, the screen-reader and Calc tests
+#                the pictures, the style, the screen-reader and Calc tests,
+#                the check of protocols' XMP and PDF tools
 #   sanitize     make test-sanitize and make fuzz
 #   bench        make bench and make longuse
 #   screenshots  make screenshots
@@ -52,6 +53,8 @@ for group in "$@"; do
             exfatprogs          # mkfs.exfat: the save test's exFAT disk, as on a USB stick
             exfat-fuse          # mount.exfat-fuse: that disk mounted (root only; the kernel may lack exFAT)
             libreoffice-calc-nogui  # Calc, headless: the spreadsheet test has it take in the copied measurements
+            libimage-exiftool-perl  # exiftool: the check test reads the protocol's XMP with it and strips it as another tool would
+            qpdf                # the check test rewrites protocols with it (object streams, a new catalogue) and looks at their metadata stream
         ) ;;
         # make package, make test-install: the Debian package made by CPack.
         package) packages+=(dpkg-dev file lintian) ;;

@@ -351,9 +351,11 @@ private slots:
         QTest::newRow("H, H, Shift+H") << QList<QKeyCombination>{H, H, ShiftH} << "О чём работа";
         QTest::newRow("Russian Р") << QList<QKeyCombination>{QKeyCombination(Qt::Key(0x0420))} << "О чём работа";
         QTest::newRow("Shift+H at the top") << QList<QKeyCombination>{ShiftH} << "Лабораторная работа №14";
-        QTest::newRow("the program's messages") << QList<QKeyCombination>(9, H) << "Сообщения программы";
-        QTest::newRow("the last heading") << QList<QKeyCombination>(20, H) << "Литература";
-        QTest::newRow("past the last heading") << QList<QKeyCombination>(21, H) << "Литература";
+        QTest::newRow("the teacher's check of protocols")
+            << QList<QKeyCombination>(9, H) << "Проверка протоколов (для преподавателя)";
+        QTest::newRow("the program's messages") << QList<QKeyCombination>(10, H) << "Сообщения программы";
+        QTest::newRow("the last heading") << QList<QKeyCombination>(21, H) << "Литература";
+        QTest::newRow("past the last heading") << QList<QKeyCombination>(22, H) << "Литература";
         QTest::newRow("from the end back")
             << QList<QKeyCombination>{QKeyCombination(Qt::CTRL | Qt::Key_End), ShiftH} << "Литература";
     }

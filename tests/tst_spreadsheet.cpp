@@ -3,9 +3,12 @@
 // as the program put them on the clipboard, converted by Calc (headless, in
 // the Russian locale) to CSV with every text cell quoted. The header row
 // comes in as texts, every other cell as a number of the value shown.
+// So too the table of «Проверка протоколов»: its texts as texts, the
+// variants as numbers and the times as Calc's dates and times.
 // LibreOffice Calc is Debian's libreoffice-calc-nogui (make test installs
 // it); without it the test is skipped.
 
+#include "protocolsamples.h"
 #include "uitest.h"
 
 #include "model/screening.h"
@@ -14,6 +17,8 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "platform/opendialog.h"
+#include "windows/protocolcheckwindow.h"
 #include "windows/resultsmenu.h"
 
 #include <QClipboard>
@@ -23,6 +28,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -48,6 +54,30 @@ QList<Cell> CsvCells(const QString &line)
         cells << Cell{quoted ? field.mid(1, field.size() - 2) : field, quoted};
     }
     return cells;
+}
+
+// A CSV line of Calc's whose texts may hold ";" and doubled quotes.
+QList<Cell> QuotedCsvCells(const QString &line)
+{
+    QList<Cell> cells;
+    Cell cell{QString(), false};
+    bool inside = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (inside && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+            cell.text += c;
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            inside = !inside;
+            cell.quoted = true;
+        } else if (c == QLatin1Char(';') && !inside) {
+            cells << cell;
+            cell = {QString(), false};
+        } else {
+            cell.text += c;
+        }
+    }
+    return cells << cell;
 }
 
 } // namespace
@@ -203,6 +233,66 @@ private slots:
                          qPrintable(QStringLiteral("%1 at %2: %3").arg(header[c]).arg(xs[r]).arg(cells[c].text)));
             }
         }
+    }
+
+    void checkTableTakenByCalc_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::newRow("HTML") << true;
+        QTest::newRow("text") << false;
+    }
+
+    // The table of «Проверка протоколов», copied with Ctrl+C and taken in by
+    // Calc: a cell of text as that text, the variant a number, each time
+    // Calc's date and time shown as the table shows it, a cell left empty
+    // empty.
+    void checkTableTakenByCalc()
+    {
+        QFETCH(bool, html);
+        if (Calc().isEmpty())
+            QSKIP("LibreOffice Calc (Debian's libreoffice-calc-nogui) is not installed");
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        const QString group = m_scratch.filePath(QStringLiteral("ИКТ-21"));
+        QStringList files = WriteSampleProtocols(group, 8);
+        QCOMPARE(files.size(), 8);
+        files << m_scratch.filePath(QStringLiteral("нет такого.pdf"));
+        SetOpenPathsQuestion([&files](QWidget *, OpenWhat) { return files; });
+        auto noQuestion = qScopeGuard([] { SetOpenPathsQuestion({}); });
+
+        ShowProtocolCheck();
+        ProtocolCheckWindow *window = ExistingProtocolCheck();
+        activate(window);
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(window->Table->rowCount(), 9);
+        QTest::keyClick(window->Table, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data && data->hasHtml() && data->hasText());
+
+        const QString file = m_scratch.filePath(html ? QStringLiteral("checked.html") : QStringLiteral("checked.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write((html ? data->html() : data->text()).toUtf8());
+        out.close();
+        const QStringList lines = convertedByCalc(file, html);
+        QCOMPARE(lines.size(), 10);
+
+        constexpr int VariantColumn = 4;
+        const QList<int> times{8, 9, 10};
+        for (int r = 0; r < lines.size(); ++r) {
+            const QList<Cell> cells = QuotedCsvCells(lines[r]);
+            QCOMPARE(cells.size(), window->Table->columnCount());
+            for (int c = 0; c < cells.size(); ++c) {
+                const QString shown =
+                    r == 0 ? window->Table->horizontalHeaderItem(c)->text() : window->Table->item(r - 1, c)->text();
+                const QString where = QStringLiteral("row %1, column %2: %3").arg(r).arg(c).arg(lines[r]);
+                QVERIFY2(cells[c].text == shown, qPrintable(where));
+                const bool number = r > 0 && !shown.isEmpty() && (c == VariantColumn || times.contains(c));
+                QVERIFY2(cells[c].quoted == (!number && !shown.isEmpty()), qPrintable(where));
+            }
+        }
+        // The times are the protocol's, to the second: 10.03.2026 10:02:53.
+        QCOMPARE(QuotedCsvCells(lines[1])[8].text, QStringLiteral("10.03.2026 10:02:53"));
     }
 
 private:

@@ -20,6 +20,59 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>lab14: неизвестный параметр «%1»</source>
+        <translation>lab14: unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>lab14: язык «%1» неизвестен: en или ru</source>
+        <translation>lab14: unknown language “%1”: en or ru</translation>
+    </message>
+    <message>
+        <source>lab14: после «%1» нужно значение</source>
+        <translation>lab14: “%1” needs a value</translation>
+    </message>
+    <message>
+        <source>lab14: после «%1» нужны файлы протоколов или папки с ними</source>
+        <translation>lab14: “%1” needs protocol files or folders of them</translation>
+    </message>
+    <message>
+        <source>lab14: после «%1» нужен один файл PDF</source>
+        <translation>lab14: “%1” needs one PDF file</translation>
+    </message>
+    <message>
+        <source>lab14: «%1» — второе действие; за один запуск — одно</source>
+        <translation>lab14: “%1” is a second action; one run does one</translation>
+    </message>
+    <message>
+        <source>lab14: «%1» — не к чему: сначала --check, --variant-cards или --answer-key</source>
+        <translation>lab14: “%1” belongs to nothing: first --check, --variant-cards or --answer-key</translation>
+    </message>
+    <message>
+        <source>Использование:
+  lab14                               окна лабораторной работы
+  lab14 --check ФАЙЛ|ПАПКА…           проверка протоколов: таблица на стандартный вывод
+  lab14 --variant-cards ФАЙЛ.pdf      сохранить карточки вариантов
+  lab14 --answer-key ФАЙЛ.pdf         сохранить ключ ответов
+Параметры:
+  --lang en|ru                        язык таблицы, документов и сообщений (ru, если не указан)
+  --help                              эта справка
+Код завершения --check: 0 — все протоколы в порядке, 1 — какой-то не в порядке, 2 — какой-то файл не удалось проверить. Неверная командная строка — код 2.
+</source>
+        <translation>Usage:
+  lab14                               the windows of the laboratory work
+  lab14 --check FILE|FOLDER…          check protocols: the table on standard output
+  lab14 --variant-cards FILE.pdf      save the variant cards
+  lab14 --answer-key FILE.pdf         save the answer key
+Options:
+  --lang en|ru                        the language of the table, the documents and the messages (ru unless given)
+  --help                              this help
+Exit status of --check: 0 every protocol is OK, 1 one is not OK, 2 a file could not be checked. A wrong command line: status 2.
+</translation>
+    </message>
+</context>
+<context>
     <name>EntryDialog</name>
     <message>
         <source>Введите %1-ое значение</source>
@@ -158,6 +211,81 @@
     <message>
         <source>Студент записан</source>
         <translation>Student recorded</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolCheckWindow</name>
+    <message>
+        <source>Проверка протоколов</source>
+        <translation>Protocol check</translation>
+    </message>
+    <message>
+        <source>Выберите протоколы группы — файлы PDF, которые сохранила программа, — или папку с ними. Каждый протокол проверяется сразу: вариант, данные и копии.</source>
+        <translation>Choose a group’s protocols, the PDF files the program saved, or a folder of them. Each protocol is checked at once: its variant, its data and copies.</translation>
+    </message>
+    <message>
+        <source>Выбрать &amp;файлы…</source>
+        <translation>Choose &amp;files…</translation>
+    </message>
+    <message>
+        <source>Выбрать &amp;папку…</source>
+        <translation>Choose f&amp;older…</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать таблицу</source>
+        <translation>&amp;Copy table</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить в PDF…</source>
+        <translation>&amp;Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Карточки &amp;вариантов…</source>
+        <translation>&amp;Variant cards…</translation>
+    </message>
+    <message>
+        <source>Ключ &amp;ответов…</source>
+        <translation>Answer &amp;key…</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Проверка показывает, что значения — те, что даёт установка при записанных в протоколе вводах и кабелях, и что данные не правили по частям. Кто измерял, она не доказывает: протокол, у которого правили только видимый текст, виден здесь со своими данными — сверяйте распечатку с таблицей.</source>
+        <translation>The check shows that the values are those the bench gives for the inputs and cables the protocol records, and that its data was not edited in part. It does not prove who measured: a protocol whose visible text alone was edited shows here with its data, so compare the printout with the table.</translation>
+    </message>
+    <message>
+        <source>Протоколы не выбраны.</source>
+        <translation>No protocols chosen.</translation>
+    </message>
+    <message>
+        <source>Протоколы для проверки</source>
+        <translation>Protocols to check</translation>
+    </message>
+    <message>
+        <source>Протоколы PDF (*.pdf)</source>
+        <translation>PDF protocols (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Папка с протоколами</source>
+        <translation>Folder of protocols</translation>
+    </message>
+    <message>
+        <source>Нечего копировать: протоколы не выбраны</source>
+        <translation>Nothing to copy: no protocols chosen</translation>
+    </message>
+    <message>
+        <source>Таблица скопирована</source>
+        <translation>Table copied</translation>
+    </message>
+    <message>
+        <source>Нечего сохранять: протоколы не выбраны</source>
+        <translation>Nothing to save: no protocols chosen</translation>
+    </message>
+    <message>
+        <source>Проверка протоколов…</source>
+        <translation>Protocol check…</translation>
     </message>
 </context>
 <context>
@@ -751,6 +879,125 @@
     </message>
 </context>
 <context>
+    <name>report::Pdf</name>
+    <message>
+        <source>в конце файла нет ссылки на таблицу объектов (startxref)</source>
+        <translation>the end of the file does not point to its cross-reference table (startxref)</translation>
+    </message>
+    <message>
+        <source>ссылка на таблицу объектов неверна</source>
+        <translation>the pointer to the cross-reference table is wrong</translation>
+    </message>
+    <message>
+        <source>таблицы объектов ссылаются друг на друга по кругу</source>
+        <translation>the cross-reference tables point to each other in a circle</translation>
+    </message>
+    <message>
+        <source>ссылки на объекты идут по кругу</source>
+        <translation>the references to objects go round in a circle</translation>
+    </message>
+    <message>
+        <source>поток объекта %1 лежит в потоке объектов</source>
+        <translation>the stream of object %1 lies in an object stream</translation>
+    </message>
+    <message>
+        <source>фильтр потока записан неверно</source>
+        <translation>a stream’s filter is written wrongly</translation>
+    </message>
+    <message>
+        <source>поток сжат фильтром %1</source>
+        <translation>a stream is compressed with the filter %1</translation>
+    </message>
+    <message>
+        <source>таблица объектов указана за концом файла</source>
+        <translation>the cross-reference table is given past the end of the file</translation>
+    </message>
+    <message>
+        <source>на месте таблицы объектов её нет</source>
+        <translation>the cross-reference table is not where it is said to be</translation>
+    </message>
+    <message>
+        <source>таблица объектов записана неверно</source>
+        <translation>the cross-reference table is written wrongly</translation>
+    </message>
+    <message>
+        <source>после таблицы объектов нет словаря trailer</source>
+        <translation>the cross-reference table has no trailer dictionary after it</translation>
+    </message>
+    <message>
+        <source>поток таблицы объектов записан неверно</source>
+        <translation>the cross-reference stream is written wrongly</translation>
+    </message>
+    <message>
+        <source>поток таблицы объектов короче, чем сказано</source>
+        <translation>the cross-reference stream is shorter than it says</translation>
+    </message>
+    <message>
+        <source>объект %1 указан за концом файла</source>
+        <translation>object %1 is given past the end of the file</translation>
+    </message>
+    <message>
+        <source>объекта %1 нет там, где его указывает таблица объектов</source>
+        <translation>object %1 is not where the cross-reference table puts it</translation>
+    </message>
+    <message>
+        <source>объект %1 записан неверно</source>
+        <translation>object %1 is written wrongly</translation>
+    </message>
+    <message>
+        <source>поток объекта %1 не закончен</source>
+        <translation>the stream of object %1 does not end</translation>
+    </message>
+    <message>
+        <source>потока объектов %1 нет</source>
+        <translation>object stream %1 is missing</translation>
+    </message>
+    <message>
+        <source>поток объектов %1 записан неверно</source>
+        <translation>object stream %1 is written wrongly</translation>
+    </message>
+    <message>
+        <source>объекта %1 нет в потоке объектов %2</source>
+        <translation>object %1 is not in object stream %2</translation>
+    </message>
+    <message>
+        <source>сжатый поток слишком велик</source>
+        <translation>a compressed stream is too large</translation>
+    </message>
+    <message>
+        <source>сжатый поток не распаковывается</source>
+        <translation>a compressed stream does not decompress</translation>
+    </message>
+    <message>
+        <source>сжатые потоки слишком велики</source>
+        <translation>the compressed streams are too large</translation>
+    </message>
+    <message>
+        <source>поток закодирован предсказателем %1</source>
+        <translation>a stream is encoded with predictor %1</translation>
+    </message>
+    <message>
+        <source>параметры потока записаны неверно</source>
+        <translation>a stream’s parameters are written wrongly</translation>
+    </message>
+    <message>
+        <source>поток закодирован неверно</source>
+        <translation>a stream is encoded wrongly</translation>
+    </message>
+    <message>
+        <source>файл зашифрован</source>
+        <translation>the file is encrypted</translation>
+    </message>
+    <message>
+        <source>в файле нет каталога документа</source>
+        <translation>the file has no document catalogue</translation>
+    </message>
+    <message>
+        <source>метаданные документа записаны неверно</source>
+        <translation>the document’s metadata is written wrongly</translation>
+    </message>
+</context>
+<context>
     <name>report::Protocol</name>
     <message>
         <source>Лабораторная работа №14</source>
@@ -904,6 +1151,240 @@
     <message>
         <source>Работу принял: ____________ (подпись, дата)</source>
         <translation>Work accepted by: ____________ (signature, date)</translation>
+    </message>
+</context>
+<context>
+    <name>report::ProtocolCheck</name>
+    <message>
+        <source>не протокол ЛР14: это не файл PDF</source>
+        <translation>not a Lab 14 protocol: not a PDF file</translation>
+    </message>
+    <message>
+        <source>файл PDF повреждён: %1</source>
+        <translation>the PDF file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>данные протокола не прочесть: файл пересохранён другой программой (%1)</source>
+        <translation>the protocol’s data cannot be read: the file was saved again by another program (%1)</translation>
+    </message>
+    <message>
+        <source>не протокол ЛР14 (%1)</source>
+        <translation>not a Lab 14 protocol (%1)</translation>
+    </message>
+    <message>
+        <source>данные протокола не найдены (файл пересохранён другой программой?)</source>
+        <translation>the protocol’s data is not found (saved again by another program?)</translation>
+    </message>
+    <message>
+        <source>не протокол ЛР14: данных протокола в файле нет</source>
+        <translation>not a Lab 14 protocol: the file holds no protocol data</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Ф.И.О. не указаны</source>
+        <translation>no name given</translation>
+    </message>
+    <message>
+        <source>%1: кабель не указан</source>
+        <translation>%1: no cable given</translation>
+    </message>
+    <message>
+        <source>%1: кабеля «%2» у установки нет</source>
+        <translation>%1: the bench has no cable “%2”</translation>
+    </message>
+    <message>
+        <source>%1: введено значений — %2, результатов — %3</source>
+        <translation>%1: %2 values entered, %3 results</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не целое число, установка его не принимает</source>
+        <translation>%1: “%2” is no whole number; the bench does not take it</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3: вне пределов установки (%4–%5 %3)</source>
+        <translation>%1, %2 %3: outside the bench’s range (%4–%5 %3)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3: установка этого не измеряет</source>
+        <translation>%1, %2 %3: the bench does not measure this</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3: в протоколе %4, установка даёт %5</source>
+        <translation>%1, %2 %3: the protocol has %4, the bench gives %5</translation>
+    </message>
+    <message>
+        <source>данные изменены: их контрольная сумма не сходится</source>
+        <translation>data changed: its checksum does not match</translation>
+    </message>
+    <message>
+        <source>вариант не указан</source>
+        <translation>no variant given</translation>
+    </message>
+    <message>
+        <source>вариант «%1» неизвестен</source>
+        <translation>unknown variant “%1”</translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>в этой папке нет файлов PDF</source>
+        <translation>this folder has no PDF files</translation>
+    </message>
+    <message>
+        <source>это не файл</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>не протокол ЛР14: файл больше %1 МБ</source>
+        <translation>not a Lab 14 protocol: the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>файл не открыть: нет прав на его чтение</source>
+        <translation>the file cannot be opened: no permission to read it</translation>
+    </message>
+    <message>
+        <source>файл не открыть</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>файл не прочесть</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>версия программы новее: данные записаны в формате %1 (программой версии %2), эта версия читает формат %3</source>
+        <translation>a newer program version: the data is written in format %1 (by version %2), this version reads format %3</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Ф.И.О.</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Соответствие варианту</source>
+        <translation>Against the variant</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Копии</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Первое измерение</source>
+        <translation>First measurement</translation>
+    </message>
+    <message>
+        <source>Последнее измерение</source>
+        <translation>Last measurement</translation>
+    </message>
+    <message>
+        <source>Сохранён</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Версия программы</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>в порядке</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>не в порядке</source>
+        <translation>not OK</translation>
+    </message>
+    <message>
+        <source>не проверен</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>копия «%1» (%2)</source>
+        <translation>copy of “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>данные верны</source>
+        <translation>data correct</translation>
+    </message>
+    <message>
+        <source>Файлов: %1; в порядке: %2, не в порядке: %3, не проверено: %4.</source>
+        <translation>Files: %1; OK: %2, not OK: %3, not checked: %4.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить проверку протоколов в файл «%1»: %2.</source>
+        <translation>Could not save the protocol check to the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Проверка протоколов: %1</source>
+        <translation>Protocol check: %1</translation>
+    </message>
+    <message>
+        <source>Проверено %1</source>
+        <translation>Checked %1</translation>
+    </message>
+    <message>
+        <source>Значения каждого протокола вычислены заново по записанным в нём вводам и кабелям, его данные сверены с их контрольной суммой. Кто измерял, проверка не доказывает: сверяйте распечатки с этой таблицей.</source>
+        <translation>Each protocol’s values were computed anew from the inputs and cables it records, and its data compared with its checksum. The check does not prove who measured: compare the printouts with this table.</translation>
+    </message>
+    <message>
+        <source>Проверка протоколов</source>
+        <translation>Protocol check</translation>
+    </message>
+    <message>
+        <source>Проверка протоколов ЛР14.pdf</source>
+        <translation>Lab14 protocol check.pdf</translation>
+    </message>
+    <message>
+        <source>Сохранить проверку протоколов в PDF</source>
+        <translation>Save the protocol check as PDF</translation>
+    </message>
+    <message>
+        <source>Проверка протоколов сохранена</source>
+        <translation>Protocol check saved</translation>
+    </message>
+</context>
+<context>
+    <name>report::ProtocolData</name>
+    <message>
+        <source>поле %1 записано неверно</source>
+        <translation>the field %1 is written wrongly</translation>
+    </message>
+    <message>
+        <source>данные протокола повреждены (их XML не читается)</source>
+        <translation>the protocol’s data is damaged (its XML cannot be read)</translation>
+    </message>
+    <message>
+        <source>данные протокола повреждены (формат «%1» неизвестен)</source>
+        <translation>the protocol’s data is damaged (unknown format “%1”)</translation>
+    </message>
+    <message>
+        <source>часть «%1» неизвестна</source>
+        <translation>unknown part “%1”</translation>
+    </message>
+    <message>
+        <source>данные протокола повреждены: %1</source>
+        <translation>the protocol’s data is damaged: %1</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,17 @@
 
 #include "Unit1.h"
 #include "controls.h"
+#include "protocolcheckwindow.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/termination.h"
 #include "platform/translations.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRect>
 
@@ -74,4 +79,33 @@ void TForm5::BitBtn1Click()
 void TForm5::CloseRequested()
 {
     Terminate();
+}
+
+void TForm5::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    showMenu(byKeyboard ? BitBtn1->mapToGlobal(BitBtn1->rect().center()) : event->globalPos(), byKeyboard);
+    event->accept();
+}
+
+void TForm5::keyPressEvent(QKeyEvent *event)
+{
+    if (IsMenuKey(event)) {
+        showMenu(BitBtn1->mapToGlobal(BitBtn1->rect().center()), true);
+        event->accept();
+        return;
+    }
+    BaseForm::keyPressEvent(event);
+}
+
+void TForm5::showMenu(const QPoint &globalPosition, bool byKeyboard)
+{
+    if (m_menu && m_menu->isVisible())
+        return;
+    // Made anew each time, in the interface's language; gone when it closes.
+    delete m_menu;
+    m_menu = new QMenu(this);
+    connect(m_menu, &QMenu::aboutToHide, m_menu, &QObject::deleteLater);
+    m_menu->addAction(NewProtocolCheckAction(m_menu));
+    PopUpMenu(m_menu, globalPosition, byKeyboard);
 }

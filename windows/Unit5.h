@@ -3,11 +3,15 @@
 #include "platform/form.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 
-// The start screen, the application's main window.
+// The start screen, the application's main window. Its context menu (the
+// right button, the Menu key, Shift+F10) holds the teacher's «Проверка
+// протоколов…», for checking protocols before the lesson's first start.
 class TForm5 : public BaseForm {
     Q_DECLARE_TR_FUNCTIONS(TForm5)
 
@@ -24,6 +28,13 @@ public:
 protected:
     void CloseRequested() override;
     void Retranslate() override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void showMenu(const QPoint &globalPosition, bool byKeyboard);
+
+    QPointer<QMenu> m_menu;
 };
 
 extern TForm5 *Form5;

@@ -7,6 +7,7 @@
 #include "Unit5.h"
 #include "help/helpwindow.h"
 #include "labsession.h"
+#include "protocolcheckwindow.h"
 #include "platform/accessibility.h"
 #include "platform/applicationicon.h"
 #include "platform/focusframe.h"
@@ -52,6 +53,8 @@ void SetUpApplication()
     InstallHelpKey();
     // The help lists every variant, from the one table of them.
     SetHelpInsert(QStringLiteral("variants"), report::VariantsHtml);
+    // The teacher's check of protocols, beside the help's language item.
+    SetHelpMenuItems([](QObject *menu) { return QList<QAction *>{NewProtocolCheckAction(menu)}; });
 }
 
 LabSession *Session = nullptr;
@@ -69,6 +72,7 @@ void CreateForms()
 
 void DestroyForms()
 {
+    DestroyProtocolCheck();
     DestroyHelp();
     delete Form4;
     Form4 = nullptr;

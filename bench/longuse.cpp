@@ -67,7 +67,7 @@ long statusField(const QByteArray &status, const QByteArray &name)
     return at < 0 ? -1 : std::strtol(status.constData() + at + name.size() + 2, nullptr, 10);
 }
 
-void report(int cycle)
+void printCycle(int cycle)
 {
     QFile file(QStringLiteral("/proc/self/status"));
     file.open(QIODevice::ReadOnly);
@@ -248,7 +248,7 @@ bool cycle(const char *&failed, bool whole, const QString &protocol)
                      "«Сброс» cleared nothing");
 }
 
-int run(int cycles, int every, int whole)
+int runCycles(int cycles, int every, int whole)
 {
     if (!hasKeyboard(Form1))
         return fail(0, "the Part I window did not show");
@@ -264,7 +264,7 @@ int run(int cycles, int every, int whole)
         if (n == 1)
             widgets = QApplication::allWidgets().size();
         if (n == 1 || n % every == 0)
-            report(n);
+            printCycle(n);
     }
     std::printf("leaked_widgets=%lld\n", static_cast<long long>(QApplication::allWidgets().size() - widgets));
     std::fflush(stdout);
@@ -293,7 +293,7 @@ int main(int, char **argv)
         // Runs inside the Part I window's modal run, once the start button
         // has opened it.
         QTimer::singleShot(0, Form1, [&status, cycles, every, whole] {
-            status = run(cycles < 1 ? 1 : cycles, every < 1 ? 1 : every, whole);
+            status = runCycles(cycles < 1 ? 1 : cycles, every < 1 ? 1 : every, whole);
             Terminate();
         });
         Form5->BitBtn1->click();

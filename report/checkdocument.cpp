@@ -1,23 +1,24 @@
 #include "checkdocument.h"
 
+#include "documentpages.h"
 #include "protocol.h"
 #include "protocolcheck.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
 #include "platform/savedialog.h"
 #include "storage/atomicsave.h"
 #include "storage/target.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPdfWriter>
+
+#include <algorithm>
+#include <iterator>
 
 namespace report {
 
@@ -34,13 +35,6 @@ constexpr qreal CellPadding = 3;
 constexpr qreal FooterHeight = 14;
 constexpr qreal Gap = 4;
 
-QFont DocumentFont(qreal points, bool bold = false)
-{
-    QFont font = UiFont(Face::SansSerif, 10, bold);
-    font.setPointSizeF(points);
-    return font;
-}
-
 QString SaveFailure(const QString &path, const QString &reason)
 {
     return CheckTexts::tr("Не удалось сохранить проверку протоколов в файл «%1»: %2.")
@@ -49,161 +43,97 @@ QString SaveFailure(const QString &path, const QString &reason)
 
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// The document laid out on the pages of the writer: the title block, then
+// The columns' widths across the page, in the order of the table's
+// columns.
+QList<qreal> CheckColumns(const ResultsTable &table, qreal width)
+{
+    const qsizetype columns = table.rows.value(0).size();
+    const auto share = [](qsizetype c) { return c < qsizetype(std::size(ColumnShares)) ? ColumnShares[c] : 5; };
+    qreal total = 0;
+    for (qsizetype c = 0; c < columns; ++c)
+        total += share(c);
+    QList<qreal> widths;
+    for (qsizetype c = 0; c < columns; ++c)
+        widths << width * share(c) / total;
+    return widths;
+}
+
+// A row of the table, framed, the header row shaded and in bold; as high as
+// its tallest cell's text, but no higher than a page.
+Block RowBlock(const DocumentPage &page, QPaintDevice *device, const QStringList &cells, const QList<qreal> &columns,
+               bool header)
+{
+    const QFont font = DocumentFont(7.5, header);
+    const qreal padding = page.pt(CellPadding);
+    qreal height = 0;
+    for (qsizetype c = 0; c < cells.size() && c < columns.size(); ++c)
+        height = std::max(height,
+                          QFontMetricsF(font, device)
+                              .boundingRect(QRectF(0, 0, columns[c] - 2 * padding, 1e6), TextFlags, cells[c].trimmed())
+                              .height());
+    height = std::min(height + 2 * padding, page.height());
+    const qreal line = page.pt(0.5);
+    return {height, [=](QPainter &painter, qreal y, qreal) {
+                painter.setFont(font);
+                painter.setPen(QPen(Qt::black, line));
+                qreal x = 0;
+                for (qsizetype c = 0; c < columns.size(); ++c) {
+                    const QRectF cell(x, y, columns[c], height);
+                    if (header)
+                        painter.fillRect(cell, QColor(0xE8, 0xE8, 0xE8));
+                    painter.drawRect(cell);
+                    painter.save();
+                    painter.setClipRect(cell);
+                    painter.drawText(cell.adjusted(padding, padding, -padding, -padding), TextFlags,
+                                     cells.value(c).trimmed());
+                    painter.restore();
+                    x += columns[c];
+                }
+            }};
+}
+
+// The document laid out on the pages of the device: the title block, then
 // the table's rows, each whole on one page, the header row on top of every
 // page; with a painter it paints them and each page's number, else it only
 // counts the pages.
-class Layout {
-public:
-    Layout(QPdfWriter &writer, const ResultsTable &table) : m_writer(writer), m_table(table)
-    {
-        const int dpi = writer.logicalDpiY();
-        m_unit = dpi / 72.0;
-        const QRectF paint = writer.pageLayout().paintRectPixels(dpi);
-        m_width = paint.width();
-        m_height = paint.height() - pt(FooterHeight);
-        const qsizetype columns = table.rows.value(0).size();
-        qreal total = 0;
-        for (qsizetype c = 0; c < columns; ++c)
-            total += c < qsizetype(std::size(ColumnShares)) ? ColumnShares[c] : 5;
-        for (qsizetype c = 0; c < columns; ++c)
-            m_columns << m_width * (c < qsizetype(std::size(ColumnShares)) ? ColumnShares[c] : 5) / total;
+int LayCheckTable(QPagedPaintDevice &device, QPainter *painter, int total, const ResultsTable &table,
+                  const QStringList &head)
+{
+    BlockPages pages(device, painter, total, {CheckTexts::tr("Проверка протоколов"), 7, FooterHeight});
+    for (int i = 0; i < head.size(); ++i) {
+        pages.add(TextBlock(pages, &device, head[i], DocumentFont(i == 0 ? 13 : i == 1 ? 9 : 8, i == 0)));
+        pages.gap(Gap);
     }
-
-    qreal pt(qreal points) const { return points * m_unit; }
-
-    int run(QPainter *painter, const QStringList &head, int total)
-    {
-        m_painter = painter;
-        m_total = total;
-        m_page = 1;
-        qreal y = 0;
-        for (int i = 0; i < head.size(); ++i) {
-            const QFont font = DocumentFont(i == 0 ? 13 : i == 1 ? 9 : 8, i == 0);
-            const qreal height = textHeight(head[i], font, m_width);
-            if (m_painter) {
-                m_painter->setFont(font);
-                m_painter->drawText(QRectF(0, y, m_width, height), TextFlags, head[i]);
-            }
-            y += height + pt(Gap);
-        }
-        if (m_table.rows.isEmpty()) {
-            footer();
-            return m_page;
-        }
-        y += rowAt(0, y);
-        for (qsizetype r = 1; r < m_table.rows.size(); ++r) {
-            if (y + rowHeight(r) > m_height && y > rowHeight(0)) {
-                footer();
-                if (m_painter)
-                    m_writer.newPage();
-                ++m_page;
-                y = rowAt(0, 0);
-            }
-            y += rowAt(r, y);
-        }
-        footer();
-        return m_page;
+    if (!table.rows.isEmpty()) {
+        const QList<qreal> columns = CheckColumns(table, pages.width());
+        const Block header = RowBlock(pages, &device, table.rows[0], columns, true);
+        pages.add(header);
+        pages.setPageHead(header);
+        for (qsizetype r = 1; r < table.rows.size(); ++r)
+            pages.add(RowBlock(pages, &device, table.rows[r], columns, false));
     }
-
-private:
-    qreal textHeight(const QString &text, const QFont &font, qreal width) const
-    {
-        return QFontMetricsF(font, &m_writer).boundingRect(QRectF(0, 0, width, 1e6), TextFlags, text).height();
-    }
-
-    QFont cellFont(qsizetype row) const { return DocumentFont(7.5, row == 0); }
-
-    qreal rowHeight(qsizetype row) const
-    {
-        qreal height = 0;
-        const QStringList &cells = m_table.rows[row];
-        for (qsizetype c = 0; c < cells.size() && c < m_columns.size(); ++c)
-            height =
-                std::max(height, textHeight(cells[c].trimmed(), cellFont(row), m_columns[c] - 2 * pt(CellPadding)));
-        // No row is higher than a page.
-        return std::min(height + 2 * pt(CellPadding), m_height);
-    }
-
-    // The row with its top at y, framed; its height.
-    qreal rowAt(qsizetype row, qreal y)
-    {
-        const qreal height = rowHeight(row);
-        if (!m_painter)
-            return height;
-        m_painter->setFont(cellFont(row));
-        m_painter->setPen(QPen(Qt::black, pt(0.5)));
-        qreal x = 0;
-        const QStringList &cells = m_table.rows[row];
-        for (qsizetype c = 0; c < m_columns.size(); ++c) {
-            const QRectF cell(x, y, m_columns[c], height);
-            if (row == 0)
-                m_painter->fillRect(cell, QColor(0xE8, 0xE8, 0xE8));
-            m_painter->drawRect(cell);
-            m_painter->save();
-            m_painter->setClipRect(cell);
-            m_painter->drawText(cell.adjusted(pt(CellPadding), pt(CellPadding), -pt(CellPadding), -pt(CellPadding)),
-                                TextFlags, cells.value(c).trimmed());
-            m_painter->restore();
-            x += m_columns[c];
-        }
-        return height;
-    }
-
-    void footer()
-    {
-        if (!m_painter)
-            return;
-        m_painter->setFont(DocumentFont(7));
-        m_painter->drawText(QRectF(0, m_height, m_width, pt(FooterHeight)), Qt::AlignRight | Qt::AlignBottom,
-                            ProtocolTexts::tr("%1 — стр. %2 из %3")
-                                .arg(CheckTexts::tr("Проверка протоколов"))
-                                .arg(m_page)
-                                .arg(m_total));
-    }
-
-    QPdfWriter &m_writer;
-    const ResultsTable &m_table;
-    QPainter *m_painter = nullptr;
-    qreal m_unit = 1;
-    qreal m_width = 0;
-    qreal m_height = 0;
-    QList<qreal> m_columns;
-    int m_page = 1;
-    int m_total = 1;
-};
+    return pages.finish();
+}
 
 } // namespace
 
 QByteArray CheckTablePdf(const ResultsTable &table, const QString &summary, const QDateTime &made)
 {
-    const DocumentFonts fonts;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        writer.setTitle(CheckTexts::tr("Проверка протоколов: %1").arg(ProtocolTitle()));
-        writer.setCreator(QStringLiteral("lab14 ") + QStringLiteral(LAB14_VERSION));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                                         QPageLayout::Millimeter));
-        const QStringList head{
-            CheckTexts::tr("Проверка протоколов: %1").arg(ProtocolTitle()),
-            CheckTexts::tr("Проверено %1").arg(made.toString(CheckTexts::tr("dd.MM.yyyy HH:mm:ss")))
-                + QLatin1String(". ") + summary,
-            CheckTexts::tr("Значения каждого протокола вычислены заново по записанным в нём вводам и кабелям, его "
-                           "данные сверены с их контрольной суммой. Кто измерял, проверка не доказывает: сверяйте "
-                           "распечатки с этой таблицей.")};
-        Layout layout(writer, table);
-        const int pages = layout.run(nullptr, head, 1);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return QByteArray();
-        painter.setPen(Qt::black);
-        layout.run(&painter, head, pages);
-        painter.end();
-    }
-    return buffer.data();
+    const QStringList head{
+        CheckTexts::tr("Проверка протоколов: %1").arg(ProtocolTitle()),
+        CheckTexts::tr("Проверено %1").arg(made.toString(CheckTexts::tr("dd.MM.yyyy HH:mm:ss"))) + QLatin1String(". ")
+            + summary,
+        CheckTexts::tr("Значения каждого протокола вычислены заново по записанным в нём вводам и кабелям, его "
+                       "данные сверены с их контрольной суммой. Кто измерял, проверка не доказывает: сверяйте "
+                       "распечатки с этой таблицей.")};
+    return DocumentPdf(
+        CheckTexts::tr("Проверка протоколов: %1").arg(ProtocolTitle()), QStringLiteral(LAB14_VERSION),
+        [](QPdfWriter &writer) { SetUpA4Page(writer, QPageLayout::Landscape, 12); },
+        [&](QPagedPaintDevice &device) {
+            return PaintDocument(device, [&](QPainter *painter, int total) {
+                return LayCheckTable(device, painter, total, table, head);
+            });
+        });
 }
 
 QString SaveCheckTablePdf(const QString &path, const ResultsTable &table, const QString &summary)

@@ -6,11 +6,9 @@ class QPagedPaintDevice;
 
 namespace report {
 
-// A4 portrait with margins of 15 mm, the page the protocol is laid out for.
-void SetUpProtocolPage(QPagedPaintDevice &device);
-
 // Lays the protocol out on the pages of the device (A4 portrait for the PDF,
-// the paper chosen in the print dialog for a printer) and paints it:
+// as SetUpA4Page sets it up; the paper chosen in the print dialog for a
+// printer) and paints it:
 // the title, the date and time with the times of the first and the last
 // measurement, the program's version, the student's name and group (or the
 // line to fill them in by hand), with a variant the verdict, then each

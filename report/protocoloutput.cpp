@@ -1,5 +1,6 @@
 #include "protocoloutput.h"
 
+#include "documentpages.h"
 #include "protocoldata.h"
 #include "protocollayout.h"
 #include "platform/application.h"
@@ -8,7 +9,6 @@
 #include "storage/filename.h"
 #include "storage/target.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -30,21 +30,15 @@ QString SaveFailure(const QString &path, const QString &reason)
 
 QByteArray ProtocolPdf(const ProtocolContent &content)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        writer.setTitle(ProtocolTexts::tr("Протокол: %1").arg(ProtocolTitle()));
-        writer.setCreator(QStringLiteral("lab14 ") + content.version);
-        // The protocol's data, its machine-readable twin, as the document's
-        // metadata (written uncompressed by Qt).
-        writer.setDocumentXmpMetadata(ProtocolXmp(ProtocolDataOf(content, QDateTime::currentDateTime())));
-        SetUpProtocolPage(writer);
-        if (RenderProtocol(writer, content) == 0)
-            return QByteArray();
-    }
-    return buffer.data();
+    return DocumentPdf(
+        ProtocolTexts::tr("Протокол: %1").arg(ProtocolTitle()), content.version,
+        [&content](QPdfWriter &writer) {
+            // The protocol's data, its machine-readable twin, as the
+            // document's metadata (written uncompressed by Qt).
+            writer.setDocumentXmpMetadata(ProtocolXmp(ProtocolDataOf(content, QDateTime::currentDateTime())));
+            SetUpA4Page(writer);
+        },
+        [&content](QPagedPaintDevice &device) { return RenderProtocol(device, content); });
 }
 
 QString SaveProtocolPdf(const QString &path, const ProtocolContent &content)
@@ -98,7 +92,7 @@ void PrintProtocolWithDialog(QWidget *parent, const ProtocolContent &content)
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ProtocolTexts::tr("Протокол ЛР14"));
-    SetUpProtocolPage(printer);
+    SetUpA4Page(printer);
     // A4 portrait unless the student chooses other paper in the dialog.
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(ProtocolTexts::tr("Печать протокола"));

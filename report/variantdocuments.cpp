@@ -1,31 +1,27 @@
 #include "variantdocuments.h"
 
 #include "cablenames.h"
+#include "documentpages.h"
 #include "measurements.h"
 #include "parts.h"
 #include "protocol.h"
-#include "protocollayout.h"
 #include "variants.h"
 #include "model/screening.h"
 #include "model/variants.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
 #include "platform/savedialog.h"
 #include "storage/atomicsave.h"
 #include "storage/target.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <set>
 #include <tuple>
@@ -87,46 +83,9 @@ QString Text(const char *text)
     return QCoreApplication::translate("report::VariantDocuments", text);
 }
 
-// Sizes in points (1/72 inch).
-constexpr qreal FooterHeight = 16;
-constexpr qreal CardPadding = 11;
-constexpr qreal SeriesIndent = 8;
-constexpr qreal TableRowHeight = 18;
-constexpr qreal CellPadding = 4;
-
-// The protocol's typeface, at a size in points.
-QFont DocumentFont(qreal points, bool bold = false)
+QString SaveFailure(const DocumentRow &row, const QString &path, const QString &reason)
 {
-    QFont font = UiFont(Face::SansSerif, 10, bold);
-    font.setPointSizeF(points);
-    return font;
-}
-
-// The page's text area in device units, less the footer's room at its foot.
-struct Page {
-    explicit Page(QPagedPaintDevice &device)
-    {
-        const int dpi = device.logicalDpiY();
-        unit = dpi / 72.0;
-        const QRectF paint = device.pageLayout().paintRectPixels(dpi);
-        width = paint.width();
-        height = paint.height() - pt(FooterHeight);
-    }
-
-    qreal pt(qreal points) const { return points * unit; }
-
-    qreal unit = 1;
-    qreal width = 0;
-    qreal height = 0;
-};
-
-// The page's number under its text area, with the document's name.
-void PaintFooter(QPainter &painter, const Page &page, const QString &name, int number, int total)
-{
-    painter.setFont(DocumentFont(9));
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, page.height, page.width, page.pt(FooterHeight)), Qt::AlignRight | Qt::AlignBottom,
-                     ProtocolTexts::tr("%1 — стр. %2 из %3").arg(name).arg(number).arg(total));
+    return Text(row.saveFailure).arg(QDir::toNativeSeparators(path), reason);
 }
 
 template <std::size_t N>
@@ -139,6 +98,16 @@ QString NumberList(const std::array<int, N> &numbers)
 }
 
 // ---- The variant cards ----
+
+QString CardTitle(const Variant &variant)
+{
+    return VariantDocumentTexts::tr("Вариант %1").arg(variant.number);
+}
+
+// Sizes in points (1/72 inch).
+constexpr qreal FooterHeight = 16;
+constexpr qreal CardPadding = 11;
+constexpr qreal SeriesIndent = 8;
 
 // A line of a card: a part's heading, a plain line, or an assigned series,
 // set in a little.
@@ -166,15 +135,10 @@ std::vector<CardLine> CardLines(const Variant &variant)
     return lines;
 }
 
-QString CardTitle(const Variant &variant)
-{
-    return VariantDocumentTexts::tr("Вариант %1").arg(variant.number);
-}
-
 // The cards at one font size: their fonts, and what a card's lines take.
 class Cards {
 public:
-    Cards(const Page &page, QPaintDevice *device, qreal points)
+    Cards(const DocumentPage &page, QPaintDevice *device, qreal points)
         : m_page(page),
           m_device(device),
           m_title(DocumentFont(points + 3, true)),
@@ -186,7 +150,7 @@ public:
 
     static constexpr int Columns = 2;
 
-    qreal cardWidth() const { return m_page.width / Columns; }
+    qreal cardWidth() const { return m_page.width() / Columns; }
     qreal innerWidth() const { return cardWidth() - 2 * m_page.pt(CardPadding); }
 
     // Whether each line of every card fits its width unwrapped, with a
@@ -264,7 +228,7 @@ private:
         return innerWidth() - (line.kind == CardLine::Series ? m_page.pt(SeriesIndent) : 0);
     }
 
-    const Page &m_page;
+    const DocumentPage &m_page;
     QPaintDevice *m_device;
     QFont m_title;
     QFont m_name;
@@ -274,7 +238,7 @@ private:
 
 // The cut lines around the cells used on a page: each edge once, dashed, so
 // that neighbouring cards share theirs.
-void PaintCutLines(QPainter &painter, const Page &page, int cells, qreal cellWidth, qreal cellHeight)
+void PaintCutLines(QPainter &painter, const DocumentPage &page, int cells, qreal cellWidth, qreal cellHeight)
 {
     // An edge: whether it runs across, its row (or column) of grid lines,
     // and the cell it starts from along them.
@@ -300,35 +264,30 @@ void PaintCutLines(QPainter &painter, const Page &page, int cells, qreal cellWid
     }
 }
 
-int RenderCards(QPagedPaintDevice &device, QPainter &painter)
+int LayCards(QPagedPaintDevice &device, QPainter *painter, int, const QString &name)
 {
-    const Page page(device);
+    const DocumentPage page(device, FooterHeight);
     // The largest size, up to 10.5 points, at which every line of every
     // card fits its card's width; at the smallest, a longer line wraps.
-    qreal points = 8;
-    for (qreal size = 10.5; size > 8; size -= 0.5) {
-        if (Cards(page, &device, size).linesFit()) {
-            points = size;
-            break;
-        }
-    }
+    const qreal points = LargestFittingSize(10.5, 8, [&](qreal size) { return Cards(page, &device, size).linesFit(); });
     const Cards cards(page, &device, points);
-    const int rows = std::max(1, int(page.height / cards.height()));
+    const int rows = std::max(1, int(page.height() / cards.height()));
     const int perPage = rows * Cards::Columns;
-    const qreal cellHeight = page.height / rows;
+    const qreal cellHeight = page.height() / rows;
     const int total = (VariantCount + perPage - 1) / perPage;
-    const QString name = Text(RowOf(VariantDocument::Cards).name);
+    if (!painter)
+        return total;
     for (int first = 0, number = 1; first < VariantCount; first += perPage, ++number) {
         if (first > 0)
             device.newPage();
         const int cells = std::min(perPage, VariantCount - first);
-        PaintCutLines(painter, page, cells, cards.cardWidth(), cellHeight);
+        PaintCutLines(*painter, page, cells, cards.cardWidth(), cellHeight);
         for (int i = 0; i < cells; ++i) {
             const QRectF cell((i % Cards::Columns) * cards.cardWidth(), (i / Cards::Columns) * cellHeight,
                               cards.cardWidth(), cellHeight);
-            cards.paint(&painter, cell, Variants[std::size_t(first + i)]);
+            cards.paint(painter, cell, Variants[std::size_t(first + i)]);
         }
-        PaintFooter(painter, page, name, number, total);
+        page.paintFooter(*painter, name, number, total);
     }
     return total;
 }
@@ -384,11 +343,6 @@ std::vector<std::vector<KeyTable>> KeyTables()
     return tables;
 }
 
-QFont TableFont(qreal points, bool label)
-{
-    return DocumentFont(points, label);
-}
-
 // The columns of each part's tables, alike in every variant: the labels as
 // wide as the widest with its padding, the values sharing the rest equally.
 // fits tells whether every text fits its cell on one line at that size.
@@ -398,21 +352,17 @@ std::vector<QList<qreal>> KeyColumns(const std::vector<std::vector<KeyTable>> &t
     fits = true;
     std::vector<QList<qreal>> columns;
     for (std::size_t p = 0; p < std::size(Parts); ++p) {
-        int count = 0;
-        qreal label = 0;
+        QList<QStringList> rows;
+        for (const std::vector<KeyTable> &variant : tables)
+            rows << variant[p].rows;
+        // Half the padding more than each text's advance, so that its last
+        // glyph's overhang does not wrap it.
+        const QList<qreal> widest = WidestCells(rows, points, device);
+        const int count = int(widest.size());
+        qreal label = count > 0 ? widest[0] + 2.5 * padding : 0;
         qreal value = 0;
-        const QFontMetricsF labels(TableFont(points, true), device);
-        const QFontMetricsF values(TableFont(points, false), device);
-        for (const std::vector<KeyTable> &variant : tables) {
-            for (const QStringList &row : variant[p].rows) {
-                count = std::max(count, int(row.size()));
-                // Half the padding more than the text's advance, so that
-                // its last glyph's overhang does not wrap it.
-                label = std::max(label, labels.horizontalAdvance(row.value(0)) + 2.5 * padding);
-                for (int c = 1; c < row.size(); ++c)
-                    value = std::max(value, values.horizontalAdvance(row[c]) + 2.5 * padding);
-            }
-        }
+        for (int c = 1; c < count; ++c)
+            value = std::max(value, widest[c] + 2.5 * padding);
         if (label + (count - 1) * value > width)
             fits = false;
         label = std::min(label, width / 3);
@@ -424,186 +374,95 @@ std::vector<QList<qreal>> KeyColumns(const std::vector<std::vector<KeyTable>> &t
     return columns;
 }
 
-// One thing on a page that is never split: its height and how to paint it
-// with its top at y.
-struct Block {
-    qreal height;
-    std::function<void(QPainter &, qreal y)> paint;
-};
-
-// A paragraph of wrapped text.
-Block TextBlock(const Page &page, QPaintDevice *device, const QString &text, const QFont &font,
-                Qt::Alignment alignment = Qt::AlignLeft)
-{
-    const int flags = int(alignment) | Qt::TextWordWrap;
-    const qreal width = page.width;
-    const qreal height = QFontMetricsF(font, device).boundingRect(QRectF(0, 0, width, 1e6), flags, text).height();
-    return {height, [=](QPainter &painter, qreal y) {
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                painter.drawText(QRectF(0, y, width, height), flags, text);
-            }};
-}
-
-// A variant's section: its heading, then each part's caption and table,
-// the header row and the labels shaded as in the windows' grids, every cell
-// padded.
-Block SectionBlock(const Page &page, QPaintDevice *device, const Variant &variant, const std::vector<KeyTable> &tables,
-                   const std::vector<QList<qreal>> &columns, qreal points)
+// A variant's section: its heading, then each part's caption and table.
+Block SectionBlock(const DocumentPage &page, QPaintDevice *device, const Variant &variant,
+                   const std::vector<KeyTable> &tables, const std::vector<QList<qreal>> &columns, qreal points)
 {
     const Block heading = TextBlock(page, device, CardTitle(variant), DocumentFont(12, true));
     const QFont captionFont = DocumentFont(10.5);
     const qreal captionHeight = QFontMetricsF(captionFont, device).height() * 1.5;
-    const qreal padding = page.pt(CellPadding);
-    constexpr int flags = Qt::AlignVCenter | Qt::TextWrapAnywhere;
-    std::vector<QList<qreal>> heights;
+    std::vector<TableGrid> grids;
     qreal height = heading.height;
     for (std::size_t p = 0; p < tables.size(); ++p) {
-        QList<qreal> rowHeights;
-        height += captionHeight;
-        for (const QStringList &row : tables[p].rows) {
-            qreal rowHeight = page.pt(TableRowHeight);
-            for (int c = 0; c < std::min(int(row.size()), int(columns[p].size())); ++c) {
-                const QFontMetricsF metrics(TableFont(points, c == 0), device);
-                const QRectF text = metrics.boundingRect(QRectF(0, 0, columns[p][c] - 2 * padding, 1e6), flags, row[c]);
-                rowHeight = std::max(rowHeight, text.height() + 2 * padding);
-            }
-            rowHeights << rowHeight;
-            height += rowHeight;
-        }
-        heights.push_back(rowHeights);
+        grids.emplace_back(page, device, tables[p].rows, columns[p], points);
+        height += captionHeight + grids.back().height();
     }
-    return {height, [=](QPainter &painter, qreal y) {
-                heading.paint(painter, y);
+    const qreal width = page.width();
+    const qreal captionGap = page.pt(2);
+    return {height, [=](QPainter &painter, qreal y, qreal) {
+                heading.paint(painter, y, heading.height);
                 qreal top = y + heading.height;
-                const QPen line(Qt::black, page.pt(0.6));
                 for (std::size_t p = 0; p < tables.size(); ++p) {
                     painter.setPen(Qt::black);
                     painter.setFont(captionFont);
-                    painter.drawText(QRectF(0, top, page.width, captionHeight), Qt::AlignLeft | Qt::AlignBottom,
+                    painter.drawText(QRectF(0, top, width, captionHeight), Qt::AlignLeft | Qt::AlignBottom,
                                      tables[p].caption);
-                    top += captionHeight + page.pt(2);
-                    const QList<QStringList> &rows = tables[p].rows;
-                    for (int r = 0; r < rows.size(); ++r) {
-                        qreal left = 0;
-                        for (int c = 0; c < std::min(int(rows[r].size()), int(columns[p].size())); ++c) {
-                            const QRectF cell(left, top, columns[p][c], heights[p][r]);
-                            left += columns[p][c];
-                            painter.setPen(line);
-                            painter.setBrush(r == 0 || c == 0 ? QColor(0xE4, 0xE4, 0xE4) : QColor(Qt::white));
-                            painter.drawRect(cell);
-                            painter.setPen(Qt::black);
-                            painter.setFont(TableFont(points, c == 0));
-                            painter.drawText(cell.adjusted(padding, padding, -padding, -padding),
-                                             (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | flags, rows[r][c]);
-                        }
-                        top += heights[p][r];
-                    }
-                    top -= page.pt(2);
+                    // Each table a little below its caption, into the room
+                    // of what follows.
+                    grids[p].paint(painter, top + captionHeight + captionGap);
+                    top += captionHeight + grids[p].height();
                 }
-                painter.setBrush(Qt::NoBrush);
             }};
 }
 
-// Lays the key's blocks out top to bottom, a new page where the next does
-// not fit; with no painter only counts the pages.
-int LayAnswerKey(QPagedPaintDevice &device, QPainter *painter, int total)
+int LayAnswerKey(QPagedPaintDevice &device, QPainter *painter, int total, const QString &name)
 {
-    const Page page(device);
-    const QString name = Text(RowOf(VariantDocument::AnswerKey).name);
-    std::vector<Block> blocks;
-    std::vector<qreal> gaps;
-    const auto add = [&](const Block &block, qreal gapAfter) {
-        blocks.push_back(block);
-        gaps.push_back(page.pt(gapAfter));
-    };
-    add(TextBlock(page, &device, ProtocolTitle(), DocumentFont(16, true), Qt::AlignHCenter), 0);
-    add(TextBlock(page, &device, VariantDocumentTexts::tr("Ключ ответов к вариантам заданий"), DocumentFont(12, true),
-                  Qt::AlignHCenter),
-        10);
-    add(TextBlock(page, &device,
+    BlockPages pages(device, painter, total, {name});
+    pages.add(TextBlock(pages, &device, ProtocolTitle(), DocumentFont(16, true), Qt::AlignHCenter));
+    pages.add(TextBlock(pages, &device, VariantDocumentTexts::tr("Ключ ответов к вариантам заданий"),
+                        DocumentFont(12, true), Qt::AlignHCenter));
+    pages.gap(10);
+    pages.add(
+        TextBlock(pages, &device,
                   ProtocolTexts::tr("Программа «%1», версия %2").arg(ProtocolTitle(), QStringLiteral(LAB14_VERSION)),
-                  DocumentFont(9)),
-        6);
-    add(TextBlock(page, &device,
+                  DocumentFont(9)));
+    pages.gap(6);
+    pages.add(
+        TextBlock(pages, &device,
                   VariantDocumentTexts::tr("Для каждого варианта — то, что показывает программа при заданных "
                                            "значениях: в части I КЗД каждого заданного кабеля на каждой заданной "
                                            "частоте, в части II напряжение на оболочке для каждой заданной пары "
                                            "кабелей при каждом заданном напряжении генератора. Числа записаны так, "
                                            "как их показывают таблицы результатов программы."),
-                  DocumentFont(10)),
-        12);
+                  DocumentFont(10)));
+    pages.gap(12);
 
     const std::vector<std::vector<KeyTable>> tables = KeyTables();
-    const qreal padding = page.pt(CellPadding);
+    const qreal padding = pages.pt(TableCellPadding);
     // One font size for every table: the largest, up to 10 points, at which
     // every text fits its cell on one line (at the smallest, a longer one
     // wraps).
-    qreal points = 10;
+    const qreal points = LargestFittingSize(10, 7, [&](qreal size) {
+        bool fits = false;
+        KeyColumns(tables, size, pages.width(), padding, &device, fits);
+        return fits;
+    });
     bool fits = false;
-    std::vector<QList<qreal>> columns = KeyColumns(tables, points, page.width, padding, &device, fits);
-    while (!fits && points > 7) {
-        points -= 0.5;
-        columns = KeyColumns(tables, points, page.width, padding, &device, fits);
+    const std::vector<QList<qreal>> columns = KeyColumns(tables, points, pages.width(), padding, &device, fits);
+    for (std::size_t v = 0; v < std::size(Variants); ++v) {
+        pages.add(SectionBlock(pages, &device, Variants[v], tables[v], columns, points));
+        pages.gap(14);
     }
-    for (std::size_t v = 0; v < std::size(Variants); ++v)
-        add(SectionBlock(page, &device, Variants[v], tables[v], columns, points), 14);
-
-    int number = 1;
-    qreal y = 0;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        if (y > 0 && y + blocks[i].height > page.height) {
-            if (painter) {
-                PaintFooter(*painter, page, name, number, total);
-                device.newPage();
-            }
-            ++number;
-            y = 0;
-        }
-        if (painter)
-            blocks[i].paint(*painter, y);
-        y += blocks[i].height + gaps[i];
-    }
-    if (painter)
-        PaintFooter(*painter, page, name, number, total);
-    return number;
-}
-
-QString SaveFailure(const DocumentRow &row, const QString &path, const QString &reason)
-{
-    return Text(row.saveFailure).arg(QDir::toNativeSeparators(path), reason);
+    return pages.finish();
 }
 
 } // namespace
 
 int RenderVariantDocument(QPagedPaintDevice &device, VariantDocument document)
 {
-    const DocumentFonts fonts;
-    const int total = document == VariantDocument::AnswerKey ? LayAnswerKey(device, nullptr, 0) : 0;
-    QPainter painter;
-    if (!painter.begin(&device))
-        return 0;
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int pages =
-        document == VariantDocument::AnswerKey ? LayAnswerKey(device, &painter, total) : RenderCards(device, painter);
-    painter.end();
-    return pages;
+    const QString name = Text(RowOf(document).name);
+    return PaintDocument(device, [&](QPainter *painter, int total) {
+        return document == VariantDocument::AnswerKey ? LayAnswerKey(device, painter, total, name)
+                                                      : LayCards(device, painter, total, name);
+    });
 }
 
 QByteArray VariantDocumentPdf(VariantDocument document)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        writer.setTitle(QStringLiteral("%1: %2").arg(Text(RowOf(document).name), ProtocolTitle()));
-        writer.setCreator(QStringLiteral("lab14 ") + QStringLiteral(LAB14_VERSION));
-        SetUpProtocolPage(writer);
-        if (RenderVariantDocument(writer, document) == 0)
-            return QByteArray();
-    }
-    return buffer.data();
+    return DocumentPdf(
+        QStringLiteral("%1: %2").arg(Text(RowOf(document).name), ProtocolTitle()), QStringLiteral(LAB14_VERSION),
+        [](QPdfWriter &writer) { SetUpA4Page(writer); },
+        [document](QPagedPaintDevice &device) { return RenderVariantDocument(device, document); });
 }
 
 QString SaveVariantDocumentPdf(const QString &path, VariantDocument document, Language language)

@@ -33,7 +33,7 @@ class VariantDocumentTexts {
 enum class VariantDocument { Cards, AnswerKey };
 
 // Lays the document out on the pages of the device (A4 portrait as
-// SetUpProtocolPage sets it up, or the paper the device has) and paints it,
+// SetUpA4Page sets it up, or the paper the device has) and paints it,
 // in the interface's language. Returns the number of pages, or 0 when the
 // device could not be painted on.
 int RenderVariantDocument(QPagedPaintDevice &device, VariantDocument document);

@@ -3,32 +3,18 @@
 #include "platform/translations.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 
 class QPagedPaintDevice;
 class QWidget;
 
 // The teacher's documents of the variants (model/variants.h), made from the
-// program's tables each time they are asked for, nothing of them kept:
-// - the variant cards to hand out, several to an A4 page with cut lines
-//   between them, each with its variant's number and what it asks for, in
-//   the order the student does it: Part I's frequencies, then its cables;
-//   Part II's voltages, then its pairs, each pair worded as everywhere in
-//   the program (AssignedSeriesText);
-// - the answer key, a section per variant, never split across pages: for
-//   each part a table of the values the program shows for each assigned
-//   cable at each assigned frequency (Part II each pair at each voltage),
-//   computed by the models as the exercise windows compute them and written
-//   as their grids show them (ShownValue: the user's decimal separator).
-// Both in the interface's language, or the one asked for.
+// program's tables each time they are asked for, nothing of them kept: the
+// variant cards to hand out (variantcards.h) and the answer key
+// (answerkey.h). Both in the interface's language, or the one asked for;
+// here what they share: their names, their PDF and its saving.
 
 namespace report {
-
-// The words of the teacher's documents, in the interface's language.
-class VariantDocumentTexts {
-    Q_DECLARE_TR_FUNCTIONS(report::VariantDocuments)
-};
 
 enum class VariantDocument { Cards, AnswerKey };
 

@@ -21,15 +21,6 @@ class VariantTexts {
     Q_DECLARE_TR_FUNCTIONS(report::Variants)
 };
 
-template <std::size_t N>
-QString NumberList(const std::array<int, N> &numbers)
-{
-    QStringList texts;
-    for (int number : numbers)
-        texts << QString::number(number);
-    return texts.join(QStringLiteral(", "));
-}
-
 // The series' entered values as the whole numbers the entry dialogs read
 // them as, in increasing order; a text that reads as none is left out.
 std::vector<int> WholeNumbers(const Series &series)
@@ -94,6 +85,19 @@ QString AssignedSeriesCell(const CablePair &series)
                : QStringLiteral("%1 ← %2").arg(CableText(series.affected), CableText(series.influencing));
 }
 
+QStringList AssignedValueTexts(const std::array<int, 5> &values)
+{
+    QStringList texts;
+    for (int value : values)
+        texts << QString::number(value);
+    return texts;
+}
+
+QString AssignedValuesText(const std::array<int, 5> &values)
+{
+    return AssignedValueTexts(values).join(QStringLiteral(", "));
+}
+
 QStringList AssignmentLines(const Variant &variant)
 {
     QStringList lines;
@@ -102,7 +106,7 @@ QStringList AssignmentLines(const Variant &variant)
         for (const CablePair &assigned : part.assignedSeries(variant))
             series << AssignedSeriesText(assigned);
         lines << PartText(part.assignmentLine)
-                     .arg(NumberList(variant.*part.assignedValues),
+                     .arg(AssignedValuesText(variant.*part.assignedValues),
                           series.join(QString::fromUtf8(part.seriesSeparator)));
     }
     return lines;

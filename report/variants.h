@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // The variants of the exercise (model/variants.h) in words, and how what was
 // measured compares with one: for the dialog «Студент и вариант», the help
 // and the protocol.
@@ -21,6 +23,13 @@ struct Student {
     QString group;   // «Группа»
     int variant = 0; // 1 to VariantCount, or 0 for none
 };
+
+// A variant's values of a part, its frequencies or its voltages, as the
+// student types them: "85", "250", ….
+QStringList AssignedValueTexts(const std::array<int, 5> &values);
+
+// The same values as the assignment lists them: "85, 250, 340, 430, 1000".
+QString AssignedValuesText(const std::array<int, 5> &values);
 
 // What the variant asks for, one line per part, in their order: "Часть I:
 // частоты 85, 250, 430, 710, 1000 Гц; кабели …." and "Часть II: напряжения

@@ -5,6 +5,7 @@
 #include "parts.h"
 #include "pdfmetadata.h"
 #include "protocol.h"
+#include "protocolxmpreader.h"
 #include "variants.h"
 #include "model/convert.h"
 #include "model/screening.h"

@@ -3,7 +3,6 @@
 #include "parts.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -36,16 +35,20 @@ namespace report {
 
 struct ProtocolContent;
 
-// The words of reading the protocol's data, in the interface's language.
-class ProtocolDataTexts {
-    Q_DECLARE_TR_FUNCTIONS(report::ProtocolData)
-};
-
 // The packet's format: a later program that writes more, or otherwise,
 // writes a higher number, which this one declines to judge.
 inline constexpr int ProtocolDataFormat = 1;
 inline constexpr char ProtocolDataNamespace[] = "https://lab14.invalid/ns/protocol/";
 inline constexpr char ProtocolDataPrefix[] = "lab14";
+
+// The namespaces the packet is written in (protocolxmp.h) and read by
+// (protocolxmpreader.h): RDF's, XML's, Dublin Core's, XMP's own and the
+// program's.
+inline const QString XmpRdfNamespace = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+inline const QString XmpXmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+inline const QString XmpDcNamespace = QStringLiteral("http://purl.org/dc/elements/1.1/");
+inline const QString XmpMetaNamespace = QStringLiteral("adobe:ns:meta/");
+inline const QString XmpOwnNamespace = QString::fromLatin1(ProtocolDataNamespace);
 
 // One series as its window recorded it.
 struct RecordedSeries {
@@ -80,6 +83,9 @@ struct ProtocolData {
     bool SameMeasurementsAs(const ProtocolData &other) const;
 };
 
+// A part's number in the packet: "1" for Part I, "2" for Part II.
+QString PartNumber(Characteristic part);
+
 // A time as the packet writes it.
 QString DataTime(const QDateTime &time);
 
@@ -95,38 +101,11 @@ QByteArray CanonicalForm(const ProtocolData &data);
 // "sha256:" and the hexadecimal SHA-256 of CanonicalForm.
 QString DataDigest(const ProtocolData &data);
 
-// The XMP packet of the data, with its digest as data gives it: wrapped in
-// "<?xpacket begin=" … "<?xpacket end=" so that it can be found in a file as
-// the XMP specification allows, UTF-8.
-QByteArray ProtocolXmp(const ProtocolData &data);
-
 // "\\" for a backslash, "\uXXXX" for a control character and for what XML
 // cannot carry (an unpaired surrogate, U+FFFE, U+FFFF); every other
 // character as it is. UnescapedText reads that back; false for a backslash
 // that starts neither.
 QString EscapedText(const QString &text);
 bool UnescapedText(const QString &escaped, QString &text);
-
-// A packet read.
-struct ReadData {
-    enum Status {
-        Read,        // the program's data, in data
-        NotOurs,     // XMP, but not this program's protocol data
-        NewerFormat, // a later program's: format, in data.format
-        Damaged,     // the program's, but unreadable: problem says why
-    };
-    Status status = NotOurs;
-    ProtocolData data;
-    QString problem;
-};
-
-// Reads the packet as this program writes it, or as an XMP tool rewrote it
-// (properties as elements or attributes, several descriptions, a series as
-// a resource or a description).
-ReadData ReadProtocolXmp(const QByteArray &xmp);
-
-// Whether the bytes hold a packet that names the program's namespace, also
-// one no catalogue leads to any more.
-bool HoldsProtocolPacket(const QByteArray &bytes);
 
 } // namespace report

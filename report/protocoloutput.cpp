@@ -1,8 +1,8 @@
 #include "protocoloutput.h"
 
 #include "documentpages.h"
-#include "protocoldata.h"
 #include "protocollayout.h"
+#include "protocolxmp.h"
 #include "platform/application.h"
 #include "platform/savedialog.h"
 #include "storage/atomicsave.h"

@@ -16,6 +16,8 @@
 #include "report/protocolcheck.h"
 #include "report/protocoldata.h"
 #include "report/protocoloutput.h"
+#include "report/protocolxmp.h"
+#include "report/protocolxmpreader.h"
 
 #include <QApplication>
 #include <QBuffer>

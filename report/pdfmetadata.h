@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 
 // The document metadata of a PDF file, as its newest catalogue names it:
@@ -12,13 +11,9 @@
 // stream the newest catalogue's /Metadata leads to is taken: a tool that
 // removed a packet by an incremental update leaves the old one in the
 // file's bytes, no longer the document's. QtCore only; nothing is written.
+// The syntax is read by pdfsyntax.h, the streams decoded by pdfstreams.h.
 
 namespace report {
-
-// The words of reading a PDF, in the interface's language.
-class PdfTexts {
-    Q_DECLARE_TR_FUNCTIONS(report::Pdf)
-};
 
 struct PdfMetadata {
     enum Status {

@@ -80,6 +80,16 @@ void WrapTitle(QChart *chart)
         chart->setTitle(shown);
 }
 
+// Whether the plot area Qt reports is that of the chart as it stands. Where
+// the margins, the title and the axes leave no room for a plot, Qt keeps the
+// plot area of its last layout that had room, which then reaches into the
+// margins.
+bool PlotAreaCurrent(const QChart *chart)
+{
+    const QRectF room = QRectF(QPointF(0, 0), chart->size()).marginsRemoved(QMarginsF(chart->margins()));
+    return room.contains(chart->plotArea());
+}
+
 // Lays the chart out at its present size: its title wrapped to the width, the
 // legend's room below the axes, then the axes' ranges for that plot area.
 // Where the notes of the legend would leave the plot less than
@@ -95,13 +105,17 @@ void LayOut(QChart *chart)
         WrapTitle(chart);
     Overlay *overlay = OverlayOf(chart);
     const QStringList names = overlay ? overlay->names() : QStringList();
-    const auto reserve = [&](const QStringList &notes) {
+    const qreal width = chart->size().width();
+    // The bottom margin that holds the legend with these notes below the axes.
+    const auto bottomMargin = [&](const QStringList &notes) {
         // Not laid out yet, the chart keeps no room for the legend: at a
         // width far below any it is shown at, the legend would claim a
         // height that then holds as the chart's least one.
-        const qreal width = chart->size().width();
         const qreal legend = width < SmallestChartWidth ? 0 : LegendHeight(names, width, notes);
-        const QMargins margins{int(Margin), int(Margin), int(Margin), int(std::ceil(Margin + legend))};
+        return int(std::ceil(Margin + legend));
+    };
+    const auto reserve = [&](const QStringList &notes) {
+        const QMargins margins{int(Margin), int(Margin), int(Margin), bottomMargin(notes)};
         if (chart->margins() != margins)
             chart->setMargins(margins);
         if (chart->layout())
@@ -109,10 +123,18 @@ void LayOut(QChart *chart)
         if (overlay)
             overlay->showNotes(!notes.isEmpty());
     };
+    // First without the notes; the plot's height then says whether it keeps
+    // LeastPlotHeight beside them, and only then is their room reserved. Qt
+    // holds a chart no lower than its margins, its axes and a one-line title
+    // take: room for notes that the chart could not hold made it taller than
+    // its view shows, and where a title on several lines then left the plot
+    // no room, Qt kept the plot area of an earlier layout, which the legend
+    // covered.
+    reserve({});
     const QStringList notes = overlay ? overlay->allNotes() : QStringList();
-    reserve(notes);
-    if (!notes.isEmpty() && chart->plotArea().height() < LeastPlotHeight)
-        reserve({});
+    if (!notes.isEmpty() && PlotAreaCurrent(chart)
+        && chart->plotArea().height() - (bottomMargin(notes) - bottomMargin({})) >= LeastPlotHeight)
+        reserve(notes);
     FitRanges(chart);
     if (overlay)
         overlay->follow();

@@ -9,6 +9,8 @@
 #   help.png      the help window
 #   help-scheme.png  the help at the measurement scheme of Part I
 #   protocol.png  the first page of the protocol, saved through the save dialog
+#   check.png     «Проверка протоколов» with the twenty protocols of a group
+#                 (written by the test build's lab14_protocol_samples)
 #
 # Usage: scripts/screenshots.sh [build-dir] [output-dir]   (make screenshots)
 set -euo pipefail
@@ -16,7 +18,10 @@ set -euo pipefail
 build_dir=${1:-build}
 out_dir=${2:-docs}
 program="$build_dir/lab14"
-[ -x "$program" ] || { echo "screenshots: $program is not built" >&2; exit 1; }
+samples="$build_dir/tests/lab14_protocol_samples"
+for built in "$program" "$samples"; do
+    [ -x "$built" ] || { echo "screenshots: $built is not built" >&2; exit 1; }
+done
 for tool in Xvfb openbox xdotool import convert pdftoppm; do
     command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing (scripts/install-deps.sh screenshots)" >&2; exit 1; }
 done
@@ -178,3 +183,31 @@ echo "screenshots: $out_dir/protocol.png"
 
 focus "$part2"
 click "$part2" 596 169            # «Выход»
+gone '^Часть II$'
+
+# The teacher's check of a group's protocols: the program started again, its
+# start screen's context menu, «Проверка протоколов…», the group's folder
+# typed into the folder dialog.
+group="$scratch/home/Documents/ИКТ-21"
+mkdir -p "$group"
+QT_QPA_PLATFORM=offscreen "$samples" "$group" 20 >/dev/null
+HOME="$scratch/home" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
+pids+=($!)
+start=$(window '^ $')
+focus "$start"
+keys shift+F10                    # the start screen's context menu
+settle
+keys Return                       # «Проверка протоколов…»
+check=$(window '^Проверка протоколов$')
+focus "$check"
+keys alt+Cyrillic_pe              # «Выбрать папку…»
+folder=$(window '^Папка с протоколами$')
+focus "$folder"
+keys ctrl+a
+xdotool type --delay 20 "$group"
+keys Return
+gone '^Папка с протоколами$'
+sleep 2
+shot "$check" check.png
+focus "$check"
+keys Escape

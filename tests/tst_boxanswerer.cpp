@@ -86,7 +86,9 @@ private slots:
         const bool ended = child.waitForFinished(60000);
         if (!ended)
             child.kill();
-        const QString output = QString::fromUtf8(child.readAll());
+        // Qt Test writes its log in the program's 8-bit code page: UTF-8 on
+        // Linux, and on Windows by the test programs' manifest.
+        const QString output = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(ended, qPrintable(QStringLiteral("the case did not end:\n") + output));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2((child.exitCode() == 0) == passes, qPrintable(output));

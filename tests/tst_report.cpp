@@ -1270,7 +1270,8 @@ void TestReport::markersInside_data()
 
 // Nine cables with points at both ends of both axes: every marker lies
 // whole inside the plot area; the legend lies below it, inside the chart,
-// its entries apart.
+// its entries apart; in the window the chart is as large as its view, which
+// shows all of it.
 void TestReport::markersInside()
 {
     QFETCH(Characteristic, characteristic);
@@ -1286,6 +1287,9 @@ void TestReport::markersInside()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         size = chart->size();
         QVERIFY2(size.width() < 400, qPrintable(QString::number(size.width())));
+        const QList<QGraphicsView *> views = chart->scene()->views();
+        QCOMPARE(views.size(), 1);
+        QCOMPARE(size, QSizeF(views.first()->size()));
     } else {
         chart = CreateChart(*log);
         scene.addItem(chart);

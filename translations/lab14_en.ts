@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>Admission</name>
+    <message>
+        <source>Что исследуется в этой работе?</source>
+        <translation>What does this work study?</translation>
+    </message>
+    <message>
+        <source>Экранирующие свойства оболочек и экранов кабелей связи</source>
+        <translation>The screening properties of the sheaths and screens of communication cables</translation>
+    </message>
+    <message>
+        <source>Затухание сигнала в жилах кабеля</source>
+        <translation>The attenuation of a signal in the cable's conductors</translation>
+    </message>
+    <message>
+        <source>Сопротивление изоляции жил</source>
+        <translation>The insulation resistance of the conductors</translation>
+    </message>
+    <message>
+        <source>Работа изучает, насколько металлическая оболочка или экран кабеля ослабляет внешнее поле, наводящее помехи в его цепях.</source>
+        <translation>The work studies how much a cable's metal sheath or screen weakens the outside field that induces interference in its circuits.</translation>
+    </message>
+    <message>
+        <source>S = 0,4 при 500 Гц: во сколько раз оболочка ослабила поле?</source>
+        <translation>S = 0.4 at 500 Hz: by what factor has the sheath weakened the field?</translation>
+    </message>
+    <message>
+        <source>КЗД — отношение ЭДС в цепи с оболочкой к ЭДС без неё: поле ослаблено в 1 / S = 1 / 0,4 = 2,5 раза.</source>
+        <translation>The screening factor is the EMF in the circuit with the sheath over the EMF without it: the field is weakened by 1 / S = 1 / 0.4 = 2.5 times.</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>ЛАБОРАТОРНАЯ РАБОТА</source>

@@ -66,30 +66,6 @@ public:
     static constexpr int DateColumn = 3;
 };
 
-// The folder and file-type boxes under labels that name them, read by a
-// screen reader with their label and value, the folder by its name.
-void NameBoxes(QFileDialog &dialog)
-{
-    dialog.setLabelText(QFileDialog::LookIn, SaveTexts::tr("&Папка:"));
-    dialog.setLabelText(QFileDialog::FileType, SaveTexts::tr("&Тип файла:"));
-    const struct {
-        const char *label;
-        const char *box;
-        QString (*value)(const QString &shown);
-    } boxes[] = {
-        {"lookInLabel", "lookInCombo", FolderName},
-        {"fileTypeLabel", "fileTypeCombo", FilterName},
-    };
-    for (const auto &row : boxes) {
-        auto *label = dialog.findChild<QLabel *>(QLatin1String(row.label));
-        auto *box = dialog.findChild<QComboBox *>(QLatin1String(row.box));
-        if (!label || !box)
-            continue;
-        label->setBuddy(box);
-        PresentValueAs(box, row.value);
-    }
-}
-
 } // namespace
 
 void SetOpenPathsQuestion(OpenPathsQuestion question)
@@ -122,7 +98,7 @@ QStringList ChooseOpenPaths(QWidget *parent, const QString &caption, const QStri
     if (dialog.testOption(QFileDialog::DontUseNativeDialog)) {
         dialog.setIconProvider(&types);
         dialog.setProxyModel(new DateWords(&dialog));
-        NameBoxes(dialog);
+        NameFolderAndType(dialog);
         // Room for the type's and the date's words.
         if (auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
             const QString samples[] = {

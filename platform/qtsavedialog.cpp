@@ -71,33 +71,6 @@ private:
     static constexpr int DateColumn = 3;
 };
 
-// The dialog's folder and file-type boxes under labels that name them, each
-// box read by a screen reader with its label and its value as shown, the
-// folder by its name («Папка: Документы») and the file type without its
-// pattern («Тип файла: Документ PDF»). Qt leaves both labels without their
-// box, so that the boxes have no name.
-void NameFolderAndType(QFileDialog &dialog)
-{
-    dialog.setLabelText(QFileDialog::LookIn, SaveTexts::tr("&Папка:"));
-    dialog.setLabelText(QFileDialog::FileType, SaveTexts::tr("&Тип файла:"));
-    const struct {
-        const char *label;
-        const char *box;
-        QString (*value)(const QString &shown);
-    } boxes[] = {
-        {"lookInLabel", "lookInCombo", FolderName},
-        {"fileTypeLabel", "fileTypeCombo", FilterName},
-    };
-    for (const auto &row : boxes) {
-        auto *label = dialog.findChild<QLabel *>(QLatin1String(row.label));
-        auto *box = dialog.findChild<QComboBox *>(QLatin1String(row.box));
-        if (!label || !box)
-            continue;
-        label->setBuddy(box);
-        PresentValueAs(box, row.value);
-    }
-}
-
 // The dialog's folder in its description («Папка: Документы»), which a
 // screen reader speaks with the dialog's title as it opens, and again
 // whenever the student goes to another folder; the folder box itself comes

@@ -4,8 +4,11 @@
 #include "messagebox.h"
 #include "storage/savetexts.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -92,4 +95,26 @@ void AnnounceSaved(QWidget *parent, const QString &saved, const QString &path)
 {
     if (parent)
         Announce(parent->window(), SavedMessage(saved, path));
+}
+
+void NameFolderAndType(QFileDialog &dialog)
+{
+    dialog.setLabelText(QFileDialog::LookIn, SaveTexts::tr("&Папка:"));
+    dialog.setLabelText(QFileDialog::FileType, SaveTexts::tr("&Тип файла:"));
+    const struct {
+        const char *label;
+        const char *box;
+        QString (*value)(const QString &shown);
+    } boxes[] = {
+        {"lookInLabel", "lookInCombo", FolderName},
+        {"fileTypeLabel", "fileTypeCombo", FilterName},
+    };
+    for (const auto &row : boxes) {
+        auto *label = dialog.findChild<QLabel *>(QLatin1String(row.label));
+        auto *box = dialog.findChild<QComboBox *>(QLatin1String(row.box));
+        if (!label || !box)
+            continue;
+        label->setBuddy(box);
+        PresentValueAs(box, row.value);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 // Asking the student where to save a file: the save dialog in the
@@ -70,3 +71,10 @@ QString FolderName(const QString &folder);
 
 // What a filter ("Документ PDF (*.pdf)") calls its files: "Документ PDF".
 QString FilterName(const QString &filter);
+
+// The folder and file-type boxes of Qt's file dialog, to save or to open,
+// under labels that name them, each box read by a screen reader with its
+// label and its value as shown, the folder by its name («Папка: Документы»)
+// and the file type without its pattern («Тип файла: Документ PDF»). Qt
+// leaves both labels without their box, so that the boxes have no name.
+void NameFolderAndType(QFileDialog &dialog);

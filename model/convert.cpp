@@ -10,9 +10,7 @@ ConvertError::ConvertError(std::string_view text)
 {
 }
 
-namespace {
-
-int hexDigit(char c)
+int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -22,8 +20,6 @@ int hexDigit(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-} // namespace
 
 int TextToInt(std::string_view text)
 {
@@ -50,7 +46,7 @@ int TextToInt(std::string_view text)
     std::uint64_t value = 0;
     const std::size_t firstDigit = i;
     for (; i < text.size(); ++i) {
-        const int digit = hexDigit(text[i]);
+        const int digit = HexDigitValue(text[i]);
         if (digit < 0 || digit >= base)
             throw ConvertError(text);
         value = value * base + digit;

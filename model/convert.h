@@ -13,6 +13,10 @@ public:
     explicit ConvertError(std::string_view text);
 };
 
+// The value of a hexadecimal digit in either case, or -1 for another
+// character.
+int HexDigitValue(char c);
+
 // Whole number from text: leading blanks are skipped; then an optional sign
 // and decimal digits, or an unsigned hexadecimal form ("$", "x", "X", "0x" or
 // "0X" and hex digits in either case). Nothing may follow the digits and the

@@ -1,5 +1,7 @@
 #include "pdfsyntax.h"
 
+#include "model/convert.h"
+
 namespace report {
 
 namespace {
@@ -21,17 +23,6 @@ bool IsDelimiter(char c)
 bool IsRegular(char c)
 {
     return !IsSpace(c) && !IsDelimiter(c);
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -119,8 +110,9 @@ bool PdfParser::name(PdfValue &out)
     out.kind = PdfValue::Name;
     while (m_at < m_bytes.size() && IsRegular(m_bytes[m_at])) {
         const char c = m_bytes[m_at++];
-        if (c == '#' && m_at + 1 < m_bytes.size() && HexValue(m_bytes[m_at]) >= 0 && HexValue(m_bytes[m_at + 1]) >= 0) {
-            out.bytes += char(HexValue(m_bytes[m_at]) * 16 + HexValue(m_bytes[m_at + 1]));
+        if (c == '#' && m_at + 1 < m_bytes.size() && HexDigitValue(m_bytes[m_at]) >= 0
+            && HexDigitValue(m_bytes[m_at + 1]) >= 0) {
+            out.bytes += char(HexDigitValue(m_bytes[m_at]) * 16 + HexDigitValue(m_bytes[m_at + 1]));
             m_at += 2;
         } else {
             out.bytes += c;
@@ -187,7 +179,7 @@ bool PdfParser::hexString(PdfValue &out)
         }
         if (IsSpace(c))
             continue;
-        const int digit = HexValue(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             return false;
         if (high < 0) {

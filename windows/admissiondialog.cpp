@@ -186,7 +186,7 @@ void AdmissionDialog::word()
          {static_cast<QWidget *>(AnswerLabel), static_cast<QWidget *>(AnswerEdit), static_cast<QWidget *>(UnitLabel)})
         numberPart->setVisible(numeric);
     AnswerEdit->setReadOnly(m_stage != Stage::Asking);
-    SetLabelText(AnswerLabel, tr("&Ответ:"));
+    SetLabelText(AnswerLabel, tr("&Ваш ответ:"));
     SetLabelText(UnitLabel, numeric ? Translated(question->unit) : QString());
     AnswerEdit->setAccessibleName(numeric && *question->unit ? tr("Ответ, %1").arg(Translated(question->unit))
                                                              : tr("Ответ"));

@@ -42,7 +42,7 @@ public:
     QLabel *QuestionText;
     QGroupBox *ChoiceGroup; // the choices, named by the question
     std::array<QRadioButton *, admission::MostChoices> Choices;
-    QLabel *AnswerLabel; // "&Ответ:"
+    QLabel *AnswerLabel; // "&Ваш ответ:"
     QLineEdit *AnswerEdit;
     QLabel *UnitLabel;
     QLabel *VerdictLabel;        // «Верно.» / «Неверно.»

@@ -17,10 +17,12 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextEdit>
 #include <QTextList>
@@ -105,6 +107,9 @@ void WriteListMarkers(QTextDocument &document)
     }
 }
 
+// The help's section that F1 opens in a window (SetHelpSection).
+const char HelpSectionProperty[] = "lab14HelpSection";
+
 // F1 pressed in one of the program's windows.
 class HelpKey : public QObject {
 public:
@@ -125,7 +130,11 @@ protected:
         // A modal message box or standard dialog, or a drop-down list, keeps the key.
         if (window->isModal() || window->windowType() == Qt::Popup)
             return false;
-        ShowHelp();
+        const QString section = window->property(HelpSectionProperty).toString();
+        if (section.isEmpty())
+            ShowHelp();
+        else
+            ShowHelpAt(section);
         return true;
     }
 };
@@ -417,14 +426,37 @@ bool HelpWindow::MoveToHeading(bool forward)
         Announce(this, forward ? tr("Ниже заголовков нет") : tr("Выше заголовков нет"));
         return false;
     }
+    showHeading(block);
+    return true;
+}
+
+bool HelpWindow::MoveToSection(const QString &id)
+{
+    for (QTextBlock block = Text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        // Qt keeps a heading's id as an anchor of its text (Qt 6.4).
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(id)) {
+                showHeading(block);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void HelpWindow::showHeading(const QTextBlock &block)
+{
     QTextCursor cursor(block);
     Text->setTextCursor(cursor);
-    // The heading at the top of the view, with its section below it.
+    // The heading at the top of the view, with its section below it: the
+    // text laid out to its end first, so that the scroll bar reaches there.
+    Text->document()->documentLayout()->documentSize();
     Text->verticalScrollBar()->setValue(qRound(Text->document()->documentLayout()->blockBoundingRect(block).top()));
     Text->ensureCursorVisible();
     const QString level = QString::number(block.blockFormat().headingLevel());
     Announce(this, tr("%1, заголовок уровня %2").arg(block.text(), level));
-    return true;
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
@@ -454,6 +486,26 @@ void ShowHelp()
     helpWindow->show();
     helpWindow->raise();
     helpWindow->activateWindow();
+}
+
+void ShowHelpAt(const QString &id)
+{
+    ShowHelp();
+    helpWindow->MoveToSection(id);
+}
+
+QString HelpHeading(const QString &id)
+{
+    const QRegularExpression heading(
+        QStringLiteral("<h[1-6][^>]*\\bid=\"%1\"[^>]*>(.*?)</h[1-6]>").arg(QRegularExpression::escape(id)),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = heading.match(HelpHtml());
+    return match.hasMatch() ? QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText().simplified() : QString();
+}
+
+void SetHelpSection(QWidget *window, const QString &id)
+{
+    window->setProperty(HelpSectionProperty, id.isEmpty() ? QVariant() : QVariant(id));
 }
 
 HelpWindow *ExistingHelpWindow()

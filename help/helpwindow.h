@@ -101,6 +101,10 @@ public:
     // read with a screen reader: the caret goes to the next or previous
     // heading, which is announced with its level. False when there is none.
     bool MoveToHeading(bool forward);
+    // The caret to the heading whose id (its HTML id attribute) is given,
+    // the heading at the top of the view, announced as H announces it.
+    // False, and nothing moves, when no heading has that id.
+    bool MoveToSection(const QString &id);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -110,6 +114,8 @@ protected:
     void Retranslate() override;
 
 private:
+    // The caret to a heading, the heading at the top of the view, announced.
+    void showHeading(const QTextBlock &block);
     // Where the reader is: the caret by its paragraph and its place in it,
     // the view by the paragraph at its top and how far into it.
     struct Place {
@@ -127,6 +133,15 @@ private:
 
 // Opens the help window, creating it on first use, or raises it if it is open.
 void ShowHelp();
+// Opens the help as ShowHelp does, at the heading whose id is given
+// (HelpWindow::MoveToSection); where none has it, where the reader was.
+void ShowHelpAt(const QString &id);
+// The text of the help's heading with that id, in the interface's language;
+// empty for none.
+QString HelpHeading(const QString &id);
+// F1 in window opens the help at the heading with that id, rather than
+// where the reader was; an empty id undoes it.
+void SetHelpSection(QWidget *window, const QString &id);
 // The help window if it has been created, else null.
 HelpWindow *ExistingHelpWindow();
 // Destroys the help window if there is one (the program's windows go too).

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -133,12 +135,42 @@ QStringList VariantLines(const VariantCheck &check)
     return lines;
 }
 
+QString AdmissionLine(const QList<admission::AttemptRecord> &attempts, const QDateTime &made)
+{
+    if (attempts.isEmpty())
+        return ProtocolTexts::tr("Допуск не проходился");
+    const auto passMark = [](const admission::AttemptRecord &attempt) {
+        return ProtocolTexts::tr("проходной балл — %1 из %2").arg(attempt.passMark).arg(attempt.of);
+    };
+    for (const admission::AttemptRecord &attempt : attempts) {
+        if (!attempt.Passed())
+            continue;
+        const QLocale words = InterfaceLocale();
+        const QString time = words.toString(attempt.finished, attempt.finished.date() == made.date()
+                                                                  ? QStringLiteral("HH:mm")
+                                                                  : ProtocolTexts::tr("d MMMM yyyy 'г.,' HH:mm"));
+        return ProtocolTexts::tr("Допуск: %1 из %2 (попытка %3, %4; %5)")
+            .arg(attempt.right)
+            .arg(attempt.of)
+            .arg(attempt.number)
+            .arg(time, passMark(attempt));
+    }
+    const auto best = std::max_element(attempts.begin(), attempts.end(),
+                                       [](const auto &one, const auto &other) { return one.right < other.right; });
+    return ProtocolTexts::tr("Допуск не пройден: попыток — %1, лучший результат — %2 из %3 (%4)")
+        .arg(attempts.size())
+        .arg(best->right)
+        .arg(best->of)
+        .arg(passMark(*best));
+}
+
 ProtocolContent ProtocolOf(const QList<const MeasurementLog *> &logs, const QDateTime &made, const ProtocolHead &head)
 {
     ProtocolContent content;
     content.made = made;
     content.version = QStringLiteral(LAB14_VERSION);
     content.head = head;
+    content.admissionLine = AdmissionLine(head.admission, made);
     int notes = 0;
     for (const MeasurementLog *log : logs)
         content.parts << ProtocolPartOf(*log, notes);

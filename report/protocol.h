@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measurements.h"
+#include "admission/attempt.h"
 #include "parts.h"
 #include "variants.h"
 
@@ -95,6 +96,8 @@ struct ProtocolHead {
     // nothing was measured.
     QDateTime firstMeasured;
     QDateTime lastMeasured;
+    // The attempts at the admission finished in the run, in their order.
+    QList<admission::AttemptRecord> admission = {};
 };
 
 struct ProtocolContent {
@@ -105,6 +108,8 @@ struct ProtocolContent {
     // or "Вариант 7: не соответствует варианту 7.", then what differs and
     // what was measured beyond it, a paragraph each.
     QStringList variantLines;
+    // The admission to the bench, under the student (AdmissionLine).
+    QString admissionLine;
     // A part for each log, in the order of the logs: Part I, Part II.
     QList<ProtocolPart> parts;
 };
@@ -116,6 +121,14 @@ struct ProtocolContent {
 // with it. The logs must outlive the content, which draws their charts.
 ProtocolContent ProtocolOf(const QList<const MeasurementLog *> &logs, const QDateTime &made,
                            const ProtocolHead &head = {});
+
+// The protocol's line on the admission to the bench, from the attempts
+// finished in the run: the first that passed, "Допуск: 7 из 8 (попытка 2,
+// 10:42; проходной балл — 6 из 8)", which later attempts do not take back;
+// with none passed "Допуск не пройден: попыток — 3, лучший результат — 5 из
+// 8 (проходной балл — 6 из 8)"; with none made "Допуск не проходился". A
+// time of another day than made's has its date.
+QString AdmissionLine(const QList<admission::AttemptRecord> &attempts, const QDateTime &made);
 
 // The protocol's words on how the measurements compare with the variant, a
 // paragraph each: the verdict, "Вариант 7: соответствует варианту 7." or

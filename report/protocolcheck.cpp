@@ -36,6 +36,7 @@ enum Column {
     VerdictColumn,
     DataColumn,
     CopiesColumn,
+    AdmissionColumn,
     FirstColumn,
     LastColumn,
     SavedColumn,
@@ -115,6 +116,21 @@ double SpreadsheetTime(const QString &text)
         return std::numeric_limits<double>::quiet_NaN();
     const qint64 days = time.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay();
     return double(days) + (time.time().msecsSinceStartOfDay() / 1000) / 86400.0;
+}
+
+// The admission as the table shows it: the first attempt that passed,
+// "7 из 8"; "не пройден", "не проходился"; "—" for a protocol whose format
+// records none.
+QString AdmissionShown(const ProtocolData &data)
+{
+    if (!data.RecordsAdmission())
+        return QStringLiteral("—");
+    if (data.admission.isEmpty())
+        return CheckTexts::tr("не проходился");
+    for (const RecordedAttempt &attempt : data.admission)
+        if (attempt.right.toInt() >= attempt.passMark.toInt())
+            return CheckTexts::tr("%1 из %2").arg(attempt.right, attempt.of);
+    return CheckTexts::tr("не пройден");
 }
 
 QString PersonOf(const ProtocolData &data)
@@ -363,6 +379,7 @@ ResultsTable CheckTable(const QList<CheckedProtocol> &checked)
                               CheckTexts::tr("Соответствие варианту"),
                               CheckTexts::tr("Данные"),
                               CheckTexts::tr("Копии"),
+                              CheckTexts::tr("Допуск"),
                               CheckTexts::tr("Первое измерение"),
                               CheckTexts::tr("Последнее измерение"),
                               CheckTexts::tr("Сохранён"),
@@ -399,8 +416,8 @@ ResultsTable CheckTable(const QList<CheckedProtocol> &checked)
                 << Visible(protocol.verdict)
                 << (protocol.problems.isEmpty() ? CheckTexts::tr("данные верны")
                                                 : Visible(protocol.problems.join(QStringLiteral("; "))))
-                << copies.join(QStringLiteral("; ")) << ShownTime(data.firstMeasured) << ShownTime(data.lastMeasured)
-                << ShownTime(data.saved) << Visible(data.programVersion);
+                << copies.join(QStringLiteral("; ")) << AdmissionShown(data) << ShownTime(data.firstMeasured)
+                << ShownTime(data.lastMeasured) << ShownTime(data.saved) << Visible(data.programVersion);
             if (protocol.variant > 0)
                 numbers[VariantColumn] = protocol.variant;
             numbers[FirstColumn] = SpreadsheetTime(data.firstMeasured);

@@ -70,8 +70,10 @@ QList<CheckedProtocol> CheckProtocols(const QStringList &files);
 // The result as a table, in the interface's language: a header row, then a
 // row for each file: the file's name, the outcome, «Ф.И.О.», «Группа»,
 // «Вариант» (a number), the comparison with the variant, the data (the
-// reason for a file not checked), the copies, the first and the last
-// measurement, the saving, the program's version.
+// reason for a file not checked), the copies, the
+// admission («7 из 8», «не пройден», «не проходился», «—» for a protocol
+// of a format that records none), the first and the last measurement, the
+// saving, the program's version.
 ResultsTable CheckTable(const QList<CheckedProtocol> &checked);
 
 // A line of figures: how many files were checked, how many hold, how many

@@ -92,6 +92,15 @@ ProtocolData ProtocolDataOf(const ProtocolContent &content, const QDateTime &sav
             data.series << recorded;
         }
     }
+    for (const admission::AttemptRecord &attempt : content.head.admission) {
+        data.admission << RecordedAttempt{QString::number(attempt.number),
+                                          DataTime(attempt.finished),
+                                          QString::number(attempt.right),
+                                          QString::number(attempt.of),
+                                          QString::number(attempt.passMark),
+                                          attempt.variant > 0 ? QString::number(attempt.variant) : QString(),
+                                          attempt.missed};
+    }
     data.digest = DataDigest(data);
     return data;
 }
@@ -110,6 +119,15 @@ QByteArray CanonicalForm(const ProtocolData &data)
         AddField(form, series.influencingCable);
         AddList(form, series.entered);
         AddList(form, series.values);
+    }
+    if (data.RecordsAdmission()) {
+        AddField(form, QString::number(data.admission.size()));
+        for (const RecordedAttempt &attempt : data.admission) {
+            for (const QString *field :
+                 {&attempt.number, &attempt.finished, &attempt.right, &attempt.of, &attempt.passMark, &attempt.variant})
+                AddField(form, *field);
+            AddList(form, attempt.missed);
+        }
     }
     return form;
 }

@@ -17,7 +17,10 @@
 // times of the first and the last measurement and of saving, the decimal
 // separator the values are shown with, and every series of both parts with
 // its cable (Part II both cables), each entered text exactly as typed and
-// each value as shown; and a digest of all of it.
+// each value as shown; from format 2 on, every attempt at the admission
+// finished in the run: its number, when it ended, its right answers of how
+// many, the pass mark, the variant it was drawn for and the ids of the
+// questions answered wrongly; and a digest of all of it.
 //
 // The digest (DataDigest) is SHA-256 of the data's canonical form
 // (CanonicalForm), checked when the packet is read: a value, a name or a
@@ -37,7 +40,8 @@ struct ProtocolContent;
 
 // The packet's format: a later program that writes more, or otherwise,
 // writes a higher number, which this one declines to judge.
-inline constexpr int ProtocolDataFormat = 1;
+// Format 1 had no admission; it is read still, its digest as it was.
+inline constexpr int ProtocolDataFormat = 2;
 inline constexpr char ProtocolDataNamespace[] = "https://lab14.invalid/ns/protocol/";
 inline constexpr char ProtocolDataPrefix[] = "lab14";
 
@@ -61,6 +65,19 @@ struct RecordedSeries {
     bool operator==(const RecordedSeries &other) const = default;
 };
 
+// One attempt at the admission, every field as its text.
+struct RecordedAttempt {
+    QString number;   // "2"
+    QString finished; // a time, as the other times
+    QString right;
+    QString of;
+    QString passMark;
+    QString variant; // "1" to "30", or empty
+    QStringList missed;
+
+    bool operator==(const RecordedAttempt &other) const = default;
+};
+
 // What the packet holds, every field as its text. The times are ISO 8601
 // with milliseconds and the offset from UTC ("2026-12-22T09:05:07.250+03:00"),
 // empty where there is none (nothing measured).
@@ -77,7 +94,12 @@ struct ProtocolData {
     QString lastMeasured;
     QString decimalSeparator;
     QList<RecordedSeries> series;
+    // The admission's attempts; a packet of format 1 has none recorded.
+    QList<RecordedAttempt> admission;
     QString digest; // as the packet gives it; DataDigest of the rest
+
+    // Whether the packet's format records the admission at all.
+    bool RecordsAdmission() const { return format != QLatin1String("1"); }
 
     // The data of one measurement: the same times, cables, texts and values.
     bool SameMeasurementsAs(const ProtocolData &other) const;
@@ -96,7 +118,8 @@ ProtocolData ProtocolDataOf(const ProtocolContent &content, const QDateTime &sav
 // of ProtocolData (title and digest left out), as its length in UTF-8
 // bytes, ":", the UTF-8 bytes and a line break, after a first field that
 // names the form; a series' part, cables and texts alike, each list after
-// its count.
+// its count; then, where the format records the admission, the attempts'
+// count and each attempt's fields alike.
 QByteArray CanonicalForm(const ProtocolData &data);
 // "sha256:" and the hexadecimal SHA-256 of CanonicalForm.
 QString DataDigest(const ProtocolData &data);

@@ -374,6 +374,8 @@ int Lay(QPagedPaintDevice &device, QPainter *painter, const ProtocolContent &con
     pages.gap(6);
     for (const Block &block : StudentBlocks(pages, &device, content.head.student))
         pages.add(block);
+    for (const Block &block : LineBlocks(pages, &device, content.admissionLine, DocumentFont(11)))
+        pages.add(block);
     pages.gap(GapAfterTitle);
     for (int i = 0; i < content.variantLines.size(); ++i) {
         for (const Block &block : LineBlocks(pages, &device, content.variantLines[i], DocumentFont(11, i == 0)))

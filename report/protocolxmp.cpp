@@ -96,6 +96,22 @@ QByteArray ProtocolXmp(const ProtocolData &data)
     }
     xml.writeEndElement();
     xml.writeEndElement();
+    xml.writeStartElement(own, QStringLiteral("admission"));
+    xml.writeStartElement(XmpRdfNamespace, QStringLiteral("Seq"));
+    for (const RecordedAttempt &attempt : data.admission) {
+        xml.writeStartElement(XmpRdfNamespace, QStringLiteral("li"));
+        xml.writeAttribute(XmpRdfNamespace, QStringLiteral("parseType"), QStringLiteral("Resource"));
+        packet.text(own, QStringLiteral("attempt"), attempt.number);
+        packet.text(own, QStringLiteral("finished"), attempt.finished);
+        packet.text(own, QStringLiteral("right"), attempt.right);
+        packet.text(own, QStringLiteral("of"), attempt.of);
+        packet.text(own, QStringLiteral("passMark"), attempt.passMark);
+        packet.optionalText(own, QStringLiteral("variant"), attempt.variant);
+        packet.list(own, QStringLiteral("missed"), attempt.missed);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
     packet.text(own, QStringLiteral("digest"), data.digest);
 
     xml.writeEndElement(); // rdf:Description

@@ -284,6 +284,24 @@ ReadData ReadProtocolXmp(const QByteArray &xmp)
         series.values = reading.list(resource, own, QStringLiteral("values"));
         data.series << series;
     }
+    if (data.RecordsAdmission()) {
+        for (const QList<Property> &resource : reading.resources(own, QStringLiteral("admission"))) {
+            RecordedAttempt attempt;
+            attempt.number = reading.text(resource, own, QStringLiteral("attempt"));
+            attempt.finished = reading.text(resource, own, QStringLiteral("finished"));
+            attempt.right = reading.text(resource, own, QStringLiteral("right"));
+            attempt.of = reading.text(resource, own, QStringLiteral("of"));
+            attempt.passMark = reading.text(resource, own, QStringLiteral("passMark"));
+            attempt.variant = reading.text(resource, own, QStringLiteral("variant"));
+            attempt.missed = reading.list(resource, own, QStringLiteral("missed"));
+            for (const QString *number : {&attempt.number, &attempt.right, &attempt.of, &attempt.passMark}) {
+                bool whole = false;
+                if (number->toInt(&whole) < 0 || !whole || *number != QString::number(number->toInt()))
+                    reading.fail(ProtocolDataTexts::tr("попытка допуска «%1» записана неверно").arg(attempt.number));
+            }
+            data.admission << attempt;
+        }
+    }
     if (reading.failed()) {
         read.status = ReadData::Damaged;
         read.problem = ProtocolDataTexts::tr("данные протокола повреждены: %1").arg(reading.problem());

@@ -21,6 +21,8 @@ struct SampleProtocol {
     QList<report::Series> partII;
     QDateTime first; // the times of the first and the last measurement
     QDateTime last;
+    // The attempts at the admission made before the protocol was saved.
+    QList<admission::AttemptRecord> admission = {};
 };
 
 // The variant's measurements, as assigned: the texts as typed, the values

@@ -107,9 +107,9 @@ QByteArray SamplePdf(const SampleProtocol &sample, const QDateTime &made)
     for (const Series &series : sample.partII)
         partII.Record(series);
     const bool measured = !sample.partI.isEmpty() || !sample.partII.isEmpty();
-    return ProtocolPdf(
-        ProtocolOf({&partI, &partII}, made,
-                   {sample.student, measured ? sample.first : QDateTime(), measured ? sample.last : QDateTime()}));
+    return ProtocolPdf(ProtocolOf({&partI, &partII}, made,
+                                  {sample.student, measured ? sample.first : QDateTime(),
+                                   measured ? sample.last : QDateTime(), sample.admission}));
 }
 
 QByteArray Edited(const QByteArray &pdf, const QByteArray &from, const QByteArray &to)

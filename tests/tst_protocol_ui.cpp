@@ -195,9 +195,9 @@ private slots:
             items << (action->isSeparator() ? QStringLiteral("—")
                                             : action->text() + QLatin1Char(' ') + action->shortcut().toString());
         QCOMPARE(items, (QStringList{"Копировать таблицу Ctrl+C", "Копировать все измерения Ctrl+Shift+C",
-                                     "График… Ctrl+G", "—", "Студент и вариант… Ctrl+I", "Печать протокола… Ctrl+P",
-                                     "Сохранить протокол в PDF… Ctrl+S", "—", "English interface / Русский интерфейс ",
-                                     "Справка F1"}));
+                                     "График… Ctrl+G", "—", "Студент и вариант… Ctrl+I", "Допуск к работе… Ctrl+D",
+                                     "Печать протокола… Ctrl+P", "Сохранить протокол в PDF… Ctrl+S", "—",
+                                     "English interface / Русский интерфейс ", "Справка F1"}));
         menu->actions().last()->trigger();
         QVERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());
         menu->hide();

@@ -400,12 +400,12 @@ private slots:
 
         // Files that cannot be checked.
         ProtocolData later = ProtocolDataOf(ProtocolOf({}, Lesson, {Ivanova, {}, {}}), Lesson);
-        later.format = QStringLiteral("2");
+        later.format = QStringLiteral("3");
         later.programVersion = QStringLiteral("2.0.0");
         QTest::newRow("a later program's data")
             << PdfWithPacket(ProtocolXmp(later)) << CheckedProtocol::NotChecked
-            << QStringList{"версия программы новее: данные записаны в формате 2 (программой версии 2.0.0), эта "
-                           "версия читает формат 1"}
+            << QStringList{"версия программы новее: данные записаны в формате 3 (программой версии 2.0.0), эта "
+                           "версия читает формат 2"}
             << QString();
         QTest::newRow("its data damaged")
             << Edited(done, "<lab14:group>ИКТ", "<lab14:group>\\qКТ") << CheckedProtocol::NotChecked

@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(lines.size(), 10);
 
         constexpr int VariantColumn = 4;
-        const QList<int> times{8, 9, 10};
+        const QList<int> times{9, 10, 11};
         for (int r = 0; r < lines.size(); ++r) {
             const QList<Cell> cells = QuotedCsvCells(lines[r]);
             QCOMPARE(cells.size(), window->Table->columnCount());
@@ -292,7 +292,7 @@ private slots:
             }
         }
         // The times are the protocol's, to the second: 10.03.2026 10:02:53.
-        QCOMPARE(QuotedCsvCells(lines[1])[8].text, QStringLiteral("10.03.2026 10:02:53"));
+        QCOMPARE(QuotedCsvCells(lines[1])[9].text, QStringLiteral("10.03.2026 10:02:53"));
     }
 
 private:

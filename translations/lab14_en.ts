@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Затухание сигнала в жилах кабеля</source>
-        <translation>The attenuation of a signal in the cable's conductors</translation>
+        <translation>The attenuation of a signal in the cable&apos;s conductors</translation>
     </message>
     <message>
         <source>Сопротивление изоляции жил</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Работа изучает, насколько металлическая оболочка или экран кабеля ослабляет внешнее поле, наводящее помехи в его цепях.</source>
-        <translation>The work studies how much a cable's metal sheath or screen weakens the outside field that induces interference in its circuits.</translation>
+        <translation>The work studies how much a cable&apos;s metal sheath or screen weakens the outside field that induces interference in its circuits.</translation>
     </message>
     <message>
         <source>S = 0,4 при 500 Гц: во сколько раз оболочка ослабила поле?</source>
@@ -37,6 +37,109 @@
     <message>
         <source>КЗД — отношение ЭДС в цепи с оболочкой к ЭДС без неё: поле ослаблено в 1 / S = 1 / 0,4 = 2,5 раза.</source>
         <translation>The screening factor is the EMF in the circuit with the sheath over the EMF without it: the field is weakened by 1 / S = 1 / 0.4 = 2.5 times.</translation>
+    </message>
+    <message>
+        <source>Ответ не введён. Введите число, дробную часть — после запятой или точки: 2,5.</source>
+        <translation>No answer was entered. Enter a number, its fraction after a comma or a point: 2.5.</translation>
+    </message>
+    <message>
+        <source>«%1» — не число. Введите число, дробную часть — после запятой или точки: 2,5.</source>
+        <translation>“%1” is not a number. Enter a number, its fraction after a comma or a point: 2.5.</translation>
+    </message>
+</context>
+<context>
+    <name>AdmissionDialog</name>
+    <message>
+        <source>Ответ — число, введите его и нажмите Enter.</source>
+        <translation>The answer is a number: type it and press Enter.</translation>
+    </message>
+    <message>
+        <source>Вариантов ответа: %1, выбор — стрелками, ответ — Enter.</source>
+        <translation>%1 choices: choose with the arrow keys, answer with Enter.</translation>
+    </message>
+    <message>
+        <source>Проходной балл — %1 из %2</source>
+        <translation>Pass mark: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Вопрос %1 из %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source>Итог попытки %1</source>
+        <translation>Result of attempt %1</translation>
+    </message>
+    <message>
+        <source>%1 из %2: допуск пройден.</source>
+        <translation>%1 of %2: admitted to the bench.</translation>
+    </message>
+    <message>
+        <source>%1 из %2: допуск не пройден.</source>
+        <translation>%1 of %2: not admitted yet.</translation>
+    </message>
+    <message>
+        <source>Ответ, %1</source>
+        <translation>Answer, %1</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Верно.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Неверно.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>F1 — справка</source>
+        <translation>F1: the help</translation>
+    </message>
+    <message>
+        <source>F1 — справка: «%1»</source>
+        <translation>F1: the help, “%1”</translation>
+    </message>
+    <message>
+        <source>Правильный ответ: %1.</source>
+        <translation>The right answer: %1.</translation>
+    </message>
+    <message>
+        <source>Ошибок нет.</source>
+        <translation>No wrong answers.</translation>
+    </message>
+    <message>
+        <source>Неверные ответы — на вопросы:</source>
+        <translation>Wrong answers to the questions:</translation>
+    </message>
+    <message>
+        <source>Допуск к работе</source>
+        <translation>Admission to the bench</translation>
+    </message>
+    <message>
+        <source>&amp;Ответить</source>
+        <translation>&amp;Answer</translation>
+    </message>
+    <message>
+        <source>&amp;Далее</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Пройти ещё раз</source>
+        <translation>&amp;Try again</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Ответ не выбран. Выберите его стрелками вверх и вниз, затем нажмите Enter.</source>
+        <translation>No answer was chosen. Choose one with the Up and Down arrow keys, then press Enter.</translation>
+    </message>
+    <message>
+        <source>&amp;Ваш ответ:</source>
+        <translation>&amp;Your answer:</translation>
     </message>
 </context>
 <context>
@@ -364,6 +467,10 @@ Exit status of --check: 0 every protocol is OK, 1 one is not OK, 2 a file could 
     <message>
         <source>Все измерения скопированы</source>
         <translation>All measurements copied</translation>
+    </message>
+    <message>
+        <source>Допуск к работе…</source>
+        <translation>Admission to the bench…</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1290,22 @@ Exit status of --check: 0 every protocol is OK, 1 one is not OK, 2 a file could 
         <source>Работу принял: ____________ (подпись, дата)</source>
         <translation>Work accepted by: ____________ (signature, date)</translation>
     </message>
+    <message>
+        <source>Допуск не проходился</source>
+        <translation>Admission: not attempted</translation>
+    </message>
+    <message>
+        <source>проходной балл — %1 из %2</source>
+        <translation>pass mark %1 of %2</translation>
+    </message>
+    <message>
+        <source>Допуск: %1 из %2 (попытка %3, %4; %5)</source>
+        <translation>Admission: %1 of %2 (attempt %3, %4; %5)</translation>
+    </message>
+    <message>
+        <source>Допуск не пройден: попыток — %1, лучший результат — %2 из %3 (%4)</source>
+        <translation>Admission not passed (attempts: %1; the best result %2 of %3; %4)</translation>
+    </message>
 </context>
 <context>
     <name>report::ProtocolCheck</name>
@@ -1394,6 +1517,22 @@ Exit status of --check: 0 every protocol is OK, 1 one is not OK, 2 a file could 
         <source>Проверка протоколов сохранена</source>
         <translation>Protocol check saved</translation>
     </message>
+    <message>
+        <source>не проходился</source>
+        <translation>not attempted</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>не пройден</source>
+        <translation>not passed</translation>
+    </message>
+    <message>
+        <source>Допуск</source>
+        <translation>Admission</translation>
+    </message>
 </context>
 <context>
     <name>report::ProtocolData</name>
@@ -1416,6 +1555,10 @@ Exit status of --check: 0 every protocol is OK, 1 one is not OK, 2 a file could 
     <message>
         <source>данные протокола повреждены: %1</source>
         <translation>the protocol’s data is damaged: %1</translation>
+    </message>
+    <message>
+        <source>попытка допуска «%1» записана неверно</source>
+        <translation>the admission attempt “%1” is written wrongly</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "labsession.h"
 
+#include "admissiondialog.h"
 #include "studentdialog.h"
 #include "help/helpwindow.h"
 #include "model/variants.h"
@@ -97,6 +98,28 @@ void LabSession::EditStudent(QWidget *parent)
                              : tr("Студент записан"));
 }
 
+void LabSession::Admit(QWidget *parent)
+{
+    if (!m_admissionDialog)
+        m_admissionDialog = std::make_unique<AdmissionDialog>();
+    if (m_admissionDialog->InModalRun())
+        return;
+    m_admissionDialog->Run(
+        parent,
+        [this] {
+            const int number = ++m_attemptsStarted;
+            const int variant = FindVariant(m_student.variant) ? m_student.variant : 0;
+            std::vector<admission::DrawnQuestion> drawn = variant > 0
+                                                              ? admission::DrawForVariant(m_bank, variant, number)
+                                                              : admission::DrawAtRandom(m_bank, m_lastDrawn);
+            m_lastDrawn.clear();
+            for (const admission::DrawnQuestion &question : drawn)
+                m_lastDrawn.push_back(question.question->id);
+            return admission::Attempt(number, variant, std::move(drawn));
+        },
+        [this](const admission::AttemptRecord &record) { m_admission << record; });
+}
+
 bool LabSession::CopyTable(Characteristic part) const
 {
     if (Measurements(part).IsEmpty())
@@ -131,7 +154,8 @@ report::ProtocolContent LabSession::Protocol() const
     QList<const report::MeasurementLog *> logs;
     for (const std::unique_ptr<PartRecord> &part : m_parts)
         logs << &part->log;
-    return report::ProtocolOf(logs, QDateTime::currentDateTime(), {m_student, m_firstMeasured, m_lastMeasured});
+    return report::ProtocolOf(logs, QDateTime::currentDateTime(),
+                              {m_student, m_firstMeasured, m_lastMeasured, m_admission});
 }
 
 void LabSession::PrintProtocol(QWidget *parent) const

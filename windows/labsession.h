@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admission/attempt.h"
 #include "report/measurements.h"
 #include "report/protocol.h"
 #include "report/variants.h"
@@ -9,8 +10,11 @@
 #include <QPointer>
 
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
+class AdmissionDialog;
 class QWidget;
 class ResultsGrid;
 class StudentDialog;
@@ -53,6 +57,17 @@ public:
     // The dialog, or nullptr before its first opening.
     StudentDialog *StudentWindow() const { return m_studentDialog.get(); }
 
+    // «Допуск к работе» over parent, made on first use, as a modal run:
+    // attempts numbered from 1 in the run, each drawn for the variant given
+    // when it starts (without one, at random, away from the attempt
+    // before); every finished attempt is kept, for the protocol.
+    void Admit(QWidget *parent);
+    AdmissionDialog *AdmissionWindow() const { return m_admissionDialog.get(); }
+    // The attempts finished in this run, in their order.
+    const QList<admission::AttemptRecord> &AdmissionAttempts() const { return m_admission; }
+    // The bank the questions are drawn from: the program's own unless told.
+    void SetAdmissionBank(std::span<const admission::Question> bank) { m_bank = bank; }
+
     // Puts the part's results table on the clipboard: what was measured,
     // then the latest measurement as the protocol has it (report::TableOf).
     // Returns false, and copies nothing, when nothing was measured in that
@@ -89,6 +104,11 @@ private:
     std::vector<std::unique_ptr<PartRecord>> m_parts;
     report::Student m_student;
     std::unique_ptr<StudentDialog> m_studentDialog;
+    std::unique_ptr<AdmissionDialog> m_admissionDialog;
+    std::span<const admission::Question> m_bank = admission::QuestionBank();
+    int m_attemptsStarted = 0;
+    std::vector<std::string_view> m_lastDrawn;
+    QList<admission::AttemptRecord> m_admission;
     // Since the last reset.
     QDateTime m_firstMeasured;
     QDateTime m_lastMeasured;

@@ -30,7 +30,7 @@ QPointer<ProtocolCheckWindow> checkWindow;
 
 // The columns' widths, in the order of CheckTable's columns; a cell's
 // whole text is its tool tip.
-constexpr int ColumnWidths[] = {200, 90, 170, 70, 60, 270, 270, 200, 125, 125, 125, 70};
+constexpr int ColumnWidths[] = {200, 90, 170, 70, 60, 270, 270, 200, 90, 125, 125, 125, 70};
 // A row is at most this many lines high; a longer text is cut, whole in
 // its tool tip and for a screen reader.
 constexpr int MostLines = 6;

@@ -42,6 +42,7 @@ ResultsMenu::ResultsMenu(QWidget *window, QGroupBox *group, ResultsGrid *grid, L
                                 [this] { CopyAllMeasurements(); });
     m_openChart = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { OpenChart(); });
     m_editStudent = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { EditStudent(); });
+    m_admit = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { Admit(); });
     m_printProtocol =
         AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintProtocol(); });
     m_saveProtocol = AddWindowAction(window, QString(), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProtocol(); });
@@ -70,6 +71,7 @@ void ResultsMenu::retranslate()
     m_copyAll->setText(tr("Копировать все измерения"));
     m_openChart->setText(tr("График…"));
     m_editStudent->setText(tr("Студент и вариант…"));
+    m_admit->setText(tr("Допуск к работе…"));
     m_printProtocol->setText(tr("Печать протокола…"));
     m_saveProtocol->setText(tr("Сохранить протокол в PDF…"));
     m_help->setText(tr("Справка"));
@@ -111,6 +113,11 @@ void ResultsMenu::EditStudent()
     m_session.EditStudent(m_window);
 }
 
+void ResultsMenu::Admit()
+{
+    m_session.Admit(m_window);
+}
+
 void ResultsMenu::PrintProtocol()
 {
     m_session.PrintProtocol(m_window);
@@ -130,6 +137,7 @@ void ResultsMenu::show(const QPoint &globalPosition, bool byKeyboard)
         m_menu->addAction(m_openChart);
         m_menu->addSeparator();
         m_menu->addAction(m_editStudent);
+        m_menu->addAction(m_admit);
         m_menu->addAction(m_printProtocol);
         m_menu->addAction(m_saveProtocol);
         m_menu->addSeparator();

@@ -19,7 +19,7 @@ class ChartWindow;
 // The results group's context menu of an exercise window, and its keys,
 // which work anywhere in that window: "Копировать таблицу" (Ctrl+C),
 // "Копировать все измерения" (Ctrl+Shift+C), "График…" (Ctrl+G), "Студент и
-// вариант…" (Ctrl+I), "Печать протокола…" (Ctrl+P), "Сохранить протокол в
+// вариант…" (Ctrl+I), "Допуск к работе…" (Ctrl+D), "Печать протокола…" (Ctrl+P), "Сохранить протокол в
 // PDF…" (Ctrl+S), the language item «English interface / Русский
 // интерфейс» (NewLanguageAction) and "Справка" (F1), each worded in the
 // interface's language. The right button over the results group opens it,
@@ -56,6 +56,8 @@ public:
     report::ChartWindow *ChartWindow() const;
     // Opens «Студент и вариант» (LabSession::EditStudent).
     void EditStudent();
+    // Opens «Допуск к работе» (LabSession::Admit).
+    void Admit();
     void PrintProtocol();
     void SaveProtocol();
     // The menu, or nullptr before its first opening.
@@ -82,6 +84,7 @@ private:
     QAction *m_copyAll = nullptr;
     QAction *m_openChart = nullptr;
     QAction *m_editStudent = nullptr;
+    QAction *m_admit = nullptr;
     QAction *m_printProtocol = nullptr;
     QAction *m_saveProtocol = nullptr;
     QAction *m_language = nullptr;

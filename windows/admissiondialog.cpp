@@ -1,0 +1,320 @@
+#include "admissiondialog.h"
+
+#include "controls.h"
+#include "help/helpwindow.h"
+#include "platform/accessibility.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/picturebutton.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <algorithm>
+
+using admission::Attempt;
+
+namespace {
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("Admission", text);
+}
+
+// White text on the dialog's teal, as its labels have.
+void MakeWhite(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+AdmissionDialog::AdmissionDialog() : BaseForm(QString(), QSize(640, 476), TitleBar::CloseButton, Kind::Dialog)
+{
+    setFont(UiFont(Face::SansSerif, 10));
+    const QFont bold = UiFont(Face::SansSerif, 13, true);
+    const QFont plain = UiFont(Face::SansSerif, 13);
+
+    ProgressLabel = CreateLabel(QString(), this, 14, 12, bold);
+    PassLabel = CreateTextArea(this, QRect(330, 12, 296, 22), plain);
+    PassLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QuestionText = CreateTextArea(this, QRect(14, 42, 612, 66), bold);
+
+    // A group without a frame or a caption of its own: the question above
+    // names it for a screen reader.
+    ChoiceGroup = new QGroupBox(this);
+    ChoiceGroup->setFlat(true);
+    ChoiceGroup->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    Place(ChoiceGroup, 14, 110, 612, 168);
+    for (int i = 0; i < int(Choices.size()); ++i) {
+        QRadioButton *choice = Choices[std::size_t(i)] = new QRadioButton(ChoiceGroup);
+        SetFont(choice, plain);
+        MakeWhite(choice);
+        Place(choice, 10, 4 + 32 * i, 596, 28);
+        choice->installEventFilter(this);
+    }
+
+    AnswerLabel = CreateLabel(QString(), this, 24, 118, bold);
+    AnswerEdit = new QLineEdit(this);
+    AnswerEdit->setFont(UiFont(Face::SansSerif, 14));
+    Place(AnswerEdit, 120, 114, 140, 26);
+    AnswerLabel->setBuddy(AnswerEdit);
+    UnitLabel = CreateLabel(QString(), this, 268, 118, plain);
+
+    VerdictLabel = CreateTextArea(this, QRect(14, 282, 612, 24), UiFont(Face::SansSerif, 14, true));
+    Explanation = CreateTextArea(this, QRect(14, 308, 612, 96), UiFont(Face::SansSerif, 12));
+    HelpHint = CreateTextArea(this, QRect(14, 406, 612, 22), UiFont(Face::SansSerif, 12));
+    ResultText = CreateTextArea(this, QRect(14, 110, 612, 318), UiFont(Face::SansSerif, 12));
+
+    const QFont buttonFont = UiFont(Face::SansSerif, 15, true);
+    AnswerButton = new PictureButton(QString(), QStringLiteral(":/check.xpm"), this);
+    NextButton = new PictureButton(QString(), QStringLiteral(":/arrows.xpm"), this);
+    AgainButton = new PictureButton(QString(), QStringLiteral(":/walk.xpm"), this);
+    CloseButton = new PictureButton(QString(), QStringLiteral(":/no.xpm"), this);
+    for (PictureButton *button : {AnswerButton, NextButton, AgainButton, CloseButton})
+        button->setFont(buttonFont);
+    Place(AnswerButton, 346, 438, 152, 27);
+    Place(NextButton, 346, 438, 152, 27);
+    Place(AgainButton, 306, 438, 192, 27);
+    Place(CloseButton, 506, 438, 120, 27);
+    ConnectHandler(AnswerButton, &QPushButton::clicked, this, &AdmissionDialog::AnswerButtonClick);
+    ConnectHandler(NextButton, &QPushButton::clicked, this, &AdmissionDialog::NextButtonClick);
+    ConnectHandler(AgainButton, &QPushButton::clicked, this, &AdmissionDialog::AgainButtonClick);
+    SetButtonModalResult(CloseButton, mrCancel);
+    SetCancelButton(CloseButton);
+
+    SetTabOrder({Choices[0], Choices[1], Choices[2], Choices[3], Choices[4], AnswerEdit, AnswerButton, NextButton,
+                 AgainButton, CloseButton});
+    AdmissionDialog::Retranslate();
+}
+
+void AdmissionDialog::Run(QWidget *parent, std::function<Attempt()> newAttempt,
+                          std::function<void(const admission::AttemptRecord &)> finished)
+{
+    m_newAttempt = std::move(newAttempt);
+    m_finished = std::move(finished);
+    KeepAbove(parent);
+    startAttempt();
+    const QPointer<QWidget> opener = parent ? parent->window() : nullptr;
+    ShowModal();
+    // An attempt left unfinished is forgotten.
+    if (m_attempt && !m_attempt->Finished())
+        m_attempt.reset();
+    SetHelpSection(this, QString());
+    GiveKeyboardBack(opener);
+}
+
+void AdmissionDialog::startAttempt()
+{
+    m_attempt = m_newAttempt();
+    m_shown = 0;
+    showQuestion();
+}
+
+void AdmissionDialog::showQuestion()
+{
+    m_stage = m_shown < m_attempt->Count() ? Stage::Asking : Stage::Result;
+    // Nothing chosen: an exclusive group lets no button be unchecked alone.
+    for (QRadioButton *choice : Choices) {
+        choice->setAutoExclusive(false);
+        choice->setChecked(false);
+        choice->setAutoExclusive(true);
+    }
+    AnswerEdit->clear();
+    word();
+    QWidget *focus = CloseButton;
+    QString heard;
+    if (m_stage == Stage::Asking) {
+        const admission::DrawnQuestion &drawn = m_attempt->At(m_shown);
+        focus = drawn.question->Numeric() ? static_cast<QWidget *>(AnswerEdit) : Choices[0];
+        SetHelpSection(this,
+                       QString::fromUtf8(drawn.question->section.data(), qsizetype(drawn.question->section.size())));
+        heard = ProgressLabel->text() + QStringLiteral(". ") + QuestionText->text();
+        if (drawn.question->Numeric())
+            heard += QStringLiteral(" ") + tr("Ответ — число, введите его и нажмите Enter.");
+        else
+            heard += QStringLiteral(" ")
+                     + tr("Вариантов ответа: %1, выбор — стрелками, ответ — Enter.").arg(drawn.order.size());
+    } else {
+        focus = AgainButton;
+        SetHelpSection(this, QString());
+        heard = QuestionText->text() + QStringLiteral(" ") + ResultText->text();
+    }
+    focus->setFocus();
+    Announce(this, heard);
+}
+
+void AdmissionDialog::word()
+{
+    using admission::DrawnCount;
+    const int count = m_attempt ? m_attempt->Count() : DrawnCount;
+    PassLabel->setText(tr("Проходной балл — %1 из %2").arg(admission::PassMark).arg(count));
+    const bool asking = m_attempt && m_stage != Stage::Result;
+    const admission::Question *question = asking ? m_attempt->At(m_shown).question : nullptr;
+    const bool numeric = question && question->Numeric();
+
+    if (!m_attempt) {
+        SetLabelText(ProgressLabel, QString());
+        QuestionText->clear();
+    } else if (asking) {
+        SetLabelText(ProgressLabel, tr("Вопрос %1 из %2").arg(m_shown + 1).arg(count));
+        QuestionText->setText(Translated(question->text));
+    } else {
+        SetLabelText(ProgressLabel, tr("Итог попытки %1").arg(m_attempt->Number()));
+        const int right = m_attempt->RightCount();
+        QuestionText->setText(right >= admission::PassMark ? tr("%1 из %2: допуск пройден.").arg(right).arg(count)
+                                                           : tr("%1 из %2: допуск не пройден.").arg(right).arg(count));
+    }
+
+    ChoiceGroup->setVisible(asking && !numeric);
+    ChoiceGroup->setAccessibleName(question ? Translated(question->text) : QString());
+    for (int i = 0; i < int(Choices.size()); ++i) {
+        QRadioButton *choice = Choices[std::size_t(i)];
+        const bool shown = asking && !numeric && i < int(m_attempt->At(m_shown).order.size());
+        choice->setVisible(shown);
+        choice->setEnabled(m_stage == Stage::Asking);
+        if (shown)
+            choice->setText(Translated(question->choices[std::size_t(m_attempt->At(m_shown).order[std::size_t(i)])]));
+    }
+    for (QWidget *numberPart :
+         {static_cast<QWidget *>(AnswerLabel), static_cast<QWidget *>(AnswerEdit), static_cast<QWidget *>(UnitLabel)})
+        numberPart->setVisible(numeric);
+    AnswerEdit->setReadOnly(m_stage != Stage::Asking);
+    SetLabelText(AnswerLabel, tr("&Ваш ответ:"));
+    SetLabelText(UnitLabel, numeric ? Translated(question->unit) : QString());
+    AnswerEdit->setAccessibleName(numeric && *question->unit ? tr("Ответ, %1").arg(Translated(question->unit))
+                                                             : tr("Ответ"));
+
+    const bool answered = m_stage == Stage::Answered;
+    VerdictLabel->setVisible(answered);
+    Explanation->setVisible(answered);
+    HelpHint->setVisible(asking);
+    if (answered) {
+        const bool right = m_attempt->Answer(m_shown).value_or(false);
+        VerdictLabel->setText(right ? tr("Верно.") : tr("Неверно."));
+        Explanation->setText(verdictText());
+    }
+    if (asking) {
+        const QString heading =
+            HelpHeading(QString::fromUtf8(question->section.data(), qsizetype(question->section.size())));
+        HelpHint->setText(heading.isEmpty() ? tr("F1 — справка") : tr("F1 — справка: «%1»").arg(heading));
+    }
+    ResultText->setVisible(m_attempt && m_stage == Stage::Result);
+    if (m_attempt && m_stage == Stage::Result)
+        ResultText->setText(resultText());
+
+    AnswerButton->setVisible(m_stage == Stage::Asking);
+    NextButton->setVisible(answered);
+    AgainButton->setVisible(m_stage == Stage::Result);
+    SetDefaultButton(m_stage == Stage::Asking ? AnswerButton : answered ? NextButton : AgainButton);
+}
+
+QString AdmissionDialog::verdictText() const
+{
+    const admission::Question &question = *m_attempt->At(m_shown).question;
+    return tr("Правильный ответ: %1.").arg(admission::RightAnswer(question)) + QLatin1Char(' ')
+           + Translated(question.why);
+}
+
+QString AdmissionDialog::resultText() const
+{
+    QStringList missed;
+    for (int i = 0; i < m_attempt->Count(); ++i)
+        if (!m_attempt->Answer(i).value_or(false))
+            missed << QStringLiteral("%1. %2").arg(i + 1).arg(Translated(m_attempt->At(i).question->text));
+    if (missed.isEmpty())
+        return tr("Ошибок нет.");
+    return tr("Неверные ответы — на вопросы:") + QLatin1Char('\n') + missed.join(QLatin1Char('\n'));
+}
+
+void AdmissionDialog::Retranslate()
+{
+    setWindowTitle(tr("Допуск к работе"));
+    AnswerButton->setText(tr("&Ответить"));
+    NextButton->setText(tr("&Далее"));
+    AgainButton->setText(tr("&Пройти ещё раз"));
+    CloseButton->setText(tr("&Закрыть"));
+    word();
+}
+
+void AdmissionDialog::AnswerButtonClick()
+{
+    if (m_stage != Stage::Asking)
+        return;
+    const admission::Question &question = *m_attempt->At(m_shown).question;
+    if (question.Numeric()) {
+        const QString typed = AnswerEdit->text();
+        if (m_attempt->AnswerNumber(typed) == Attempt::Outcome::NotAnswered) {
+            ShowErrorMessage(admission::NotANumberMessage(typed));
+            AnswerEdit->setFocus();
+            AnswerEdit->selectAll();
+            return;
+        }
+    } else {
+        int place = -1;
+        for (int i = 0; i < int(Choices.size()); ++i)
+            if (Choices[std::size_t(i)]->isVisible() && Choices[std::size_t(i)]->isChecked())
+                place = i;
+        if (m_attempt->AnswerChoice(place) == Attempt::Outcome::NotAnswered) {
+            ShowErrorMessage(tr("Ответ не выбран. Выберите его стрелками вверх и вниз, затем нажмите Enter."));
+            Choices[0]->setFocus();
+            return;
+        }
+    }
+    m_stage = Stage::Answered;
+    word();
+    NextButton->setFocus();
+    Announce(this, VerdictLabel->text() + QLatin1Char(' ') + Explanation->text() + QLatin1Char(' ') + HelpHint->text());
+}
+
+void AdmissionDialog::NextButtonClick()
+{
+    if (m_stage != Stage::Answered)
+        return;
+    ++m_shown;
+    if (m_shown == m_attempt->Count() && m_finished)
+        m_finished(m_attempt->Record(QDateTime::currentDateTime()));
+    showQuestion();
+}
+
+void AdmissionDialog::AgainButtonClick()
+{
+    startAttempt();
+}
+
+bool AdmissionDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const int step = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
+                     : key->key() == Qt::Key_Up || key->key() == Qt::Key_Left  ? -1
+                                                                               : 0;
+    if (step == 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const auto at = std::find(Choices.begin(), Choices.end(), watched);
+    if (at == Choices.end() || m_stage != Stage::Asking)
+        return false;
+    // Qt's radio buttons move the focus alone while none is chosen (Qt 6.4);
+    // here the arrows choose from the first press, round the choices.
+    const int shown = int(m_attempt->At(m_shown).order.size());
+    int place = int(at - Choices.begin());
+    if ((*at)->isChecked())
+        place = (place + step + shown) % shown;
+    else if (step < 0)
+        place = (place - 1 + shown) % shown;
+    Choices[std::size_t(place)]->setFocus();
+    Choices[std::size_t(place)]->setChecked(true);
+    return true;
+}
+
+void AdmissionDialog::CloseRequested()
+{
+    CloseButton->click();
+}

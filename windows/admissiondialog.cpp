@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -31,6 +33,58 @@ void MakeWhite(QWidget *widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     widget->setPalette(palette);
+}
+
+// The dialog's content, between its edges, in its own pixels.
+constexpr int ContentLeft = 14;
+constexpr int ContentWidth = 612;
+// Where the hint of the help's section stands, above the buttons: what a
+// question shows ends above it.
+constexpr int HintTop = 406;
+
+// A choice whose text wraps onto as many lines as it needs beside its
+// indicator, where Qt's radio button keeps it on one line and cuts it. The
+// text stays the button's own, which a screen reader reads as its name.
+class WrappingChoice : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+    // Its height at that width, at least one line's.
+    int HeightAt(int width) const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - IndicatorWidth(option), 0xFFFF),
+                                                      Qt::TextWordWrap, option.text);
+        return std::max(text.height() + 8, 28);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString text = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        const QRect textRect = option.rect.adjusted(IndicatorWidth(option), 0, 0, 0);
+        painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, option.palette, isEnabled(),
+                             text, QPalette::WindowText);
+    }
+
+private:
+    int IndicatorWidth(const QStyleOptionButton &option) const
+    {
+        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this)
+               + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    }
+};
+
+// A wrapping label's height at its width, at least that of one line.
+int TextHeight(const QLabel *label)
+{
+    return label->text().isEmpty() ? 0 : std::max(label->heightForWidth(label->width()), label->fontMetrics().height());
 }
 
 } // namespace
@@ -53,7 +107,7 @@ AdmissionDialog::AdmissionDialog() : BaseForm(QString(), QSize(640, 476), TitleB
     ChoiceGroup->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
     Place(ChoiceGroup, 14, 110, 612, 168);
     for (int i = 0; i < int(Choices.size()); ++i) {
-        QRadioButton *choice = Choices[std::size_t(i)] = new QRadioButton(ChoiceGroup);
+        QRadioButton *choice = Choices[std::size_t(i)] = new WrappingChoice(ChoiceGroup);
         SetFont(choice, plain);
         MakeWhite(choice);
         Place(choice, 10, 4 + 32 * i, 596, 28);
@@ -213,6 +267,36 @@ void AdmissionDialog::word()
     NextButton->setVisible(answered);
     AgainButton->setVisible(m_stage == Stage::Result);
     SetDefaultButton(m_stage == Stage::Asking ? AnswerButton : answered ? NextButton : AgainButton);
+    layOut();
+}
+
+void AdmissionDialog::layOut()
+{
+    // The question, then right under it its choices, each as high as its
+    // wrapped text, or the line for a number, then the verdict and why.
+    int top = QuestionText->y();
+    Place(QuestionText, ContentLeft, top, ContentWidth, TextHeight(QuestionText));
+    top += QuestionText->height() + 10;
+    if (ChoiceGroup->isVisibleTo(this)) {
+        int inGroup = 4;
+        for (QRadioButton *choice : Choices) {
+            if (!choice->isVisibleTo(this))
+                continue;
+            const int height = static_cast<const WrappingChoice *>(choice)->HeightAt(ContentWidth - 16);
+            Place(choice, 10, inGroup, ContentWidth - 16, height);
+            inGroup += height + 4;
+        }
+        Place(ChoiceGroup, ContentLeft, top, ContentWidth, inGroup);
+        top += inGroup + 8;
+    } else if (AnswerEdit->isVisibleTo(this)) {
+        AnswerLabel->move(ContentLeft + 10, top + 4);
+        Place(AnswerEdit, AnswerLabel->x() + AnswerLabel->width() + 12, top, 140, 26);
+        UnitLabel->move(AnswerEdit->x() + AnswerEdit->width() + 8, top + 4);
+        top += 26 + 16;
+    }
+    Place(VerdictLabel, ContentLeft, top, ContentWidth, 24);
+    Place(Explanation, ContentLeft, top + 26, ContentWidth, 0);
+    Place(Explanation, ContentLeft, top + 26, ContentWidth, std::max(TextHeight(Explanation), HintTop - top - 28));
 }
 
 QString AdmissionDialog::verdictText() const

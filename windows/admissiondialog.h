@@ -83,6 +83,8 @@ private:
     void showQuestion();
     // Every text as the stage has it, in the interface's language.
     void word();
+    // The question's parts one under the other, each as high as its text.
+    void layOut();
     QString verdictText() const;
     QString resultText() const;
 

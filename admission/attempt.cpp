@@ -34,11 +34,10 @@ bool WithinTolerance(const Question &question, double value)
     return std::fabs(value - question.value) <= question.tolerance + slack;
 }
 
-QString RightAnswer(const Question &question)
+QString RightAnswer(const Question &question, QLocale locale)
 {
     if (!question.Numeric())
         return QCoreApplication::translate("Admission", question.choices[0]);
-    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString value = locale.toString(question.value, 'g', 15);
     const QString unit = QCoreApplication::translate("Admission", question.unit);

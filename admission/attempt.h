@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -49,8 +50,9 @@ std::optional<double> ReadNumber(const QString &text, const QString &unit = QStr
 bool WithinTolerance(const Question &question, double value);
 
 // The question's right answer in the interface's language: the right choice,
-// or the value with its unit ("2,5", "8,69 дБ").
-QString RightAnswer(const Question &question);
+// or the value with its unit, written as locale writes numbers ("2,5",
+// "8,69 дБ"; in English "2.5").
+QString RightAnswer(const Question &question, QLocale locale);
 
 // What the student is told for a text that is no number.
 QString NotANumberMessage(const QString &text);

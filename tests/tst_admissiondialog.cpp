@@ -9,13 +9,17 @@
 
 #include "admission/attempt.h"
 #include "help/helpwindow.h"
+#include "platform/translations.h"
 #include "windows/Unit1.h"
 #include "windows/admissiondialog.h"
 #include "windows/labsession.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTextBlock>
 
 using admission::Test::Fixture;
@@ -77,9 +81,11 @@ class TestAdmissionDialog : public UiTest {
             QVERIFY(Dialog()->Choices[std::size_t(place)]->isChecked());
         }
         Key(Qt::Key_Return);
-        QCOMPARE(Dialog()->VerdictLabel->text(), right ? QStringLiteral("Верно.") : QStringLiteral("Неверно."));
+        // In the interface's language: the Russian texts themselves, or their translations.
+        QCOMPARE(Dialog()->VerdictLabel->text(), AdmissionDialog::tr(right ? "Верно." : "Неверно."));
         QVERIFY(Dialog()->Explanation->text().startsWith(
-            QStringLiteral("Правильный ответ: %1.").arg(admission::RightAnswer(*asked.question))));
+            AdmissionDialog::tr("Правильный ответ: %1.")
+                .arg(admission::RightAnswer(*asked.question, InterfaceLocale()))));
         QCOMPARE(Dialog()->focusWidget(), Dialog()->NextButton);
     }
 
@@ -168,6 +174,75 @@ private slots:
         QCOMPARE(record.right, 6);
         QCOMPARE(record.missed.size(), 2);
         QVERIFY(Session->Protocol().admissionLine.startsWith(QStringLiteral("Допуск: 6 из 8 (попытка 1, ")));
+    }
+
+    // Every question of the program's bank, in either language, shows whole:
+    // its text, each choice wrapped onto the lines it needs, and after the
+    // answer the verdict and why, all above the hint of the help's section;
+    // a number in the right answer as the language writes it.
+    void everyQuestionShowsWhole_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("english");
+        const std::span<const admission::Question> bank = admission::QuestionBank();
+        for (int i = 0; i < int(bank.size()); ++i)
+            for (const bool english : {false, true})
+                QTest::addRow("%s %s", bank[std::size_t(i)].id.data(), english ? "en" : "ru") << i << english;
+    }
+    void everyQuestionShowsWhole()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, english);
+        QVERIFY(SetLanguage(english ? Language::English : Language::Russian));
+        const auto restore = qScopeGuard([] { SetLanguage(Language::Russian); });
+        const admission::Question &question = admission::QuestionBank()[std::size_t(index)];
+        Session->SetAdmissionBank(std::span(&question, 1));
+        Form1->show();
+        const auto whole = [](const QLabel *label) {
+            const QRect needed =
+                label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 0xFFFF), Qt::TextWordWrap, label->text());
+            return label->height() >= needed.height();
+        };
+        runModal(
+            [] {
+                Form1->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(Form1));
+                QTest::keyClick(Form1, Qt::Key_D, Qt::ControlModifier);
+            },
+            [&] {
+                whenShown([&] {
+                    QTRY_VERIFY(Dialog()->isActiveWindow());
+                    QVERIFY(whole(Dialog()->QuestionText));
+                    const int hint = Dialog()->HelpHint->y();
+                    if (question.Numeric()) {
+                        QVERIFY(Dialog()->QuestionText->geometry().bottom() < Dialog()->AnswerEdit->y());
+                    } else {
+                        QVERIFY(Dialog()->QuestionText->geometry().bottom() < Dialog()->ChoiceGroup->y());
+                        QVERIFY(Dialog()->ChoiceGroup->geometry().bottom() < hint);
+                        for (int i = 0; i < question.ChoiceCount(); ++i) {
+                            const QRadioButton *choice = Dialog()->Choices[std::size_t(i)];
+                            // The text beside the indicator, as the style spaces them.
+                            const int indicator =
+                                choice->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, choice)
+                                + choice->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, choice);
+                            const int lines = choice->fontMetrics()
+                                                  .boundingRect(QRect(0, 0, choice->width() - indicator, 0xFFFF),
+                                                                Qt::TextWordWrap, choice->text())
+                                                  .height();
+                            QVERIFY2(choice->height() >= lines, qPrintable(choice->text()));
+                            QVERIFY(choice->geometry().bottom() <= Dialog()->ChoiceGroup->height());
+                        }
+                    }
+                    answer(true);
+                    QVERIFY(Dialog()->VerdictLabel->y() > Dialog()->QuestionText->geometry().bottom());
+                    QVERIFY(whole(Dialog()->Explanation));
+                    QVERIFY2(Dialog()->Explanation->geometry().bottom() < hint,
+                             qPrintable(Dialog()->Explanation->text()));
+                    if (question.Numeric())
+                        QVERIFY(Dialog()->Explanation->text().contains(InterfaceLocale().toString(question.value)));
+                    Key(Qt::Key_Escape);
+                });
+            });
     }
 };
 

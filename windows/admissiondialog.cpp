@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/picturebutton.h"
+#include "platform/translations.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -81,10 +82,14 @@ private:
     }
 };
 
-// A wrapping label's height at its width, at least that of one line.
+// A wrapping label's height at its width, its text laid out as it shows it.
 int TextHeight(const QLabel *label)
 {
-    return label->text().isEmpty() ? 0 : std::max(label->heightForWidth(label->width()), label->fontMetrics().height());
+    if (label->text().isEmpty())
+        return 0;
+    const QRect text =
+        label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 0xFFFF), Qt::TextWordWrap, label->text());
+    return text.height() + 4;
 }
 
 } // namespace
@@ -146,6 +151,9 @@ AdmissionDialog::AdmissionDialog() : BaseForm(QString(), QSize(640, 476), TitleB
     SetTabOrder({Choices[0], Choices[1], Choices[2], Choices[3], Choices[4], AnswerEdit, AnswerButton, NextButton,
                  AgainButton, CloseButton});
     AdmissionDialog::Retranslate();
+    // The controls take their fonts when the dialog is first shown: only
+    // then are the texts' heights known.
+    WhenShown([this] { layOut(); });
 }
 
 void AdmissionDialog::Run(QWidget *parent, std::function<Attempt()> newAttempt,
@@ -290,7 +298,7 @@ void AdmissionDialog::layOut()
         top += inGroup + 8;
     } else if (AnswerEdit->isVisibleTo(this)) {
         AnswerLabel->move(ContentLeft + 10, top + 4);
-        Place(AnswerEdit, AnswerLabel->x() + AnswerLabel->width() + 12, top, 140, 26);
+        Place(AnswerEdit, AnswerLabel->x() + AnswerLabel->sizeHint().width() + 12, top, 140, 26);
         UnitLabel->move(AnswerEdit->x() + AnswerEdit->width() + 8, top + 4);
         top += 26 + 16;
     }
@@ -302,7 +310,7 @@ void AdmissionDialog::layOut()
 QString AdmissionDialog::verdictText() const
 {
     const admission::Question &question = *m_attempt->At(m_shown).question;
-    return tr("Правильный ответ: %1.").arg(admission::RightAnswer(question)) + QLatin1Char(' ')
+    return tr("Правильный ответ: %1.").arg(admission::RightAnswer(question, InterfaceLocale())) + QLatin1Char(' ')
            + Translated(question.why);
 }
 

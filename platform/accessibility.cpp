@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
@@ -331,8 +332,26 @@ private:
     QString m_pending;
 };
 
+// The property that marks a label read as a paragraph (PresentAsParagraph).
+constexpr char ParagraphProperty[] = "lab14Paragraph";
+
+// A label read as a paragraph: its text as its name, as Qt's own label has.
+class ParagraphAccessible : public QAccessibleWidget {
+public:
+    explicit ParagraphAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Paragraph) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *programAccessible(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("QLabel") && object->property(ParagraphProperty).toBool())
+        return new ParagraphAccessible(static_cast<QLabel *>(object));
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit *>(object));
     if (className == QLatin1String("QComboBox"))
@@ -371,6 +390,11 @@ void PresentValueAs(QComboBox *box, std::function<QString(const QString &text)> 
 {
     delete box->findChild<ValuePresenter *>(QLatin1String(ValuePresenterName), Qt::FindDirectChildrenOnly);
     new ValuePresenter(box, std::move(present));
+}
+
+void PresentAsParagraph(QLabel *label)
+{
+    label->setProperty(ParagraphProperty, true);
 }
 
 void StartNoSessionBus()

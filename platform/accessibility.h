@@ -7,6 +7,7 @@
 class QAccessibleEvent;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -47,6 +48,14 @@ void PresentValueAs(QComboBox *box, std::function<QString(const QString &text)> 
 // bus, when none is named and the user has none in the runtime folder.
 // Elsewhere it does nothing.
 void StartNoSessionBus();
+
+// Has screen readers take the label for a paragraph of its window's text
+// rather than for a label. Orca reads every label of a dialog that labels
+// nothing as the dialog's context, whenever it tells anything in it: a
+// dialog whose labels are its content (a question, its verdict and why)
+// would be read whole before each announcement made in it. Called before
+// the label's window is first shown.
+void PresentAsParagraph(QLabel *label);
 
 // Presents the focused control to screen readers again, as if the focus had
 // just arrived, so that a changed name (such as a new prompt) is spoken.

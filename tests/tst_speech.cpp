@@ -17,12 +17,14 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/admissiondialog.h"
 #include "windows/controls.h"
 #include "windows/labsession.h"
 #include "windows/resultsmenu.h"
 #include "windows/studentdialog.h"
 
 #include <QAccessible>
+#include <QRadioButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -145,6 +147,37 @@ class TestSpeech : public UiTest {
         QCoreApplication::sendPostedEvents();
         waitForTicks();
         waitForTicks();
+    }
+
+    // The admission dialog's checks, once it is on screen (see admission).
+    void checkAdmission()
+    {
+        AdmissionDialog *dialog = Session->AdmissionWindow();
+        if (!dialog || !dialog->isVisible())
+            return later([this] { checkAdmission(); }, 10);
+        QTRY_VERIFY(dialog->isActiveWindow());
+        letItBeTold();
+        QVERIFY(heard.contains(QStringLiteral("announced: Проходной балл — 6 из 8. Вопрос 1 из 8. ")
+                               + dialog->QuestionText->text() + QLatin1Char(' ')
+                               + QStringLiteral("Вариантов ответа: %1, выбор — стрелками, ответ — Enter.")
+                                     .arg(dialog->CurrentAttempt()->At(0).order.size())));
+        const std::function<void(QAccessibleInterface *)> noLooseLabel = [&](QAccessibleInterface *node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface *child = node->child(i);
+                if (!child || child->state().invisible)
+                    continue;
+                const bool loose = child->role() == QAccessible::StaticText && child->relations().isEmpty()
+                                   && child->text(QAccessible::Name).split(QLatin1Char(' ')).size() >= 3;
+                QVERIFY2(!loose, qPrintable(child->text(QAccessible::Name)));
+                noLooseLabel(child);
+            }
+        };
+        noLooseLabel(QAccessible::queryAccessibleInterface(dialog));
+        heard.clear();
+        QTest::keyClick(dialog->Choices[0], Qt::Key_Down);
+        letItBeTold();
+        QCOMPARE(heard, QStringList{QStringLiteral("announced: %1 — выбрано").arg(dialog->Choices[0]->text())});
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
     }
 
 private slots:
@@ -602,6 +635,23 @@ private slots:
         ClearCableBox(box);
         QCOMPARE(accessibleText(box, QAccessible::Name), label);
         QCOMPARE(accessibleText(edit, QAccessible::Name), QString());
+    }
+
+    // The admission dialog: its first question told with the pass mark, the
+    // first choice told when the arrow chooses it where the focus already
+    // is; and no text of the dialog read as a label that labels nothing,
+    // which Orca would read, the whole dialog, before every announcement.
+    void admission()
+    {
+        Session->SetStudent({QStringLiteral("Иванова"), QStringLiteral("ИКТ-21"), 7});
+        Form1->show();
+        runModal(
+            [] {
+                Form1->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(Form1));
+                QTest::keyClick(Form1, Qt::Key_D, Qt::ControlModifier);
+            },
+            [this] { checkAdmission(); });
     }
 };
 

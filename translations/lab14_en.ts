@@ -52,15 +52,15 @@
     </message>
     <message>
         <source>КЗД оболочки выбранного кабеля на пяти частотах от 50 до 1000 Гц</source>
-        <translation>The screening factor of the chosen cable's sheath at five frequencies from 50 to 1000 Hz</translation>
+        <translation>The screening factor of the chosen cable&apos;s sheath at five frequencies from 50 to 1000 Hz</translation>
     </message>
     <message>
         <source>Напряжение на оболочке кабеля при пяти напряжениях генератора</source>
-        <translation>The voltage on the cable's sheath at five generator voltages</translation>
+        <translation>The voltage on the cable&apos;s sheath at five generator voltages</translation>
     </message>
     <message>
         <source>Сопротивление оболочки кабеля постоянному току</source>
-        <translation>The direct-current resistance of the cable's sheath</translation>
+        <translation>The direct-current resistance of the cable&apos;s sheath</translation>
     </message>
     <message>
         <source>Частоту, выше которой оболочка перестаёт экранировать</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>КЗД оболочки влияющего кабеля на пяти частотах</source>
-        <translation>The screening factor of the influencing cable's sheath at five frequencies</translation>
+        <translation>The screening factor of the influencing cable&apos;s sheath at five frequencies</translation>
     </message>
     <message>
         <source>Ток в жиле влияющего кабеля при пяти напряжениях генератора</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Из встроенных таблиц стенда для девяти марок кабеля</source>
-        <translation>From the bench's built-in tables for nine cable types</translation>
+        <translation>From the bench&apos;s built-in tables for nine cable types</translation>
     </message>
     <message>
         <source>Из расчёта по формулам по толщине стенки и проницаемости оболочки</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Из измерений через звуковую карту компьютера</source>
-        <translation>From measurements through the computer's sound card</translation>
+        <translation>From measurements through the computer&apos;s sound card</translation>
     </message>
     <message>
         <source>Из файла с данными, который даёт преподаватель</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Программа заменяет стенд: КЗД она берёт из таблицы значений на восьми частотах, а U об — из коэффициента металла оболочки; по формулам эти значения не рассчитаны.</source>
-        <translation>The program stands in for the bench: it takes the screening factor from a table of values at eight frequencies and U sh from a coefficient of the sheath's metal; these values are not calculated from formulas.</translation>
+        <translation>The program stands in for the bench: it takes the screening factor from a table of values at eight frequencies and U sh from a coefficient of the sheath&apos;s metal; these values are not calculated from formulas.</translation>
     </message>
     <message>
         <source>Какое влияние измеряет стенд первой части?</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Генератор питает провод вдоль образца с возвратом через землю, и его переменное магнитное поле наводит ЭДС в цепи образца, на частотах от 50 до 1000 Гц.</source>
-        <translation>The generator feeds a wire along the sample, returning through the earth, and its alternating magnetic field induces an EMF in the sample's circuit, at frequencies from 50 to 1000 Hz.</translation>
+        <translation>The generator feeds a wire along the sample, returning through the earth, and its alternating magnetic field induces an EMF in the sample&apos;s circuit, at frequencies from 50 to 1000 Hz.</translation>
     </message>
     <message>
         <source>Какой вывод подтверждают измерения первой части?</source>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>Отношение ЭДС в цепи кабеля при заземлённой оболочке к ЭДС в той же цепи без экранирующего действия оболочки: S = Eэ / E0</source>
-        <translation>The ratio of the EMF in a circuit of the cable with the sheath earthed to the EMF in the same circuit without the sheath's screening action: S = Es / E0</translation>
+        <translation>The ratio of the EMF in a circuit of the cable with the sheath earthed to the EMF in the same circuit without the sheath&apos;s screening action: S = Es / E0</translation>
     </message>
     <message>
         <source>Отношение ЭДС в цепи кабеля без экранирующего действия оболочки к ЭДС при заземлённой оболочке: S = E0 / Eэ</source>
-        <translation>The ratio of the EMF in a circuit of the cable without the sheath's screening action to the EMF with the sheath earthed: S = E0 / Es</translation>
+        <translation>The ratio of the EMF in a circuit of the cable without the sheath&apos;s screening action to the EMF with the sheath earthed: S = E0 / Es</translation>
     </message>
     <message>
         <source>Отношение напряжения на оболочке к напряжению генератора: S = U об / U вых</source>
-        <translation>The ratio of the voltage on the sheath to the generator's voltage: S = U sh / U out</translation>
+        <translation>The ratio of the voltage on the sheath to the generator&apos;s voltage: S = U sh / U out</translation>
     </message>
     <message>
         <source>Отношение тока в оболочке к току влияющей цепи</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>По КЗД не сказать: нужно знать ещё длину кабелей</source>
-        <translation>The screening factor cannot tell: the cables' lengths are needed too</translation>
+        <translation>The screening factor cannot tell: the cables&apos; lengths are needed too</translation>
     </message>
     <message>
         <source>Чем меньше КЗД, тем меньшая часть влияния проходит в цепь: при S = 0,2 остаётся пятая часть ЭДС, при S = 0,8 — четыре пятых.</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>КЗД оболочки S = 0,1. Каково затухание экранирования aэ в децибелах?</source>
-        <translation>A sheath's screening factor is S = 0.1. What is the screening attenuation in decibels?</translation>
+        <translation>A sheath&apos;s screening factor is S = 0.1. What is the screening attenuation in decibels?</translation>
     </message>
     <message>
         <source>дБ</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Затухание экранирования оболочки — 40 дБ. Каков её КЗД S?</source>
-        <translation>A sheath's screening attenuation is 40 dB. What is its screening factor S?</translation>
+        <translation>A sheath&apos;s screening attenuation is 40 dB. What is its screening factor S?</translation>
     </message>
     <message>
         <source>S = 10 в степени (−aэ / 20) = 10 в степени −2 = 0,01: ЭДС в цепи ослаблена в 100 раз.</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Как по теории меняется КЗД оболочки с ростом частоты?</source>
-        <translation>In theory, how does a sheath's screening factor change as the frequency rises?</translation>
+        <translation>In theory, how does a sheath&apos;s screening factor change as the frequency rises?</translation>
     </message>
     <message>
         <source>Уменьшается: растёт индуктивное сопротивление ωL контура «оболочка — земля», а на более высоких частотах добавляется поверхностный эффект</source>
@@ -268,11 +268,11 @@
     </message>
     <message>
         <source>Растёт: сопротивление оболочки с частотой растёт быстрее индуктивного</source>
-        <translation>It rises: the sheath's resistance grows with frequency faster than the inductive reactance</translation>
+        <translation>It rises: the sheath&apos;s resistance grows with frequency faster than the inductive reactance</translation>
     </message>
     <message>
         <source>Не меняется: КЗД зависит только от металла оболочки</source>
-        <translation>It does not change: the screening factor depends only on the sheath's metal</translation>
+        <translation>It does not change: the screening factor depends only on the sheath&apos;s metal</translation>
     </message>
     <message>
         <source>Растёт до 200 Гц, а выше уменьшается</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>|S| = Rоб / √(Rоб² + (ωLоб)²): с частотой растёт ωLоб, и S убывает. На стенде так у всех кабелей от 50 до 200 Гц; рост КЗД выше — особенность данных стенда.</source>
-        <translation>|S| = Rsh / √(Rsh² + (ωLsh)²): ωLsh grows with frequency, and S falls. On the bench this holds for every cable from 50 to 200 Hz; the rise of the screening factor above is a feature of the bench's data.</translation>
+        <translation>|S| = Rsh / √(Rsh² + (ωLsh)²): ωLsh grows with frequency, and S falls. On the bench this holds for every cable from 50 to 200 Hz; the rise of the screening factor above is a feature of the bench&apos;s data.</translation>
     </message>
     <message>
         <source>Почему от магнитного влияния низкой частоты оболочка экранирует, только когда она заземлена на обоих концах?</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>После МКС стоит буква металла оболочки: А — алюминиевая, Ст — стальная гофрированная; броню обозначает Б.</source>
-        <translation>After МКС comes the letter of the sheath's metal: А aluminium, Ст corrugated steel; armour is marked Б.</translation>
+        <translation>After МКС comes the letter of the sheath&apos;s metal: А aluminium, Ст corrugated steel; armour is marked Б.</translation>
     </message>
     <message>
         <source>Из какого металла оболочка кабеля МКСБ-4Х4?</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Алюминий проводит в 7–8 раз лучше свинца: сопротивление оболочки меньше, и КЗД меньше</source>
-        <translation>Aluminium conducts 7–8 times better than lead: the sheath's resistance is lower, and so is the screening factor</translation>
+        <translation>Aluminium conducts 7–8 times better than lead: the sheath&apos;s resistance is lower, and so is the screening factor</translation>
     </message>
     <message>
         <source>Алюминий ферромагнитен и увеличивает индуктивность контура</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>КЗД тем меньше, чем меньше сопротивление оболочки по сравнению с индуктивным сопротивлением контура; у алюминия около 35 МСм/м, у свинца около 4,8 МСм/м.</source>
-        <translation>The screening factor is the smaller, the lower the sheath's resistance compared with the inductive reactance of the loop; aluminium has about 35 MS/m, lead about 4.8 MS/m.</translation>
+        <translation>The screening factor is the smaller, the lower the sheath&apos;s resistance compared with the inductive reactance of the loop; aluminium has about 35 MS/m, lead about 4.8 MS/m.</translation>
     </message>
     <message>
         <source>Чем сталь как металл оболочки отличается от свинца и алюминия?</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Сталь проводит в полтора раза лучше свинца и примерно в пять раз хуже алюминия; зато её проницаемость увеличивает индуктивность оболочки, пока сталь не насыщается.</source>
-        <translation>Steel conducts one and a half times better than lead and about five times worse than aluminium; but its permeability raises the sheath's inductance, as long as the steel does not saturate.</translation>
+        <translation>Steel conducts one and a half times better than lead and about five times worse than aluminium; but its permeability raises the sheath&apos;s inductance, as long as the steel does not saturate.</translation>
     </message>
     <message>
         <source>Как стальная броня поверх оболочки влияет на КЗД?</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Увеличивает его: сталь проводит хуже металла оболочки</source>
-        <translation>It raises it: steel conducts worse than the sheath's metal</translation>
+        <translation>It raises it: steel conducts worse than the sheath&apos;s metal</translation>
     </message>
     <message>
         <source>Никак: броня лежит снаружи оболочки и тока не несёт</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Броня охватывает ток оболочки стальным магнитопроводом; на стенде КЗД МКСАБп-4Х4 (с бронёй) на каждой частоте меньше, чем у МКСАШп-4Х4 (без брони).</source>
-        <translation>The armour surrounds the sheath's current with a steel magnetic circuit; on the bench the screening factor of МКСАБп-4Х4 (with armour) is smaller at every frequency than that of МКСАШп-4Х4 (without armour).</translation>
+        <translation>The armour surrounds the sheath&apos;s current with a steel magnetic circuit; on the bench the screening factor of МКСАБп-4Х4 (with armour) is smaller at every frequency than that of МКСАШп-4Х4 (without armour).</translation>
     </message>
     <message>
         <source>Как по схеме рисунка 1 определяют КЗД?</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Делят ток оболочки при замкнутом ключе К на ток генератора</source>
-        <translation>The sheath's current with the switch SW closed is divided by the generator's current</translation>
+        <translation>The sheath&apos;s current with the switch SW closed is divided by the generator&apos;s current</translation>
     </message>
     <message>
         <source>При разомкнутом ключе тока в оболочке нет, и V2 показывает E0; при замкнутом оболочка заземлена на обоих концах, и V2 показывает Eэ.</source>
@@ -512,11 +512,11 @@
     </message>
     <message>
         <source>Напряжение генератора</source>
-        <translation>The generator's voltage</translation>
+        <translation>The generator&apos;s voltage</translation>
     </message>
     <message>
         <source>Ноль: цепь вольтметра разомкнута</source>
-        <translation>Zero: the voltmeter's circuit is open</translation>
+        <translation>Zero: the voltmeter&apos;s circuit is open</translation>
     </message>
     <message>
         <source>Ключ К заземляет оболочку на ближнем конце; пока он разомкнут, контур «оболочка — земля» не замкнут, и ток оболочки не ослабляет влияние.</source>
@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>Напряжение между оболочкой влияющего кабеля и землёй</source>
-        <translation>The voltage between the influencing cable's sheath and earth</translation>
+        <translation>The voltage between the influencing cable&apos;s sheath and earth</translation>
     </message>
     <message>
         <source>Напряжение на выходе генератора, U вых</source>
-        <translation>The generator's output voltage, U out</translation>
+        <translation>The generator&apos;s output voltage, U out</translation>
     </message>
     <message>
         <source>ЭДС в жиле подверженного кабеля без экрана, E0</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Жила подверженного кабеля на дальнем конце соединена с оболочкой, и V2 показывает напряжение, которое ток оболочки создаёт на её внутренней поверхности.</source>
-        <translation>The core of the affected cable is connected to its sheath at the far end, and V2 shows the voltage that the sheath's current sets up on its inner surface.</translation>
+        <translation>The core of the affected cable is connected to its sheath at the far end, and V2 shows the voltage that the sheath&apos;s current sets up on its inner surface.</translation>
     </message>
     <message>
         <source>Как в программе выбор влияющего кабеля меняет U об?</source>
@@ -552,11 +552,11 @@
     </message>
     <message>
         <source>Никак: U об зависит только от металла оболочки подверженного кабеля</source>
-        <translation>Not at all: U sh depends only on the metal of the affected cable's sheath</translation>
+        <translation>Not at all: U sh depends only on the metal of the affected cable&apos;s sheath</translation>
     </message>
     <message>
         <source>Чем меньше КЗД влияющего кабеля, тем меньше U об</source>
-        <translation>The smaller the influencing cable's screening factor, the lower U sh</translation>
+        <translation>The smaller the influencing cable&apos;s screening factor, the lower U sh</translation>
     </message>
     <message>
         <source>U об = k · U вых, где k — коэффициент влияющего кабеля</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>U об = k · U вых. Каков k у стенда, когда оболочка подверженного кабеля алюминиевая?</source>
-        <translation>U sh = k · U out. What is the bench's k when the affected cable's sheath is aluminium?</translation>
+        <translation>U sh = k · U out. What is the bench&apos;s k when the affected cable&apos;s sheath is aluminium?</translation>
     </message>
     <message>
         <source>0,012</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>КЗД этого кабеля на частоте 50 Гц</source>
-        <translation>That cable's screening factor at 50 Hz</translation>
+        <translation>That cable&apos;s screening factor at 50 Hz</translation>
     </message>
     <message>
         <source>У стенда один коэффициент на металл оболочки: 0,32 для свинцовой, 0,12 для стальной и 0,012 для алюминиевой; это не КЗД первой части.</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>Только частоты таблицы: 50, 80, 100, 200, 300, 400, 500 и 1000 Гц</source>
-        <translation>Only the table's frequencies: 50, 80, 100, 200, 300, 400, 500 and 1000 Hz</translation>
+        <translation>Only the table&apos;s frequencies: 50, 80, 100, 200, 300, 400, 500 and 1000 Hz</translation>
     </message>
     <message>
         <source>Любые числа от 0 до 1000 Гц, и дробные</source>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>Частота — целое число герц от 50 до 1000; между частотами таблицы программа интерполирует, а порядок и повторы не важны.</source>
-        <translation>A frequency is a whole number of hertz from 50 to 1000; between the table's frequencies the program interpolates, and order and repeats do not matter.</translation>
+        <translation>A frequency is a whole number of hertz from 50 to 1000; between the table&apos;s frequencies the program interpolates, and order and repeats do not matter.</translation>
     </message>
     <message>
         <source>Какие напряжения генератора принимает окошко ввода второй части?</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>«&apos;75,5&apos; is not a valid integer value.»: это не целое число, значение не принято</source>
-        <translation>“'75.5' is not a valid integer value.”: it is not a whole number, the value is not accepted</translation>
+        <translation>“&apos;75.5&apos; is not a valid integer value.”: it is not a whole number, the value is not accepted</translation>
     </message>
     <message>
         <source>Округлит до 76 Гц и примет</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Частота — целое число; на дробь, буквы, пустое поле или пробел после числа программа отвечает по-английски: «&apos;…&apos; is not a valid integer value.»</source>
-        <translation>A frequency is a whole number; to a fraction, letters, an empty field or a space after the number the program answers “'…' is not a valid integer value.”</translation>
+        <translation>A frequency is a whole number; to a fraction, letters, an empty field or a space after the number the program answers “&apos;…&apos; is not a valid integer value.”</translation>
     </message>
     <message>
         <source>Что делает кнопка «Сброс»?</source>
@@ -820,15 +820,15 @@
     </message>
     <message>
         <source>В таблице стенда КЗД кабеля МКСБ-4Х4 — 0,67 при 100 Гц и 0,55 при 200 Гц. Какой КЗД покажет программа при 150 Гц?</source>
-        <translation>In the bench's table the screening factor of МКСБ-4Х4 is 0.67 at 100 Hz and 0.55 at 200 Hz. What screening factor does the program show at 150 Hz?</translation>
+        <translation>In the bench&apos;s table the screening factor of МКСБ-4Х4 is 0.67 at 100 Hz and 0.55 at 200 Hz. What screening factor does the program show at 150 Hz?</translation>
     </message>
     <message>
         <source>До 500 Гц программа соединяет значения таблицы отрезками прямых: посередине между 0,67 и 0,55 — 0,61.</source>
-        <translation>Up to 500 Hz the program joins the table's values with straight lines: halfway between 0.67 and 0.55 lies 0.61.</translation>
+        <translation>Up to 500 Hz the program joins the table&apos;s values with straight lines: halfway between 0.67 and 0.55 lies 0.61.</translation>
     </message>
     <message>
         <source>В таблице стенда КЗД кабеля МКТАБ-4 — 0,14 при 500 Гц и 0,1 при 1000 Гц. Какой КЗД покажет программа при 700 Гц?</source>
-        <translation>In the bench's table the screening factor of МКТАБ-4 is 0.14 at 500 Hz and 0.1 at 1000 Hz. What screening factor does the program show at 700 Hz?</translation>
+        <translation>In the bench&apos;s table the screening factor of МКТАБ-4 is 0.14 at 500 Hz and 0.1 at 1000 Hz. What screening factor does the program show at 700 Hz?</translation>
     </message>
     <message>
         <source>От 501 до 1000 Гц программа не интерполирует: на любой частоте этой полосы она показывает значение для 1000 Гц.</source>
@@ -980,6 +980,10 @@
     <message>
         <source>&amp;Ваш ответ:</source>
         <translation>&amp;Your answer:</translation>
+    </message>
+    <message>
+        <source>%1 — выбрано</source>
+        <translation>%1 — chosen</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,9 @@ AdmissionDialog::AdmissionDialog() : BaseForm(QString(), QSize(640, 476), TitleB
 
     SetTabOrder({Choices[0], Choices[1], Choices[2], Choices[3], Choices[4], AnswerEdit, AnswerButton, NextButton,
                  AgainButton, CloseButton});
+    // The dialog's texts are its content, which each announcement tells.
+    for (QLabel *text : {ProgressLabel, PassLabel, QuestionText, VerdictLabel, Explanation, HelpHint, ResultText})
+        PresentAsParagraph(text);
     AdmissionDialog::Retranslate();
     // The controls take their fonts when the dialog is first shown: only
     // then are the texts' heights known.
@@ -198,6 +201,9 @@ void AdmissionDialog::showQuestion()
         SetHelpSection(this,
                        QString::fromUtf8(drawn.question->section.data(), qsizetype(drawn.question->section.size())));
         heard = ProgressLabel->text() + QStringLiteral(". ") + QuestionText->text();
+        // The pass mark, on the dialog's first line, is told with the first question.
+        if (m_shown == 0)
+            heard = PassLabel->text() + QStringLiteral(". ") + heard;
         if (drawn.question->Numeric())
             heard += QStringLiteral(" ") + tr("Ответ — число, введите его и нажмите Enter.");
         else
@@ -285,7 +291,9 @@ void AdmissionDialog::layOut()
     int top = QuestionText->y();
     Place(QuestionText, ContentLeft, top, ContentWidth, TextHeight(QuestionText));
     top += QuestionText->height() + 10;
-    if (ChoiceGroup->isVisibleTo(this)) {
+    if (ResultText->isVisibleTo(this)) {
+        Place(ResultText, ContentLeft, top, ContentWidth, HintTop + 22 - top);
+    } else if (ChoiceGroup->isVisibleTo(this)) {
         int inGroup = 4;
         for (QRadioButton *choice : Choices) {
             if (!choice->isVisibleTo(this))
@@ -401,8 +409,13 @@ bool AdmissionDialog::eventFilter(QObject *watched, QEvent *event)
         place = (place + step + shown) % shown;
     else if (step < 0)
         place = (place - 1 + shown) % shown;
-    Choices[std::size_t(place)]->setFocus();
-    Choices[std::size_t(place)]->setChecked(true);
+    QRadioButton *chosen = Choices[std::size_t(place)];
+    chosen->setFocus();
+    chosen->setChecked(true);
+    // A screen reader tells a choice that the focus comes to, not one
+    // chosen where the focus already is.
+    if (chosen == *at)
+        Announce(this, tr("%1 — выбрано").arg(chosen->text()));
     return true;
 }
 

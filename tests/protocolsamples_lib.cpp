@@ -1,5 +1,6 @@
 #include "protocolsamples.h"
 
+#include "admission/questionbank.h"
 #include "model/convert.h"
 #include "model/screening.h"
 #include "model/variants.h"
@@ -122,6 +123,35 @@ QByteArray Edited(const QByteArray &pdf, const QByteArray &from, const QByteArra
     return edited;
 }
 
+// The admission before the bench of the group's student number i: most
+// passed it at once, some at the second attempt, a few not at all, and one
+// did not take it.
+static QList<admission::AttemptRecord> SampleAdmission(int i, int variant, const QDateTime &firstMeasured)
+{
+    const auto attempt = [&](int number, int right) {
+        QStringList missed;
+        const std::span<const admission::Question> bank = admission::QuestionBank();
+        for (int k = 0; k < admission::DrawnCount - right; ++k) {
+            const admission::Question &question = bank[std::size_t((i + k) % int(bank.size()))];
+            missed << QString::fromUtf8(question.id.data(), qsizetype(question.id.size()));
+        }
+        return admission::AttemptRecord{number,
+                                        variant,
+                                        firstMeasured.addSecs(-60 * (12 - 4 * number)),
+                                        right,
+                                        admission::DrawnCount,
+                                        admission::PassMark,
+                                        missed};
+    };
+    if (i == 10)
+        return {};
+    if (i % 9 == 2)
+        return {attempt(1, 4), attempt(2, 5)};
+    if (i % 4 == 3)
+        return {attempt(1, 5), attempt(2, 7)};
+    return {attempt(1, 6 + i % 3)};
+}
+
 QStringList WriteSampleProtocols(const QString &folder, int count)
 {
     QStringList written;
@@ -144,6 +174,7 @@ QStringList WriteSampleProtocols(const QString &folder, int count)
         }
         if (i == 6 && sample.partI.size() > 1)
             sample.partI.removeAt(1);
+        sample.admission = SampleAdmission(i, sample.student.variant, first);
         QByteArray pdf = SamplePdf(sample, sample.last.addSecs(95));
         if (i == 5) {
             // The first value of its data with its last digit changed.

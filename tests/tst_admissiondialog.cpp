@@ -62,6 +62,19 @@ class TestAdmissionDialog : public UiTest {
             later([steps] { whenShown(steps); }, 10);
     }
 
+    // Ctrl+D in Part I, and the steps inside the dialog's modal run once it
+    // is on screen.
+    void openByKeys(const std::function<void()> &steps)
+    {
+        runModal(
+            [] {
+                Form1->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(Form1));
+                QTest::keyClick(Form1, Qt::Key_D, Qt::ControlModifier);
+            },
+            [&] { whenShown(steps); });
+    }
+
     // Answers the question on screen by keys, rightly or not: the arrows to
     // a choice, or a number typed with a comma.
     void answer(bool right)
@@ -98,74 +111,65 @@ private slots:
         Form1->show();
         const QStringList drawn = Ids(admission::DrawForVariant(Fixture, 7, 1));
         QStringList wrong;
-        runModal(
-            [] {
-                Form1->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(Form1));
-                QTest::keyClick(Form1, Qt::Key_D, Qt::ControlModifier);
-            },
-            [&] {
-                whenShown([&] {
-                    QTRY_VERIFY(Dialog()->isActiveWindow());
-                    QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Допуск к работе"));
-                    QCOMPARE(Dialog()->PassLabel->text(), QStringLiteral("Проходной балл — 6 из 8"));
-                    QStringList asked;
-                    for (int i = 0; i < Dialog()->CurrentAttempt()->Count(); ++i)
-                        asked << Ids({Dialog()->CurrentAttempt()->At(i)});
-                    QCOMPARE(asked, drawn);
-                    bool numberMisread = false;
-                    for (int i = 0; i < admission::DrawnCount; ++i) {
-                        QCOMPARE(Dialog()->ProgressLabel->text(), QStringLiteral("Вопрос %1 из 8").arg(i + 1));
-                        QCOMPARE(Dialog()->QuestionText->text(), QString::fromUtf8(Asked().question->text));
-                        // Enter with nothing chosen or typed, or a text that
-                        // is no number: told, not counted.
-                        if (!numberMisread && Asked().question->Numeric()) {
-                            numberMisread = true;
-                            type(Dialog()->AnswerEdit, QStringLiteral("два"));
-                            Key(Qt::Key_Return);
-                            QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox(admission::NotANumberMessage("два"))});
-                            QCOMPARE(Dialog()->AnswerEdit->text(), QStringLiteral("два"));
-                            QCOMPARE(Dialog()->Shown(), i);
-                            Dialog()->AnswerEdit->clear();
-                        }
-                        if (i == 0 && !Asked().question->Numeric()) {
-                            Key(Qt::Key_Return);
-                            QCOMPARE(takeBoxes().size(), 1);
-                            QCOMPARE(Dialog()->focusWidget(), Dialog()->Choices[0]);
-                        }
-                        const bool right = i != 1 && i != 4;
-                        if (!right)
-                            wrong << QString::fromUtf8(Asked().question->text);
-                        answer(right);
-                        if (i == 0) {
-                            // F1: the help at the question's section, its heading at the caret.
-                            const QString section = QString::fromUtf8(Asked().question->section.data(),
-                                                                      qsizetype(Asked().question->section.size()));
-                            Key(Qt::Key_F1);
-                            QTRY_VERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());
-                            QCOMPARE(ExistingHelpWindow()->Text->textCursor().block().text(), HelpHeading(section));
-                            QVERIFY(!HelpHeading(section).isEmpty());
-                            ExistingHelpWindow()->Close();
-                            Dialog()->activateWindow();
-                            QTRY_VERIFY(Dialog()->isActiveWindow());
-                            QCOMPARE(Dialog()->focusWidget(), Dialog()->NextButton);
-                        }
-                        Key(Qt::Key_Return);
-                    }
-                    QCOMPARE(Dialog()->QuestionText->text(), QStringLiteral("6 из 8: допуск пройден."));
-                    for (const QString &text : wrong)
-                        QVERIFY(Dialog()->ResultText->text().contains(text));
-                    QCOMPARE(Session->AdmissionAttempts().size(), 1);
-                    QCOMPARE(Dialog()->focusWidget(), Dialog()->AgainButton);
-                    // A new attempt at once, drawn anew.
+        openByKeys([&] {
+            QTRY_VERIFY(Dialog()->isActiveWindow());
+            QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Допуск к работе"));
+            QCOMPARE(Dialog()->PassLabel->text(), QStringLiteral("Проходной балл — 6 из 8"));
+            QStringList asked;
+            for (int i = 0; i < Dialog()->CurrentAttempt()->Count(); ++i)
+                asked << Ids({Dialog()->CurrentAttempt()->At(i)});
+            QCOMPARE(asked, drawn);
+            bool numberMisread = false;
+            for (int i = 0; i < admission::DrawnCount; ++i) {
+                QCOMPARE(Dialog()->ProgressLabel->text(), QStringLiteral("Вопрос %1 из 8").arg(i + 1));
+                QCOMPARE(Dialog()->QuestionText->text(), QString::fromUtf8(Asked().question->text));
+                // Enter with nothing chosen or typed, or a text that
+                // is no number: told, not counted.
+                if (!numberMisread && Asked().question->Numeric()) {
+                    numberMisread = true;
+                    type(Dialog()->AnswerEdit, QStringLiteral("два"));
                     Key(Qt::Key_Return);
-                    QCOMPARE(Dialog()->CurrentAttempt()->Number(), 2);
-                    QCOMPARE(Dialog()->ProgressLabel->text(), QStringLiteral("Вопрос 1 из 8"));
-                    QCOMPARE(Dialog()->CurrentAttempt()->At(0).question,
-                             admission::DrawForVariant(Fixture, 7, 2)[0].question);
-                    Key(Qt::Key_Escape);
-                });
-            });
+                    QCOMPARE(takeBoxes(), QList<ShownBox>{errorBox(admission::NotANumberMessage("два"))});
+                    QCOMPARE(Dialog()->AnswerEdit->text(), QStringLiteral("два"));
+                    QCOMPARE(Dialog()->Shown(), i);
+                    Dialog()->AnswerEdit->clear();
+                }
+                if (i == 0 && !Asked().question->Numeric()) {
+                    Key(Qt::Key_Return);
+                    QCOMPARE(takeBoxes().size(), 1);
+                    QCOMPARE(Dialog()->focusWidget(), Dialog()->Choices[0]);
+                }
+                const bool right = i != 1 && i != 4;
+                if (!right)
+                    wrong << QString::fromUtf8(Asked().question->text);
+                answer(right);
+                if (i == 0) {
+                    // F1: the help at the question's section, its heading at the caret.
+                    const QString section = QString::fromUtf8(Asked().question->section.data(),
+                                                              qsizetype(Asked().question->section.size()));
+                    Key(Qt::Key_F1);
+                    QTRY_VERIFY(ExistingHelpWindow() && ExistingHelpWindow()->isVisible());
+                    QCOMPARE(ExistingHelpWindow()->Text->textCursor().block().text(), HelpHeading(section));
+                    QVERIFY(!HelpHeading(section).isEmpty());
+                    ExistingHelpWindow()->Close();
+                    Dialog()->activateWindow();
+                    QTRY_VERIFY(Dialog()->isActiveWindow());
+                    QCOMPARE(Dialog()->focusWidget(), Dialog()->NextButton);
+                }
+                Key(Qt::Key_Return);
+            }
+            QCOMPARE(Dialog()->QuestionText->text(), QStringLiteral("6 из 8: допуск пройден."));
+            for (const QString &text : wrong)
+                QVERIFY(Dialog()->ResultText->text().contains(text));
+            QCOMPARE(Session->AdmissionAttempts().size(), 1);
+            QCOMPARE(Dialog()->focusWidget(), Dialog()->AgainButton);
+            // A new attempt at once, drawn anew.
+            Key(Qt::Key_Return);
+            QCOMPARE(Dialog()->CurrentAttempt()->Number(), 2);
+            QCOMPARE(Dialog()->ProgressLabel->text(), QStringLiteral("Вопрос 1 из 8"));
+            QCOMPARE(Dialog()->CurrentAttempt()->At(0).question, admission::DrawForVariant(Fixture, 7, 2)[0].question);
+            Key(Qt::Key_Escape);
+        });
         QVERIFY(!Dialog()->isVisible());
         QCOMPARE(Session->AdmissionAttempts().size(), 1);
         const admission::AttemptRecord &record = Session->AdmissionAttempts()[0];
@@ -203,46 +207,37 @@ private slots:
                 label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 0xFFFF), Qt::TextWordWrap, label->text());
             return label->height() >= needed.height();
         };
-        runModal(
-            [] {
-                Form1->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(Form1));
-                QTest::keyClick(Form1, Qt::Key_D, Qt::ControlModifier);
-            },
-            [&] {
-                whenShown([&] {
-                    QTRY_VERIFY(Dialog()->isActiveWindow());
-                    QVERIFY(whole(Dialog()->QuestionText));
-                    const int hint = Dialog()->HelpHint->y();
-                    if (question.Numeric()) {
-                        QVERIFY(Dialog()->QuestionText->geometry().bottom() < Dialog()->AnswerEdit->y());
-                    } else {
-                        QVERIFY(Dialog()->QuestionText->geometry().bottom() < Dialog()->ChoiceGroup->y());
-                        QVERIFY(Dialog()->ChoiceGroup->geometry().bottom() < hint);
-                        for (int i = 0; i < question.ChoiceCount(); ++i) {
-                            const QRadioButton *choice = Dialog()->Choices[std::size_t(i)];
-                            // The text beside the indicator, as the style spaces them.
-                            const int indicator =
-                                choice->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, choice)
-                                + choice->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, choice);
-                            const int lines = choice->fontMetrics()
-                                                  .boundingRect(QRect(0, 0, choice->width() - indicator, 0xFFFF),
-                                                                Qt::TextWordWrap, choice->text())
-                                                  .height();
-                            QVERIFY2(choice->height() >= lines, qPrintable(choice->text()));
-                            QVERIFY(choice->geometry().bottom() <= Dialog()->ChoiceGroup->height());
-                        }
-                    }
-                    answer(true);
-                    QVERIFY(Dialog()->VerdictLabel->y() > Dialog()->QuestionText->geometry().bottom());
-                    QVERIFY(whole(Dialog()->Explanation));
-                    QVERIFY2(Dialog()->Explanation->geometry().bottom() < hint,
-                             qPrintable(Dialog()->Explanation->text()));
-                    if (question.Numeric())
-                        QVERIFY(Dialog()->Explanation->text().contains(InterfaceLocale().toString(question.value)));
-                    Key(Qt::Key_Escape);
-                });
-            });
+        openByKeys([&] {
+            QTRY_VERIFY(Dialog()->isActiveWindow());
+            QVERIFY(whole(Dialog()->QuestionText));
+            const int hint = Dialog()->HelpHint->y();
+            if (question.Numeric()) {
+                QVERIFY(Dialog()->QuestionText->geometry().bottom() < Dialog()->AnswerEdit->y());
+            } else {
+                QVERIFY(Dialog()->QuestionText->geometry().bottom() < Dialog()->ChoiceGroup->y());
+                QVERIFY(Dialog()->ChoiceGroup->geometry().bottom() < hint);
+                for (int i = 0; i < question.ChoiceCount(); ++i) {
+                    const QRadioButton *choice = Dialog()->Choices[std::size_t(i)];
+                    // The text beside the indicator, as the style spaces them.
+                    const int indicator =
+                        choice->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, choice)
+                        + choice->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, choice);
+                    const int lines = choice->fontMetrics()
+                                          .boundingRect(QRect(0, 0, choice->width() - indicator, 0xFFFF),
+                                                        Qt::TextWordWrap, choice->text())
+                                          .height();
+                    QVERIFY2(choice->height() >= lines, qPrintable(choice->text()));
+                    QVERIFY(choice->geometry().bottom() <= Dialog()->ChoiceGroup->height());
+                }
+            }
+            answer(true);
+            QVERIFY(Dialog()->VerdictLabel->y() > Dialog()->QuestionText->geometry().bottom());
+            QVERIFY(whole(Dialog()->Explanation));
+            QVERIFY2(Dialog()->Explanation->geometry().bottom() < hint, qPrintable(Dialog()->Explanation->text()));
+            if (question.Numeric())
+                QVERIFY(Dialog()->Explanation->text().contains(InterfaceLocale().toString(question.value)));
+            Key(Qt::Key_Escape);
+        });
     }
 };
 

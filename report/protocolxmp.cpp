@@ -6,7 +6,7 @@ namespace report {
 
 namespace {
 
-// The id of the packet wrapper, the one the XMP specification fixes.
+// The id of the packet wrapper, the one the XMP standard (ISO 16684-1) fixes.
 const char PacketId[] = "W5M0MpCehiHzreSzNTczkc9d";
 
 class PacketWriter {

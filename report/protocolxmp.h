@@ -11,7 +11,7 @@ namespace report {
 
 // The XMP packet of the data, with its digest as data gives it: wrapped in
 // "<?xpacket begin=" … "<?xpacket end=" so that it can be found in a file as
-// the XMP specification allows, UTF-8.
+// the XMP standard (ISO 16684-1) allows, UTF-8.
 QByteArray ProtocolXmp(const ProtocolData &data);
 
 } // namespace report

@@ -8,7 +8,7 @@ namespace report {
 
 namespace {
 
-// The XMP specification's packet wrapper.
+// The packet wrapper of the XMP standard (ISO 16684-1).
 const QByteArray PacketBegin = QByteArrayLiteral("<?xpacket begin=");
 const QByteArray PacketEnd = QByteArrayLiteral("<?xpacket end=");
 

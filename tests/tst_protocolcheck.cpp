@@ -248,7 +248,7 @@ private slots:
         QVERIFY(tags.value("Digest").toString().startsWith(QLatin1String("sha256:")));
     }
 
-    // Found as the XMP specification allows, by its wrapper, in a metadata
+    // Found as the XMP standard allows, by its wrapper, in a metadata
     // stream that is not compressed: as the file has it, and as qpdf shows it.
     void packetInTheFile()
     {

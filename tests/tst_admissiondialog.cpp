@@ -54,14 +54,6 @@ QStringList Ids(const std::vector<admission::DrawnQuestion> &drawn)
 class TestAdmissionDialog : public UiTest {
     Q_OBJECT
 
-    static void whenShown(const std::function<void()> &steps)
-    {
-        if (Dialog() && Dialog()->isVisible())
-            steps();
-        else
-            later([steps] { whenShown(steps); }, 10);
-    }
-
     // Ctrl+D in Part I, and the steps inside the dialog's modal run once it
     // is on screen.
     void openByKeys(const std::function<void()> &steps)
@@ -72,7 +64,7 @@ class TestAdmissionDialog : public UiTest {
                 QVERIFY(QTest::qWaitForWindowActive(Form1));
                 QTest::keyClick(Form1, Qt::Key_D, Qt::ControlModifier);
             },
-            [&] { whenShown(steps); });
+            [&] { whenShown(Dialog, steps); });
     }
 
     // Answers the question on screen by keys, rightly or not: the arrows to

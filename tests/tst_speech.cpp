@@ -149,37 +149,6 @@ class TestSpeech : public UiTest {
         waitForTicks();
     }
 
-    // The admission dialog's checks, once it is on screen (see admission).
-    void checkAdmission()
-    {
-        AdmissionDialog *dialog = Session->AdmissionWindow();
-        if (!dialog || !dialog->isVisible())
-            return later([this] { checkAdmission(); }, 10);
-        QTRY_VERIFY(dialog->isActiveWindow());
-        letItBeTold();
-        QVERIFY(heard.contains(QStringLiteral("announced: Проходной балл — 6 из 8. Вопрос 1 из 8. ")
-                               + dialog->QuestionText->text() + QLatin1Char(' ')
-                               + QStringLiteral("Вариантов ответа: %1, выбор — стрелками, ответ — Enter.")
-                                     .arg(dialog->CurrentAttempt()->At(0).order.size())));
-        const std::function<void(QAccessibleInterface *)> noLooseLabel = [&](QAccessibleInterface *node) {
-            for (int i = 0; i < node->childCount(); ++i) {
-                QAccessibleInterface *child = node->child(i);
-                if (!child || child->state().invisible)
-                    continue;
-                const bool loose = child->role() == QAccessible::StaticText && child->relations().isEmpty()
-                                   && child->text(QAccessible::Name).split(QLatin1Char(' ')).size() >= 3;
-                QVERIFY2(!loose, qPrintable(child->text(QAccessible::Name)));
-                noLooseLabel(child);
-            }
-        };
-        noLooseLabel(QAccessible::queryAccessibleInterface(dialog));
-        heard.clear();
-        QTest::keyClick(dialog->Choices[0], Qt::Key_Down);
-        letItBeTold();
-        QCOMPARE(heard, QStringList{QStringLiteral("announced: %1 — выбрано").arg(dialog->Choices[0]->text())});
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -651,7 +620,40 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(Form1));
                 QTest::keyClick(Form1, Qt::Key_D, Qt::ControlModifier);
             },
-            [this] { checkAdmission(); });
+            [] {
+                whenShown(
+                    [] { return Session->AdmissionWindow(); },
+                    [] {
+                        AdmissionDialog *dialog = Session->AdmissionWindow();
+                        QTRY_VERIFY(dialog->isActiveWindow());
+                        letItBeTold();
+                        QVERIFY(
+                            heard.contains(QStringLiteral("announced: Проходной балл — 6 из 8. Вопрос 1 из 8. ")
+                                           + dialog->QuestionText->text() + QLatin1Char(' ')
+                                           + QStringLiteral("Вариантов ответа: %1, выбор — стрелками, ответ — Enter.")
+                                                 .arg(dialog->CurrentAttempt()->At(0).order.size())));
+                        const std::function<void(QAccessibleInterface *)> noLooseLabel =
+                            [&](QAccessibleInterface *node) {
+                                for (int i = 0; i < node->childCount(); ++i) {
+                                    QAccessibleInterface *child = node->child(i);
+                                    if (!child || child->state().invisible)
+                                        continue;
+                                    const bool loose =
+                                        child->role() == QAccessible::StaticText && child->relations().isEmpty()
+                                        && child->text(QAccessible::Name).split(QLatin1Char(' ')).size() >= 3;
+                                    QVERIFY2(!loose, qPrintable(child->text(QAccessible::Name)));
+                                    noLooseLabel(child);
+                                }
+                            };
+                        noLooseLabel(QAccessible::queryAccessibleInterface(dialog));
+                        heard.clear();
+                        QTest::keyClick(dialog->Choices[0], Qt::Key_Down);
+                        letItBeTold();
+                        QCOMPARE(heard, QStringList{
+                                            QStringLiteral("announced: %1 — выбрано").arg(dialog->Choices[0]->text())});
+                        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+                    });
+            });
     }
 };
 

@@ -70,18 +70,6 @@ QString Assignment(int number)
 class TestStudent : public UiTest {
     Q_OBJECT
 
-    // Runs the steps once the dialog is on screen, in its modal run. The
-    // steps of runModal may come before that run has begun (Press waits for
-    // the window's activation), so the dialog is looked for again every
-    // 10 ms: a poll, which runModal's fail-safe ends, not a pause.
-    static void whenShown(const std::function<void()> &steps)
-    {
-        if (Dialog() && Dialog()->isVisible())
-            steps();
-        else
-            later([steps] { whenShown(steps); }, 10);
-    }
-
     // Opens the dialog with Ctrl+I in the part's window and runs the steps
     // in it; returns when the dialog has closed.
     void inDialog(int part, const std::function<void()> &steps)
@@ -90,7 +78,7 @@ class TestStudent : public UiTest {
         form->show();
         runModal([form] { Press(form, Qt::Key_I, Qt::ControlModifier); },
                  [steps] {
-                     whenShown([steps] {
+                     whenShown(Dialog, [steps] {
                          QTRY_VERIFY(Dialog()->isActiveWindow());
                          steps();
                      });
@@ -147,7 +135,7 @@ private slots:
         QStringList order;
         runModal([form, fromMenu] { open(form, fromMenu); },
                  [&order, form] {
-                     whenShown([&order, form] {
+                     whenShown(Dialog, [&order, form] {
                          QTRY_VERIFY(Dialog()->isActiveWindow());
                          QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Студент и вариант"));
                          QVERIFY(!form->isEnabled());
@@ -207,7 +195,7 @@ private slots:
 
         runModal([form, fromMenu] { open(form, fromMenu); },
                  [close] {
-                     whenShown([close] {
+                     whenShown(Dialog, [close] {
                          QTRY_VERIFY(Dialog()->isActiveWindow());
                          if (close == QLatin1String("Enter"))
                              Key(Qt::Key_Return);

@@ -40,6 +40,14 @@ void UiTest::later(std::function<void()> f, int ms)
     QTimer::singleShot(ms, qApp, std::move(f));
 }
 
+void UiTest::whenShown(const std::function<QWidget *()> &window, const std::function<void()> &steps)
+{
+    if (QWidget *shown = window(); shown && shown->isVisible())
+        steps();
+    else
+        later([window, steps] { whenShown(window, steps); }, 10);
+}
+
 void UiTest::runModal(const std::function<void()> &start, const std::function<void()> &inside)
 {
     m_failSafe.setSingleShot(true);

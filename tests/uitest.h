@@ -37,6 +37,11 @@ protected:
     static void waitForTicks();
     // Runs f from the event loop that is running shortly, such as a modal run.
     static void later(std::function<void()> f, int ms = 0);
+    // Runs the steps once window() is on screen, as the steps of a modal
+    // run (runModal), which may come before that run has begun. window() is
+    // looked for again every 10 ms: a poll, which runModal's fail-safe ends,
+    // not a pause.
+    static void whenShown(const std::function<QWidget *()> &window, const std::function<void()> &steps);
     // Runs f, which starts a modal run, with the steps queued to run inside
     // it. Should the run still be going after a few seconds, the test fails
     // and the program is terminated, so that the run ends instead of hanging.

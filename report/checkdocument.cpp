@@ -28,7 +28,7 @@ namespace {
 // CheckTable's columns: the file, the outcome, the name, the group, the
 // variant, the comparison, the data, the copies, the admission, the three
 // times, the version.
-constexpr double ColumnShares[] = {11, 6, 10, 5, 5, 13.5, 13.5, 7.5, 4, 6, 6, 6, 6.5};
+constexpr double ColumnShares[] = {10.5, 6, 10, 5, 5, 12.5, 12.5, 7.5, 6.5, 6, 6, 6, 6.5};
 
 // Sizes in points (1/72 inch).
 constexpr qreal CellPadding = 3;
